@@ -1,0 +1,18 @@
+// The program body: the application object, every window in its creation order, then the
+// message loop.
+#include "app/Marlox_Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("MarLox"));
+
+    TForm1 mainWindow;
+    Form1 = &mainWindow;
+    mainWindow.show();
+    const int exitCode = QApplication::exec();
+    Form1 = nullptr;
+    return exitCode;
+}
