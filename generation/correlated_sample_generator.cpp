@@ -1,0 +1,148 @@
+#include "generation/correlated_sample_generator.h"
+
+#include "kernel/random_deviates.h"
+
+#include <cmath>
+
+namespace marlox {
+
+namespace {
+
+constexpr double kTolerance = 0.001;
+
+struct CaseDrawer
+{
+    double r;
+    double rootFactor; // sqrt(1 - r^2), the same for every case
+    double xmean, xsd, xmin, xmax;
+    double ymean, ysd, ymin, ymax;
+    bool xIntegers, yIntegers;
+
+    // Draws until the case lies inside the bounds; false after kMaximumRedraws rejected draws.
+    bool draw(double &x, double &y) const
+    {
+        for (long attempt = 0; attempt < kMaximumRedraws; ++attempt) {
+            const double z1 = Random_Normal(); // z1 is always drawn before z2
+            const double z2 = Random_Normal();
+            const double standardY = rootFactor * z2 + r * z1;
+            x = axisValue(z1, xsd, xmean, xIntegers);
+            y = axisValue(standardY, ysd, ymean, yIntegers);
+            if (xmin <= x && x <= xmax && ymin <= y && y <= ymax)
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+double axisValue(double standardScore, double sd, double mean, bool integers)
+{
+    const double value = standardScore * sd + mean;
+    return integers ? std::nearbyint(value) : value; // ties to even in the default rounding mode
+}
+
+bool withinTolerance(double r, double r_comp)
+{
+    return std::fabs(r - r_comp) < kTolerance;
+}
+
+QString resampleQuestion(int cnit, int iterations)
+{
+    return QString::number(cnit) +
+           QStringLiteral(" resample iterations have already taken place.") + QLatin1Char('\r') +
+           QStringLiteral("Do you want to continue for up to another <") +
+           QString::number(iterations) + QStringLiteral("> resamples?") + QLatin1Char('\r') +
+           QStringLiteral(
+               "If you press No, the current sample will be accepted as the final solution.");
+}
+
+void computeStatistics(int n, SampleStatistics &s)
+{
+    s.xn = n;
+    s.meanv1 = s.sv1 / s.xn;
+    s.meanv2 = s.sv2 / s.xn;
+    // Cancellation can leave a variance a rounding step below 0: it is taken as 0.
+    const double varianceX = (s.sv1sq - s.xn * s.meanv1 * s.meanv1) / (s.xn - 1.0);
+    const double varianceY = (s.sv2sq - s.xn * s.meanv2 * s.meanv2) / (s.xn - 1.0);
+    s.sdv1 = std::sqrt(std::max(varianceX, 0.0));
+    s.sdv2 = std::sqrt(std::max(varianceY, 0.0));
+    s.r1 = s.xn * s.sxy - s.sv1 * s.sv2;
+    s.r2 = (s.xn * s.sv1sq - s.sv1 * s.sv1) * (s.xn * s.sv2sq - s.sv2 * s.sv2);
+    if (s.r2 < 0.0)
+        s.r2 = 0.0;
+    s.r_comp = s.r2 == 0.0 ? 0.0 : s.r1 / std::sqrt(s.r2);
+}
+
+void computeObservedRanges(const Sample &sample, SampleStatistics &s)
+{
+    s.minvalx = 9999999999.0;
+    s.minvaly = 9999999999.0;
+    s.maxvalx = -9999999999.0;
+    s.maxvaly = -9999999999.0;
+    const int n = sample.size();
+    for (int i = 1; i <= n; ++i) {
+        const double x = sample.v1[i];
+        const double y = sample.cv2[i];
+        if (x > s.maxvalx)
+            s.maxvalx = x;
+        if (y > s.maxvaly)
+            s.maxvaly = y;
+        if (x < s.minvalx)
+            s.minvalx = x;
+        if (y < s.minvaly)
+            s.minvaly = y;
+    }
+}
+
+GenerationOutcome generateCorrelatedSample(const Specification &spec, Sample &sample,
+                                           SampleStatistics &s, const GenerationHooks &hooks)
+{
+    const int n = spec.Samplesize;
+    sample.resize(n);
+    const CaseDrawer drawer{spec.r,           std::sqrt(1.0 - spec.r * spec.r),
+                            spec.xmean,       spec.xsd,
+                            spec.xmin,        spec.xmax,
+                            spec.ymean,       spec.ysd,
+                            spec.ymin,        spec.ymax,
+                            spec.xIntegers(), spec.yIntegers()};
+    double *const xs = sample.v1.data();
+    double *const ys = sample.cv2.data();
+    s.nit = 0;
+    s.cnit = 0;
+    for (;;) {
+        s.sv1 = s.sv1sq = s.sv2 = s.sv2sq = s.sxy = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            double x = 0.0;
+            double y = 0.0;
+            if (!drawer.draw(x, y))
+                return GenerationOutcome::Unreachable;
+            xs[i] = x;
+            ys[i] = y;
+            s.sv1 += x;
+            s.sv1sq += x * x;
+            s.sv2 += y;
+            s.sv2sq += y * y;
+            s.sxy += x * y;
+            hooks.progress();
+        }
+        computeStatistics(n, s);
+        hooks.progress();
+        ++s.nit;
+        ++s.cnit;
+        if (withinTolerance(spec.r, s.r_comp))
+            break;
+        if (s.nit == spec.iterations) {
+            hooks.showProgress(false);
+            if (!hooks.askToGoOn(resampleQuestion(s.cnit, spec.iterations)))
+                break; // the current sample is accepted although it misses the tolerance
+            s.nit = 0;
+            hooks.showProgress(true);
+            hooks.progress();
+        }
+    }
+    computeObservedRanges(sample, s);
+    return GenerationOutcome::Accepted;
+}
+
+} // namespace marlox

@@ -1,0 +1,53 @@
+// Draws N cases from a bivariate normal distribution with correlation r, rescaled to the
+// specified means and standard deviations, rounded on "Integers" axes and redrawn case by case
+// until they lie inside the bounds; the whole sample is drawn again until its correlation is
+// within 0.001 of r, asking every `iterations` samples whether to go on.
+#pragma once
+
+#include "generation/sample.h"
+#include "generation/sample_statistics.h"
+#include "generation/specification.h"
+
+#include <QString>
+#include <functional>
+
+namespace marlox {
+
+// What the generator needs of the window around it.
+struct GenerationHooks
+{
+    std::function<void()> progress;                         // after every case and every sample
+    std::function<bool(const QString &question)> askToGoOn; // true: Yes
+    std::function<void(bool shown)> showProgress;           // the indicator, hidden while asking
+};
+
+enum class GenerationOutcome {
+    Accepted,    // the sample met the tolerance or the user accepted it
+    Unreachable, // no case could be drawn inside the bounds
+};
+
+inline constexpr long kMaximumRedraws = 10000000;
+
+// A value of an axis from its standard score: rescaled, and rounded to the nearest whole number
+// (ties to even) on an "Integers" axis.
+double axisValue(double standardScore, double sd, double mean, bool integers);
+
+// True when a sample's correlation is close enough to the required one.
+bool withinTolerance(double r, double r_comp);
+
+// The question asked after every `iterations` samples that miss the tolerance.
+QString resampleQuestion(int cnit, int iterations);
+
+// Generates into `sample` (resized to N + 1) and fills `stats`, counters and observed ranges
+// included. The uniform generator must have been seeded. On Unreachable the sample is partly
+// written and the statistics are those of the last completed sample.
+GenerationOutcome generateCorrelatedSample(const Specification &spec, Sample &sample,
+                                           SampleStatistics &stats, const GenerationHooks &hooks);
+
+// The statistics of the sums of N cases (steps shared by every sample).
+void computeStatistics(int n, SampleStatistics &stats);
+
+// Observed minimum and maximum of X and Y over cases 1 to N.
+void computeObservedRanges(const Sample &sample, SampleStatistics &stats);
+
+} // namespace marlox
