@@ -1,13 +1,170 @@
 #include "app/Marlox_Unit1.h"
 
+#include "platform/guarded_action.h"
+#include "platform/progress_indicator.h"
+#include "platform/splash_panel.h"
+#include "platform/string_grid.h"
 #include "ui_Marlox_Unit1.h"
+
+#include <QMenu>
 
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    formtitle = windowTitle();
+    // The splash panel shows while the rest of the window is built.
+    m_splash = new SplashPanel(this);
+    m_splash->setWindowFlag(Qt::Window);
+    m_splash->showSplash();
+
+    designGrids();
+    createMenus();
+    createConnections();
+    FormCreate();
 }
 
 TForm1::~TForm1() = default;
+
+StringGrid *TForm1::sgrid() const { return ui->sgrid; }
+StringGrid *TForm1::xgrid() const { return ui->xgrid; }
+StringGrid *TForm1::ygrid() const { return ui->ygrid; }
+StringGrid *TForm1::rgrid() const { return ui->rgrid; }
+StringGrid *TForm1::cordat() const { return ui->cordat; }
+QPushButton *TForm1::computeButton() const { return ui->Compute; }
+ProgressIndicator *TForm1::prog() const { return ui->prog; }
+QTabWidget *TForm1::pager() const { return ui->pager; }
+
+QLabel *TForm1::label(const char *name) const
+{
+    return findChild<QLabel *>(QString::fromLatin1(name));
+}
+
+QAction *TForm1::menuEntry(const char *name) const
+{
+    return findChild<QAction *>(QString::fromLatin1(name));
+}
+
+void TForm1::designGrids()
+{
+    const auto designSetupGrid = [](StringGrid *grid, int rows, const QStringList &captions) {
+        grid->setColumnCount(3);
+        grid->setRowCount(rows);
+        grid->setColumnWidthPx(0, 180);
+        grid->setColumnWidthPx(1, 90);
+        grid->setColumnWidthPx(2, 90);
+        grid->setDefaultRowHeightPx(22);
+        grid->setEditable(true);
+        for (int row = 0; row < captions.size(); ++row)
+            grid->setCell(0, row + 1, captions[row]);
+    };
+    designSetupGrid(ui->sgrid, 5,
+                    {QStringLiteral("Required Correlation "), QStringLiteral("Sample Size "),
+                     QStringLiteral("Number of Plot Points "),
+                     QStringLiteral("Number of Iterations")});
+    ui->sgrid->setCell(0, 0, QStringLiteral(" "));
+    const QStringList axisCaptions{QStringLiteral("Mean"),
+                                   QStringLiteral("Std. Dev."),
+                                   QStringLiteral("Minimum"),
+                                   QStringLiteral("Maximum"),
+                                   QStringLiteral("Diagnostic Axis Title"),
+                                   QStringLiteral("Integer Values Only")};
+    designSetupGrid(ui->xgrid, 7, axisCaptions);
+    designSetupGrid(ui->ygrid, 7, axisCaptions);
+    for (StringGrid *grid : {ui->sgrid, ui->xgrid, ui->ygrid}) {
+        grid->setCell(1, 0, QStringLiteral("Specified"));
+        grid->setCell(2, 0, QStringLiteral("Actual"));
+        // The Actual column shows results only.
+        for (int row = 0; row < grid->rowCount(); ++row)
+            grid->setReadOnly(2, row, true);
+    }
+    for (StringGrid *grid : {ui->xgrid, ui->ygrid})
+        for (int row = 5; row <= 6; ++row)
+            grid->setReadOnly(1, row, true);
+
+    ui->rgrid->setColumnCount(2);
+    ui->rgrid->setRowCount(2);
+    ui->rgrid->setFixedRows(0);
+    ui->rgrid->setColumnWidthPx(0, 120);
+    ui->rgrid->setColumnWidthPx(1, 120);
+    ui->rgrid->setDefaultRowHeightPx(22);
+    ui->rgrid->setCell(0, 0, QStringLiteral("Intercept"));
+    ui->rgrid->setCell(0, 1, QStringLiteral("Slope"));
+    ui->rgrid->setVisible(false);
+
+    ui->cordat->setColumnCount(3);
+    ui->cordat->setRowCount(2);
+    ui->cordat->setColumnWidthPx(0, 80);
+    ui->cordat->setColumnWidthPx(1, 140);
+    ui->cordat->setColumnWidthPx(2, 140);
+    ui->cordat->setDefaultRowHeightPx(22);
+    QFont tableFont(QStringLiteral("Arial"));
+    tableFont.setPixelSize(13);
+    ui->cordat->setFont(tableFont);
+    ui->cordat->setVisible(false);
+}
+
+void TForm1::createMenus()
+{
+    const auto menuFor = [this](QToolButton *button, std::initializer_list<QAction *> entries) {
+        auto *menu = new QMenu(button);
+        for (QAction *entry : entries) {
+            if (entry)
+                menu->addAction(entry);
+            else
+                menu->addSeparator();
+        }
+        button->setMenu(menu);
+    };
+    menuFor(ui->AdvGlowMenuButton2, {ui->s_splot, ui->s_cplot, nullptr, ui->s_cordat});
+    menuFor(ui->Printbutton,
+            {ui->p_splot, ui->p_cplot, nullptr, ui->p_table1, ui->p_table2});
+    menuFor(ui->Tools_button, {ui->Option31, ui->Option41});
+}
+
+void TForm1::createConnections()
+{
+    connect(ui->Compute, &QPushButton::clicked, this, guarded([this] { ComputeClick(); }));
+    connect(ui->xgrid, &StringGrid::checkBoxClicked, this,
+            guarded([this] { xgridCheckBoxClick(); }));
+    connect(ui->ygrid, &StringGrid::checkBoxClicked, this,
+            guarded([this] { ygridCheckBoxClick(); }));
+}
+
+void TForm1::enable_menu_options()
+{
+    for (QAction *entry : {ui->s_splot, ui->s_cplot, ui->s_cordat, ui->p_splot, ui->p_cplot,
+                           ui->p_table1, ui->p_table2})
+        entry->setEnabled(true);
+}
+
+void TForm1::disable_menu_options()
+{
+    for (QAction *entry : {ui->s_splot, ui->s_cplot, ui->s_cordat, ui->p_splot, ui->p_cplot,
+                           ui->p_table1, ui->p_table2})
+        entry->setEnabled(false);
+}
+
+void TForm1::xgridCheckBoxClick()
+{
+    axisTitles.Xdiagnostic = ui->xgrid->checkBoxState(1, 5);
+    spec.Xnumtype = ui->xgrid->checkBoxState(1, 6) ? marlox::kIntegers : marlox::kReals;
+}
+
+void TForm1::ygridCheckBoxClick()
+{
+    axisTitles.Ydiagnostic = ui->ygrid->checkBoxState(1, 5);
+    spec.Ynumtype = ui->ygrid->checkBoxState(1, 6) ? marlox::kIntegers : marlox::kReals;
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_activated) {
+        // The first showing: the splash panel closes and the window becomes active for the
+        // first and only time that resets the required-correlation cell.
+        m_activated = true;
+        m_splash->close();
+        FormActivate();
+    }
+}

@@ -1,6 +1,13 @@
 // The main window: the setup, results and cut-score pages, both graphs and the state that the
-// other windows share. Its handlers live beside the subsystem they serve.
+// other windows share. Its handlers live beside the subsystem they serve: start-up here in app/,
+// the "Compute" command in generation/.
 #pragma once
+
+#include "app/main_window_state.h"
+#include "generation/sample.h"
+#include "generation/sample_statistics.h"
+#include "generation/specification.h"
+#include "generation/specification_checks.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -8,6 +15,14 @@
 namespace Ui {
 class TForm1;
 }
+class StringGrid;
+class ProgressIndicator;
+class SplashPanel;
+class QTabWidget;
+class QPushButton;
+class QLabel;
+class QAction;
+class EventPump;
 
 class TForm1 : public QMainWindow
 {
@@ -17,11 +32,74 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The main window caption.
-    QString formtitle;
+    // Shared state.
+    marlox::Specification spec;
+    marlox::Sample sample;
+    marlox::SampleStatistics stats;
+    AxisTitleMode axisTitles;
+    AxisIncrements increments;
+    GraphTitles titles;
+    CutState cuts;
+    MainWindowPaths paths;
+    double b0 = 0.0;
+    double b1 = 0.0;
+
+    // Controls that other windows and tests reach.
+    StringGrid *sgrid() const;
+    StringGrid *xgrid() const;
+    StringGrid *ygrid() const;
+    StringGrid *rgrid() const;
+    StringGrid *cordat() const;
+    QPushButton *computeButton() const;
+    ProgressIndicator *prog() const;
+    QTabWidget *pager() const;
+    QLabel *label(const char *name) const;
+    QAction *menuEntry(const char *name) const;
+    SplashPanel *splash1() const { return m_splash; }
+
+    // True while "Compute" runs; commands that touch the sample wait for its end.
+    bool isRunning() const { return m_running; }
+    // The event pump of the run in progress (null between runs).
+    const EventPump *runPump() const { return m_pump; }
+
+public slots:
+    void FormCreate();
+    void FormActivate();
+    void ComputeClick();
+    void Clear_Results();
+    void clear_all_series();
+    void enable_menu_options();
+    void disable_menu_options();
+    void xgridCheckBoxClick();
+    void ygridCheckBoxClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
+    friend class RunLock;
+
+    void designGrids();
+    void createMenus();
+    void createConnections();
+    void styleStartupGrids();
+
+    // The phases of a run.
+    void resetForRun();
+    void dropCutsNotKept();
+    void readSpecification();
+    bool specificationAccepted();
+    void focusGrid(marlox::SetupGrid grid);
+    void prepareRun();
+    void progressHook();
+    void setProgressShown(bool shown);
+    void showRunResults();
+
     std::unique_ptr<Ui::TForm1> ui;
+    SplashPanel *m_splash = nullptr;
+    EventPump *m_pump = nullptr;
+    bool m_running = false;
+    bool m_activated = false;
 };
 
 // The one main window of the program, created first by the program body.

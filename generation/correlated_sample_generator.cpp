@@ -19,17 +19,22 @@ struct CaseDrawer
     bool xIntegers, yIntegers;
 
     // Draws until the case lies inside the bounds; false after kMaximumRedraws rejected draws.
+    // The generator state stays in a local variable meanwhile, out of memory's way.
     bool draw(double &x, double &y) const
     {
+        std::uint32_t state = random_state;
         for (long attempt = 0; attempt < kMaximumRedraws; ++attempt) {
-            const double z1 = Random_Normal(); // z1 is always drawn before z2
-            const double z2 = Random_Normal();
+            const double z1 = Random_Normal(state); // z1 is always drawn before z2
+            const double z2 = Random_Normal(state);
             const double standardY = rootFactor * z2 + r * z1;
             x = axisValue(z1, xsd, xmean, xIntegers);
             y = axisValue(standardY, ysd, ymean, yIntegers);
-            if (xmin <= x && x <= xmax && ymin <= y && y <= ymax)
+            if (xmin <= x && x <= xmax && ymin <= y && y <= ymax) {
+                random_state = state;
                 return true;
+            }
         }
+        random_state = state;
         return false;
     }
 };
@@ -111,7 +116,8 @@ GenerationOutcome generateCorrelatedSample(const Specification &spec, Sample &sa
     s.nit = 0;
     s.cnit = 0;
     for (;;) {
-        s.sv1 = s.sv1sq = s.sv2 = s.sv2sq = s.sxy = 0.0;
+        // The sums stay in local variables while the hook runs after each case.
+        double sv1 = 0.0, sv1sq = 0.0, sv2 = 0.0, sv2sq = 0.0, sxy = 0.0;
         for (int i = 1; i <= n; ++i) {
             double x = 0.0;
             double y = 0.0;
@@ -119,13 +125,18 @@ GenerationOutcome generateCorrelatedSample(const Specification &spec, Sample &sa
                 return GenerationOutcome::Unreachable;
             xs[i] = x;
             ys[i] = y;
-            s.sv1 += x;
-            s.sv1sq += x * x;
-            s.sv2 += y;
-            s.sv2sq += y * y;
-            s.sxy += x * y;
+            sv1 += x;
+            sv1sq += x * x;
+            sv2 += y;
+            sv2sq += y * y;
+            sxy += x * y;
             hooks.progress();
         }
+        s.sv1 = sv1;
+        s.sv1sq = sv1sq;
+        s.sv2 = sv2;
+        s.sv2sq = sv2sq;
+        s.sxy = sxy;
         computeStatistics(n, s);
         hooks.progress();
         ++s.nit;

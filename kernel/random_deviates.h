@@ -56,19 +56,19 @@ LevaVerdict Leva_Classify(double q, double u, double v);
 // The decision for a pair (u, v); a pair with u = 0 is always rejected.
 LevaVerdict Leva_Test(double u, double v);
 
-// A standard normal deviate. Every pair it tries takes two uniforms, u first, then v. Inline: it
-// is the inner loop of sample generation.
-inline double Random_Normal()
+// A standard normal deviate from the given generator state. Every pair it tries takes two
+// uniforms, u first, then v. Inline: it is the inner loop of sample generation, which keeps the
+// state in a local variable while it draws.
+inline double Random_Normal(std::uint32_t &state)
 {
     constexpr std::uint32_t multiplierSquared = lcg::kMultiplier * lcg::kMultiplier;
     constexpr std::uint32_t incrementTwice = lcg::kMultiplier * lcg::kIncrement + lcg::kIncrement;
     for (;;) {
         // Two generator steps computed in parallel from one state: the same u and v as two
         // calls of Random_Uniform.
-        const std::uint32_t state = random_state;
         const std::uint32_t first = state * lcg::kMultiplier + lcg::kIncrement;
         const std::uint32_t second = state * multiplierSquared + incrementTwice;
-        random_state = second;
+        state = second;
         const double u = static_cast<double>(first) * 0x1p-32;
         const double v = leva::kVScale * (static_cast<double>(second) * 0x1p-32 - 0.5);
         const double q = leva::q(u, v);
@@ -77,6 +77,12 @@ inline double Random_Normal()
         if (q <= leva::kOuter && leva::logTestAccepts(u, v))
             return v / u;
     }
+}
+
+// A standard normal deviate from the process-wide generator.
+inline double Random_Normal()
+{
+    return Random_Normal(random_state);
 }
 
 } // namespace marlox

@@ -1,0 +1,21 @@
+// The remembered-folder file "lastdir.txt": one line naming the folder of the last saved file.
+// It lives in a fixed folder that the program never creates.
+#pragma once
+
+#include <QString>
+
+namespace marlox {
+
+// The fixed folder: "C:\Users\Public\Marlox Output Files" on Windows, elsewhere
+// "<home>/Public/Marlox Output Files".
+QString fixedOutputFolder();
+
+// The path separator of this system, as used in the program's own paths.
+QString pathSeparator();
+
+// The folder offered by the save dialogs at start: the first line of
+// fixedFolder/lastdir.txt when that file exists (an empty line gives an empty folder), else the
+// fixed folder. A file that exists but cannot be read leaves the fixed folder.
+QString readRememberedFolder(const QString &fixedFolder);
+
+} // namespace marlox

@@ -1,0 +1,208 @@
+// The "Compute" command of the main window: reset, read and check the specification, prepare,
+// generate the correlated sample, then show what the run found.
+#include "app/Marlox_Unit1.h"
+#include "generation/correlated_sample_generator.h"
+#include "kernel/random_deviates.h"
+
+#include "platform/dialog_service.h"
+#include "platform/event_pump.h"
+#include "platform/progress_indicator.h"
+#include "platform/string_grid.h"
+#include "ui_Marlox_Unit1.h"
+
+using namespace marlox;
+
+// Keeps a run from being re-entered while it pumps events: the commands that read or change the
+// sample are off until the run ends, however it ends, and the progress indicator is switched off.
+class RunLock
+{
+public:
+    explicit RunLock(TForm1 &window) : m_window(window)
+    {
+        m_window.m_running = true;
+        m_window.ui->Compute->setEnabled(false);
+        m_window.ui->PageMenu->setEnabled(false);
+    }
+    ~RunLock()
+    {
+        m_window.ui->prog->setEnabled(false);
+        m_window.ui->prog->setVisible(false);
+        m_window.ui->PageMenu->setEnabled(true);
+        m_window.ui->Compute->setEnabled(true);
+        m_window.m_pump = nullptr;
+        m_window.m_running = false;
+    }
+    RunLock(const RunLock &) = delete;
+    RunLock &operator=(const RunLock &) = delete;
+
+private:
+    TForm1 &m_window;
+};
+
+void TForm1::clear_all_series()
+{
+    // The graphs join with their own series layout.
+}
+
+void TForm1::Clear_Results()
+{
+    ui->Label1->setVisible(false);
+    ui->Label2->setVisible(false);
+    ui->rgrid->setVisible(false);
+    ui->cordat->setVisible(false);
+    for (int row = 1; row <= 4; ++row)
+        for (StringGrid *grid : {ui->sgrid, ui->xgrid, ui->ygrid})
+            grid->setCell(2, row, QString());
+
+    StringGrid *table = ui->cordat;
+    table->setCellProvider(1, {});
+    table->clearCells();
+    table->setCell(0, 0, QStringLiteral("Case #"));
+    table->setCell(1, 0, QStringLiteral("X"));
+    table->setCell(2, 0, QStringLiteral("Y"));
+    table->setRowCount(spec.Samplesize);
+
+    ui->pager->setTabVisible(ui->pager->indexOf(ui->AdvSmoothTabPage2), false);
+    ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), false);
+}
+
+void TForm1::ComputeClick()
+{
+    if (m_running)
+        return;
+    RunLock lock(*this);
+    EventPump pump;
+    pump.setBeforeProcessing([this] { ui->prog->repaintNow(); });
+    m_pump = &pump;
+
+    resetForRun();
+    readSpecification();
+    if (!specificationAccepted())
+        return;
+    prepareRun();
+
+    Sample fresh;
+    SampleStatistics freshStats = stats;
+    const GenerationHooks hooks{[this] { progressHook(); },
+                                [](const QString &question) {
+                                    return dialogService().confirmDialog(question);
+                                },
+                                [this](bool shown) { setProgressShown(shown); }};
+    if (generateCorrelatedSample(spec, fresh, freshStats, hooks) ==
+        GenerationOutcome::Unreachable) {
+        dialogService().errorDialog(QStringLiteral(
+            "No case could be drawn inside the X and Y bounds after 10,000,000 attempts; please "
+            "widen the minimum and maximum values"));
+        return;
+    }
+    sample = std::move(fresh);
+    stats = freshStats;
+    showRunResults();
+}
+
+void TForm1::resetForRun()
+{
+    Clear_Results();
+    clear_all_series();
+    ui->sgrid->setShowSelection(true);
+    ui->xgrid->selectCell(0, 0);
+    ui->ygrid->selectCell(0, 0);
+    dropCutsNotKept();
+}
+
+void TForm1::dropCutsNotKept()
+{
+    // The cut controls join here; until then no cut is ever set.
+    cuts.xcutchanged = false;
+    cuts.ycutchanged = false;
+}
+
+void TForm1::readSpecification()
+{
+    StringGrid *s = ui->sgrid;
+    spec.r = s->floats(1, 1);
+    s->setFloats(1, 1, spec.r);
+    spec.Samplesize = s->ints(1, 2);
+    spec.points = s->ints(1, 3);
+    spec.iterations = s->ints(1, 4);
+    spec.xmean = ui->xgrid->floats(1, 1);
+    spec.xsd = ui->xgrid->floats(1, 2);
+    spec.xmin = ui->xgrid->floats(1, 3);
+    spec.xmax = ui->xgrid->floats(1, 4);
+    spec.ymean = ui->ygrid->floats(1, 1);
+    spec.ysd = ui->ygrid->floats(1, 2);
+    spec.ymin = ui->ygrid->floats(1, 3);
+    spec.ymax = ui->ygrid->floats(1, 4);
+}
+
+bool TForm1::specificationAccepted()
+{
+    for (const FailedCheck &check : failedChecks(spec)) {
+        switch (check.dialog) {
+        case CheckDialog::Error:
+            dialogService().errorDialog(check.text);
+            break;
+        case CheckDialog::RangeWarning:
+            dialogService().systemMessageBox(check.caption, check.text, MessageIcon::Error,
+                                             false);
+            break;
+        case CheckDialog::RangeQuestion:
+            if (dialogService().systemMessageBox(check.caption, check.text,
+                                                 MessageIcon::Question,
+                                                 true) != DialogAnswer::Yes)
+                continue; // No: the check counts as passed
+            break;
+        }
+        focusGrid(check.focus);
+        return false;
+    }
+    return true;
+}
+
+void TForm1::focusGrid(SetupGrid grid)
+{
+    switch (grid) {
+    case SetupGrid::sgrid:
+        ui->sgrid->setFocus();
+        break;
+    case SetupGrid::xgrid:
+        ui->xgrid->setFocus();
+        break;
+    case SetupGrid::ygrid:
+        ui->ygrid->setFocus();
+        break;
+    }
+}
+
+void TForm1::prepareRun()
+{
+    ui->prog->setEnabled(true);
+    ui->prog->setVisible(true);
+    m_pump->processNow();
+    // The new sample is allocated by the generator, beside the previous one, which stays
+    // whole until the new one is accepted.
+    StringGrid *table = ui->cordat;
+    table->clearCells();
+    table->setRowCount(2);
+    table->setCell(0, 0, QStringLiteral("Case #"));
+    table->setCell(1, 0, QStringLiteral("X"));
+    table->setCell(2, 0, QStringLiteral("Y"));
+    m_pump->processNow();
+    Seed_Random();
+    m_pump->processNow();
+}
+
+void TForm1::progressHook()
+{
+    m_pump->tick();
+}
+
+void TForm1::setProgressShown(bool shown)
+{
+    ui->prog->setVisible(shown);
+}
+
+void TForm1::showRunResults()
+{
+    // The results, graphs and the end of the run join here; the indicator goes off with the lock.
+}

@@ -1,0 +1,36 @@
+// Lets the window repaint and react while a long computation runs on the user-interface thread.
+// tick() is cheap enough to call after every case of a large sample: it looks at the clock only
+// every few calls and processes pending events at most every interval.
+#pragma once
+
+#include <QElapsedTimer>
+#include <functional>
+
+class EventPump
+{
+public:
+    explicit EventPump(int intervalMilliseconds = 15);
+
+    // Called before pending events are processed (the progress indicator repaints there).
+    void setBeforeProcessing(std::function<void()> callback) { m_before = std::move(callback); }
+
+    // Processes pending events when the interval has passed since the last time.
+    void tick()
+    {
+        if (++m_calls % kCallsBetweenClockReads == 0 && m_sinceProcessing.elapsed() >= m_interval)
+            processNow();
+    }
+    // Processes pending events at once.
+    void processNow();
+
+    // The longest time between two processing passes so far, in milliseconds.
+    qint64 longestGap() const { return m_longestGap; }
+
+private:
+    static constexpr unsigned kCallsBetweenClockReads = 64;
+    int m_interval;
+    unsigned m_calls = 0;
+    qint64 m_longestGap = 0;
+    QElapsedTimer m_sinceProcessing;
+    std::function<void()> m_before;
+};

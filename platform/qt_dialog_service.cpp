@@ -1,0 +1,68 @@
+#include "platform/qt_dialog_service.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+// Texts keep their single carriage returns as line breaks; a label shows only newlines.
+QString displayed(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+QMessageBox::Icon messageBoxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+void QtDialogService::errorDialog(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), displayed(text),
+                    QMessageBox::Ok, m_owner);
+    box.exec();
+}
+
+bool QtDialogService::confirmDialog(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), displayed(text),
+                    QMessageBox::Yes | QMessageBox::No, m_owner);
+    return box.exec() == QMessageBox::Yes;
+}
+
+DialogAnswer QtDialogService::systemMessageBox(const QString &caption, const QString &text,
+                                               MessageIcon icon, bool yesNo)
+{
+    QMessageBox box(messageBoxIcon(icon), caption, displayed(text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    const int answer = box.exec();
+    if (!yesNo)
+        return DialogAnswer::Ok;
+    return answer == QMessageBox::Yes ? DialogAnswer::Yes : DialogAnswer::No;
+}
+
+void QtDialogService::openWithShell(const QString &target)
+{
+    // A local file opens as a file; anything else is taken as a web address, with "http://"
+    // supplied when it has no scheme.
+    const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target)
+                                               : QUrl::fromUserInput(target);
+    QDesktopServices::openUrl(url);
+}

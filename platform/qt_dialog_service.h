@@ -1,0 +1,22 @@
+// The dialog service of the running program: Qt message boxes and the desktop's URL handler.
+#pragma once
+
+#include "platform/dialog_service.h"
+
+class QWidget;
+
+class QtDialogService : public DialogService
+{
+public:
+    // Owner of the program's own dialogs (the main window); system boxes have no owner.
+    void setOwner(QWidget *owner) { m_owner = owner; }
+
+    void errorDialog(const QString &text) override;
+    bool confirmDialog(const QString &text) override;
+    DialogAnswer systemMessageBox(const QString &caption, const QString &text, MessageIcon icon,
+                                  bool yesNo) override;
+    void openWithShell(const QString &target) override;
+
+private:
+    QWidget *m_owner = nullptr;
+};

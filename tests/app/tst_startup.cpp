@@ -1,0 +1,147 @@
+// The main window as the program starts: defaults of the setup grids, caption, pages, menus,
+// and the remembered folder.
+#include "app/remembered_folder.h"
+#include "main_window_fixture.h"
+#include "platform/bgr_color.h"
+#include "platform/string_grid.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void setupGridDefaults_data();
+    void setupGridDefaults();
+    void frameAfterStart();
+    void requiredCorrelationEmptiedOnlyOnFirstShow();
+    void rememberedFolder_data();
+    void rememberedFolder();
+
+private:
+    MainWindowFixture fixture;
+    QTemporaryDir home;
+};
+
+void TestStartup::initTestCase()
+{
+    QVERIFY(home.isValid());
+    qputenv("HOME", home.path().toLocal8Bit());
+}
+
+void TestStartup::cleanup()
+{
+    fixture.close();
+}
+
+void TestStartup::setupGridDefaults_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("axisTexts");
+    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << QStringList{"0.000", "1.000", "-8.000", "8.000"};
+    QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany)
+                           << QStringList{"0,000", "1,000", "-8,000", "8,000"};
+}
+
+void TestStartup::setupGridDefaults()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, axisTexts);
+    fixture.open(locale);
+    TForm1 &w = *fixture.window;
+    QCOMPARE(w.sgrid()->cell(1, 1), QString());
+    QCOMPARE(w.sgrid()->cell(1, 2), QStringLiteral("1000"));
+    QCOMPARE(w.sgrid()->cell(1, 3), QStringLiteral("1000"));
+    QCOMPARE(w.sgrid()->cell(1, 4), QStringLiteral("200"));
+    QCOMPARE(w.spec.Samplesize, 1000);
+    QCOMPARE(w.spec.iterations, 200);
+    for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
+        for (int row = 1; row <= 4; ++row)
+            QCOMPARE(grid->cell(1, row), axisTexts[row - 1]);
+        QCOMPARE(grid->fontColor(1, 3), bgrColor(0x0000FF));
+        QCOMPARE(grid->fontColor(1, 4), bgrColor(0x000000));
+        QCOMPARE(grid->fontColor(1, 1), bgrColor(0x000000));
+        QVERIFY(!grid->checkBoxState(1, 5));
+        QVERIFY(!grid->checkBoxState(1, 6));
+    }
+    QCOMPARE(w.spec.Xnumtype, QStringLiteral("Reals"));
+    QCOMPARE(w.spec.Ynumtype, QStringLiteral("Reals"));
+    QVERIFY(!w.axisTitles.Xdiagnostic);
+}
+
+void TestStartup::frameAfterStart()
+{
+    fixture.open();
+    TForm1 &w = *fixture.window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("MarLox v.1.2"));
+    QCOMPARE(w.paths.formtitle, QStringLiteral("MarLox v.1.2"));
+    QCOMPARE(w.paths.basedir, QDir::currentPath());
+    QCOMPARE(w.pager()->currentIndex(), 0);
+    QVERIFY(w.pager()->isTabVisible(0));
+    for (int page = 1; page <= 3; ++page)
+        QVERIFY(!w.pager()->isTabVisible(page));
+    for (const char *entry :
+         {"s_splot", "s_cplot", "s_cordat", "p_splot", "p_cplot", "p_table1", "p_table2"})
+        QVERIFY2(!w.menuEntry(entry)->isEnabled(), entry);
+    QVERIFY(w.menuEntry("Option31")->isEnabled());
+    QVERIFY(!w.cuts.xcutchanged && !w.cuts.ycutchanged);
+    QVERIFY(!w.splash1()->isVisible());
+}
+
+void TestStartup::requiredCorrelationEmptiedOnlyOnFirstShow()
+{
+    fixture.open();
+    TForm1 &w = *fixture.window;
+    QCOMPARE(w.spec.r, 0.0);
+    w.sgrid()->setCell(1, 1, QStringLiteral("0.4"));
+    w.hide();
+    w.show();
+    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0.4"));
+}
+
+void TestStartup::rememberedFolder_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<bool>("asFolder");      // lastdir.txt is a folder: cannot be read
+    QTest::addColumn<QString>("expected");   // "*" stands for the fixed folder
+    QTest::newRow("no file") << QByteArray() << false << "*";
+    QTest::newRow("first line wins")
+        << QByteArray("D:\\Data\\\r\nE:\\Other\\\r\n") << false << "D:\\Data\\";
+    QTest::newRow("unix line ends") << QByteArray("/home/u/out/\n/x/\n") << false
+                                    << "/home/u/out/";
+    QTest::newRow("empty first line") << QByteArray("\n/x/\n") << false << "";
+    QTest::newRow("cannot be read") << QByteArray() << true << "*";
+}
+
+void TestStartup::rememberedFolder()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, asFolder);
+    QFETCH(QString, expected);
+    const QString fixed = marlox::fixedOutputFolder();
+    QCOMPARE(fixed, home.path() + QStringLiteral("/Public/Marlox Output Files"));
+    QDir(fixed).removeRecursively();
+    QVERIFY(QDir().mkpath(fixed));
+    const QString file = fixed + QStringLiteral("/lastdir.txt");
+    if (asFolder)
+        QVERIFY(QDir().mkpath(file));
+    else if (!content.isEmpty()) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    fixture.open();
+    QCOMPARE(fixture.window->paths.outpath, expected == QStringLiteral("*") ? fixed : expected);
+    QCOMPARE(fixture.window->paths.lastdirpath, fixed);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,275 @@
+// "Compute" driven through the main window: the checks with their dialogs and answers, the state
+// a rejected specification leaves, unreadable cells, unreachable bounds, and a run that goes
+// through.
+#include "main_window_fixture.h"
+#include "platform/progress_indicator.h"
+#include "platform/string_grid.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+const QString kX = QStringLiteral("Range Check Warning - X variable ...");
+const QString kY = QStringLiteral("Range Check Warning - Y variable ...");
+
+// "s1=0.5" writes 0.5 into sgrid [1,1]; "x3=-1" into xgrid [1,3]; "y4=2" into ygrid [1,4].
+void applyCells(TForm1 &w, const QStringList &cells)
+{
+    for (const QString &edit : cells) {
+        StringGrid *grid = edit[0] == u's' ? w.sgrid() : edit[0] == u'x' ? w.xgrid() : w.ygrid();
+        const int row = edit.mid(1, 1).toInt();
+        grid->setCell(1, row, edit.mid(3));
+    }
+}
+} // namespace
+
+struct ExpectedDialog {
+    DialogKind kind;
+    QString caption;
+    QString text;
+    DialogAnswer answer;
+};
+Q_DECLARE_METATYPE(QList<ExpectedDialog>)
+
+class TestComputeCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.open(); }
+    void cleanup() { fixture.close(); }
+    void checks_data();
+    void checks();
+    void rejectedSpecificationState();
+    void unreadableCellEndsTheCommand_data();
+    void unreadableCellEndsTheCommand();
+    void unreachableBoundsKeepThePreviousSample();
+    void completedRun();
+    void runIsNotReentered();
+
+private:
+    MainWindowFixture fixture;
+};
+
+void TestComputeCommand::checks_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QList<ExpectedDialog>>("dialogs");
+    QTest::addColumn<QString>("focus"); // grid that takes the focus when the run stops
+    QTest::addColumn<bool>("goesOn");
+
+    const auto error = [](const char *text) {
+        return ExpectedDialog{DialogKind::Error, QStringLiteral("Error"),
+                              QString::fromUtf8(text), DialogAnswer::Ok};
+    };
+    const auto box = [](const QString &caption, const char *text,
+                        DialogAnswer answer = DialogAnswer::Ok) {
+        return ExpectedDialog{DialogKind::SystemBox, caption, QString::fromUtf8(text), answer};
+    };
+    const char *nearXMax = "The X-axis variable mean is quite near to the maximum value bound, do "
+                           "you want to change it?";
+    const char *nearYMax = "The Y-axis variable mean is quite near to the maximum value bound, do "
+                           "you want to change it?";
+    const char *nearXMin = "The X-axis variable mean is quite near to the minimum value bound, do "
+                           "you want to change it?";
+    const char *nearYMin = "The Y-axis variable mean is quite near to the minimum value bound, do "
+                           "you want to change it?";
+    using A = DialogAnswer;
+
+    QTest::newRow("defaults") << QStringList{"s1=1"} << QList<ExpectedDialog>{} << "" << true;
+    QTest::newRow("r 1.01")
+        << QStringList{"s1=1.01"}
+        << QList{error("The correlation must be between -1.0 and +1.0;  please re-specify")}
+        << "sgrid" << false;
+    QTest::newRow("N 10") << QStringList{"s1=1", "s2=10"}
+                          << QList{error("The sample size must be > 10; please re-specify")}
+                          << "sgrid" << false;
+    QTest::newRow("N 11") << QStringList{"s1=1", "s2=11"} << QList<ExpectedDialog>{} << ""
+                          << true;
+    QTest::newRow("N too large")
+        << QStringList{"s1=1", "s2=10000001"}
+        << QList{error("The sample size must not exceed 10,000,000; please re-specify")}
+        << "sgrid" << false;
+    QTest::newRow("iterations 0")
+        << QStringList{"s1=1", "s4=0"}
+        << QList{error("The number of iterations must be at least 1; please re-specify")}
+        << "sgrid" << false;
+    QTest::newRow("X sd 0")
+        << QStringList{"s1=1", "x2=0"}
+        << QList{error("The X variable standard deviation is set to 0.0; please re-specify")}
+        << "xgrid" << false;
+    QTest::newRow("Y sd empty")
+        << QStringList{"s1=1", "y2="}
+        << QList{error("The Y variable standard deviation is set to 0.0; please re-specify")}
+        << "ygrid" << false;
+    QTest::newRow("X mean at maximum")
+        << QStringList{"s1=1", "x1=8"}
+        << QList{box(kX, "The X-axis variable mean exceeds or is equal to the maximum value "
+                         "bound, you must change it")}
+        << "xgrid" << false;
+    QTest::newRow("Y mean at minimum")
+        << QStringList{"s1=1", "y1=-8"}
+        << QList{box(kY, "The Y-axis variable mean is lower than or is equal to the minimum "
+                         "value bound, you must change it")}
+        << "ygrid" << false;
+    QTest::newRow("near X max, Yes") << QStringList{"s1=1", "x4=1", "x3=-1"}
+                                     << QList{box(kX, nearXMax, A::Yes)} << "xgrid" << false;
+    QTest::newRow("near X max, No") << QStringList{"s1=1", "x4=1", "x3=-1"}
+                                    << QList{box(kX, nearXMax, A::No)} << "" << true;
+    QTest::newRow("every question No")
+        << QStringList{"s1=1", "x4=1", "y4=1", "x3=-0.5", "y3=-0.5"}
+        << QList{box(kX, nearXMax, A::No), box(kY, nearYMax, A::No), box(kX, nearXMin, A::No),
+                 box(kY, nearYMin, A::No)}
+        << "" << true;
+    QTest::newRow("near Y min, Yes")
+        << QStringList{"s1=1", "y3=-0.5"} << QList{box(kY, nearYMin, A::Yes)} << "ygrid" << false;
+    QTest::newRow("negative sd passes") << QStringList{"s1=1", "x2=-1", "y2=-1"}
+                                        << QList<ExpectedDialog>{} << "" << true;
+}
+
+void TestComputeCommand::checks()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QList<ExpectedDialog>, dialogs);
+    QFETCH(QString, focus);
+    QFETCH(bool, goesOn);
+    TForm1 &w = *fixture.window;
+    QApplication::setActiveWindow(&w);
+    applyCells(w, cells);
+    for (const ExpectedDialog &dialog : dialogs)
+        fixture.dialogs.expect(dialog.kind, dialog.answer);
+    w.ComputeClick();
+
+    QCOMPARE(fixture.dialogs.shown.size(), dialogs.size());
+    for (int i = 0; i < dialogs.size(); ++i) {
+        const RecordedDialog &shown = fixture.dialogs.shown[i];
+        QCOMPARE(shown.caption, dialogs[i].caption);
+        QCOMPARE(shown.text, dialogs[i].text);
+        if (shown.kind == DialogKind::SystemBox) {
+            QCOMPARE(shown.yesNo, dialogs[i].answer != DialogAnswer::Ok);
+            QCOMPARE(shown.icon, shown.yesNo ? MessageIcon::Question : MessageIcon::Error);
+        }
+    }
+    QCOMPARE(w.stats.cnit > 0, goesOn);
+    QCOMPARE(w.sample.size(), goesOn ? w.spec.Samplesize : 0);
+    if (!focus.isEmpty())
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QVERIFY(!w.prog()->isVisible());
+    QVERIFY(w.computeButton()->isEnabled());
+}
+
+void TestComputeCommand::rejectedSpecificationState()
+{
+    TForm1 &w = *fixture.window;
+    // A rejected N of 5 is kept, and sizes the data table while the next run clears it.
+    applyCells(w, {"s1=1.5", "s2=5"});
+    fixture.dialogs.expect(DialogKind::Error);
+    w.ComputeClick();
+    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("1.500"));
+    QCOMPARE(w.spec.Samplesize, 5);
+    QCOMPARE(w.cordat()->rowCount(), 2);
+
+    applyCells(w, {"s1=0.12345", "s2=20"});
+    fixture.dialogs.expect(DialogKind::Error);
+    w.xgrid()->setCell(1, 2, QStringLiteral("0"));
+    w.ComputeClick();
+    QCOMPARE(w.cordat()->rowCount(), 5); // cleared with the N of the previous attempt
+    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0.123"));
+    QCOMPARE(w.spec.r, 0.12345);
+    QCOMPARE(w.cordat()->cell(0, 0), QStringLiteral("Case #"));
+    QVERIFY(!w.cordat()->isVisible());
+    QVERIFY(!w.pager()->isTabVisible(2));
+    QVERIFY(!w.pager()->isTabVisible(3));
+    for (int row = 1; row <= 4; ++row)
+        QCOMPARE(w.sgrid()->cell(2, row), QString());
+}
+
+void TestComputeCommand::unreadableCellEndsTheCommand_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("rWritten");
+    QTest::newRow("real") << "x1=abc" << "Cell does not contain a float value" << "0.300";
+    QTest::newRow("integer") << "s2=many" << "Cell does not contain integer value" << "0.300";
+    QTest::newRow("r itself") << "s1=x" << "Cell does not contain a float value" << "x";
+}
+
+void TestComputeCommand::unreadableCellEndsTheCommand()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, message);
+    QFETCH(QString, rWritten);
+    TForm1 &w = *fixture.window;
+    applyCells(w, {"s1=0.3", edit});
+    fixture.dialogs.expect(DialogKind::Error);
+    // Through the button, as the user would: the guard shows the grid's message.
+    w.computeButton()->click();
+    QCOMPARE(fixture.dialogs.shown.size(), 1);
+    QCOMPARE(fixture.dialogs.shown[0].text, message);
+    QCOMPARE(w.sgrid()->cell(1, 1), rWritten);
+    QCOMPARE(w.stats.cnit, 0);
+    QVERIFY(w.computeButton()->isEnabled());
+    QVERIFY(!w.isRunning());
+}
+
+void TestComputeCommand::unreachableBoundsKeepThePreviousSample()
+{
+    TForm1 &w = *fixture.window;
+    applyCells(w, {"s1=1", "s2=50"});
+    w.ComputeClick();
+    QCOMPARE(w.sample.size(), 50);
+    const double firstX = w.sample.v1[1];
+
+    // No whole number lies between 0.2 and 0.8; the "quite near" question is answered No.
+    w.xgrid()->setCheckBoxState(1, 6, true);
+    w.xgridCheckBoxClick();
+    applyCells(w, {"x1=0.5", "x2=1", "x3=0.2", "x4=0.8"});
+    fixture.dialogs.expect(DialogKind::SystemBox, DialogAnswer::No);
+    fixture.dialogs.expect(DialogKind::SystemBox, DialogAnswer::No);
+    fixture.dialogs.expect(DialogKind::Error);
+    w.ComputeClick();
+    QCOMPARE(fixture.dialogs.shown.last().text,
+             QStringLiteral("No case could be drawn inside the X and Y bounds after 10,000,000 "
+                            "attempts; please widen the minimum and maximum values"));
+    QCOMPARE(w.sample.size(), 50);
+    QCOMPARE(w.sample.v1[1], firstX);
+    QVERIFY(!w.prog()->isVisible());
+}
+
+void TestComputeCommand::completedRun()
+{
+    TForm1 &w = *fixture.window;
+    applyCells(w, {"s1=-1", "s2=300"});
+    w.ComputeClick();
+    QCOMPARE(w.sample.size(), 300);
+    QCOMPARE(w.stats.cnit, 1);
+    QVERIFY(std::fabs(w.stats.r_comp + 1.0) < 1e-9);
+    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("-1.000"));
+    QVERIFY(!w.prog()->isVisible());
+    QVERIFY(!w.prog()->isEnabled());
+}
+
+void TestComputeCommand::runIsNotReentered()
+{
+    // While the resampling question is open the run is still going: Compute is off and a second
+    // click does nothing.
+    TForm1 &w = *fixture.window;
+    applyCells(w, {"s1=0.5", "s2=100", "s4=1", "x2=-1"});
+    bool lockedDuringRun = false;
+    fixture.dialogs.onDialog = [&](const RecordedDialog &) {
+        lockedDuringRun = !w.computeButton()->isEnabled() && w.isRunning() &&
+                          !w.prog()->isVisible();
+        w.ComputeClick(); // ignored
+    };
+    fixture.dialogs.expect(DialogKind::Confirm, DialogAnswer::No);
+    w.ComputeClick();
+    fixture.dialogs.onDialog = nullptr;
+    QVERIFY(lockedDuringRun);
+    QCOMPARE(fixture.dialogs.shown.size(), 1);
+    QCOMPARE(w.stats.cnit, 1);
+    QVERIFY(w.computeButton()->isEnabled());
+}
+
+QTEST_MAIN(TestComputeCommand)
+#include "tst_compute_command.moc"

@@ -1,0 +1,54 @@
+#include "scripted_dialog_service.h"
+
+#include <QTest>
+
+void ScriptedDialogService::expect(DialogKind kind, DialogAnswer answer)
+{
+    m_script.append({kind, answer});
+}
+
+void ScriptedDialogService::reset()
+{
+    shown.clear();
+    unexpected.clear();
+    m_script.clear();
+}
+
+DialogAnswer ScriptedDialogService::answerFor(DialogKind kind, const QString &text)
+{
+    if (onDialog)
+        onDialog(shown.last());
+    if (m_script.isEmpty() || m_script.first().kind != kind) {
+        unexpected << text;
+        QTest::qFail(qPrintable(QStringLiteral("unexpected dialog: ") + text), __FILE__,
+                     __LINE__);
+        return DialogAnswer::No;
+    }
+    return m_script.takeFirst().answer;
+}
+
+void ScriptedDialogService::errorDialog(const QString &text)
+{
+    shown.append({DialogKind::Error, QStringLiteral("Error"), text, MessageIcon::Error, false});
+    answerFor(DialogKind::Error, text);
+}
+
+bool ScriptedDialogService::confirmDialog(const QString &text)
+{
+    shown.append({DialogKind::Confirm, QStringLiteral("Confirm"), text, MessageIcon::Question,
+                  true});
+    return answerFor(DialogKind::Confirm, text) == DialogAnswer::Yes;
+}
+
+DialogAnswer ScriptedDialogService::systemMessageBox(const QString &caption, const QString &text,
+                                                     MessageIcon icon, bool yesNo)
+{
+    shown.append({DialogKind::SystemBox, caption, text, icon, yesNo});
+    return answerFor(DialogKind::SystemBox, text);
+}
+
+void ScriptedDialogService::openWithShell(const QString &target)
+{
+    shown.append({DialogKind::Shell, QString(), target, MessageIcon::Information, false});
+    answerFor(DialogKind::Shell, target);
+}

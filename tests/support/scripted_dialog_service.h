@@ -1,0 +1,50 @@
+// A dialog service for tests: every dialog is recorded, and answered from a script of expected
+// dialogs. A dialog the script did not expect fails the running test instead of blocking.
+#pragma once
+
+#include "platform/dialog_service.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+enum class DialogKind { Error, Confirm, SystemBox, Shell };
+
+struct RecordedDialog {
+    DialogKind kind;
+    QString caption;
+    QString text;
+    MessageIcon icon = MessageIcon::Information;
+    bool yesNo = false;
+};
+
+class ScriptedDialogService : public DialogService
+{
+public:
+    // Queues the answer for the next dialog of that kind (Yes/No for questions, Ok otherwise).
+    void expect(DialogKind kind, DialogAnswer answer = DialogAnswer::Ok);
+
+    QList<RecordedDialog> shown;
+    // Runs whenever a dialog comes, before it is answered (to look at the window meanwhile).
+    std::function<void(const RecordedDialog &)> onDialog;
+
+    // Dialogs that came without an expectation, and expectations never used.
+    QStringList unexpected;
+    bool allExpectationsMet() const { return m_script.isEmpty(); }
+    void reset();
+
+    void errorDialog(const QString &text) override;
+    bool confirmDialog(const QString &text) override;
+    DialogAnswer systemMessageBox(const QString &caption, const QString &text, MessageIcon icon,
+                                  bool yesNo) override;
+    void openWithShell(const QString &target) override;
+
+private:
+    DialogAnswer answerFor(DialogKind kind, const QString &text);
+
+    struct Expectation {
+        DialogKind kind;
+        DialogAnswer answer;
+    };
+    QList<Expectation> m_script;
+};
