@@ -1,5 +1,6 @@
 #include "generation/correlated_sample_generator.h"
 
+#include "generation/round_half_even.h"
 #include "kernel/random_deviates.h"
 
 #include <cmath>
@@ -44,7 +45,7 @@ struct CaseDrawer
 double axisValue(double standardScore, double sd, double mean, bool integers)
 {
     const double value = standardScore * sd + mean;
-    return integers ? std::nearbyint(value) : value; // ties to even in the default rounding mode
+    return integers ? RoundHalfEven(value) : value;
 }
 
 bool withinTolerance(double r, double r_comp)

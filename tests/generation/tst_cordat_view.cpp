@@ -1,0 +1,111 @@
+// Checks the data table's texts read from a sample: the header, case numbers, ten decimals on a
+// real axis, whole numbers on a whole-number axis, the empty last row; in two locales.
+#include "generation/cordat_view.h"
+#include "locale_cases.h"
+
+#include <QTest>
+#include <vector>
+
+using namespace marlox;
+using namespace Qt::StringLiterals;
+
+class TestCordatView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cells_data();
+    void cells();
+    void shapeOfTheSmallestSample();
+};
+
+namespace {
+// Index 0 unused, as in the sample.
+const std::vector<double> xs{0.0, 0.50123456789012, -3.0, -0.0, 12345678.0, 2.5};
+const std::vector<double> ys{0.0, -1.0, 0.00000000004, -0.00000000006, 7.0, 1e-12};
+} // namespace
+
+void TestCordatView::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestCordatView::cells_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("xIntegers");
+    QTest::addColumn<bool>("yIntegers");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("expected");
+
+    struct Case
+    {
+        const char *name;
+        bool xIntegers;
+        bool yIntegers;
+        int col;
+        int row;
+        const char16_t *text;
+    };
+    // Expected texts from printf "%.10f" and by hand.
+    static const Case cases[] = {
+        {"header case", false, false, 0, 0, u"Case #"},
+        {"header X", true, false, 1, 0, u"X"},
+        {"header Y", false, true, 2, 0, u"Y"},
+        {"case number", false, false, 0, 4, u"4"},
+        {"real X", false, false, 1, 1, u"0.5012345679"},
+        {"real Y, whole", false, false, 2, 1, u"-1.0000000000"},
+        {"real Y, rounded to zero", false, false, 2, 2, u"0.0000000000"},
+        {"real Y, small negative", false, false, 2, 3, u"-0.0000000001"},
+        {"real, no group separator", false, false, 1, 4, u"12345678.0000000000"},
+        {"integer X", true, false, 1, 2, u"-3"},
+        {"integer X, negative zero", true, false, 1, 3, u"0"},
+        {"integer X, no group separator", true, false, 1, 4, u"12345678"},
+        {"integer X of a real value, tie to even", true, false, 1, 5, u"2"},
+        {"integer X beside a real Y", true, false, 2, 5, u"0.0000000000"},
+        {"integer Y beside a real X", false, true, 2, 4, u"7"},
+        {"last row empty", false, false, 0, 6, u""},
+        {"last row empty, X", true, true, 1, 6, u""},
+        {"outside: row below", false, false, 1, 7, u""},
+        {"outside: negative row", false, false, 1, -1, u""},
+        {"outside: column 3", false, false, 3, 1, u""},
+    };
+    for (const QLocale &locale : testing::TextLocales()) {
+        for (const Case &c : cases) {
+            QTest::addRow("%s / %s", qPrintable(locale.name()), c.name)
+                << locale << c.xIntegers << c.yIntegers << c.col << c.row
+                << testing::InLocale(QString::fromUtf16(c.text), locale);
+        }
+    }
+}
+
+void TestCordatView::cells()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, xIntegers);
+    QFETCH(bool, yIntegers);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, expected);
+    const testing::DefaultLocale userLocale(locale);
+    const CordatView view{xs, ys, 5, xIntegers, yIntegers};
+    QCOMPARE(view.text(col, row), expected);
+}
+
+void TestCordatView::shapeOfTheSmallestSample()
+{
+    // N = 11: the header, 11 cases and an empty row 12.
+    const std::vector<double> values(12, 1.0);
+    const CordatView view{values, values, 11, false, true};
+    QCOMPARE(view.rowCount(), 13);
+    QCOMPARE(CordatView::columnCount, 3);
+    QCOMPARE(view.text(0, 11), u"11"_s);
+    QCOMPARE(view.text(2, 11), u"1"_s);
+    for (int col = 0; col < 3; ++col)
+        QCOMPARE(view.text(col, 12), QString());
+}
+
+QTEST_GUILESS_MAIN(TestCordatView)
+#include "tst_cordat_view.moc"
