@@ -1,5 +1,8 @@
 #include "app/Marlox_Unit1.h"
 
+#include "app/style_dialog_link.h"
+#include "graphs/graph_design.h"
+#include "platform/Chart.h"
 #include "platform/guarded_action.h"
 #include "platform/progress_indicator.h"
 #include "platform/splash_panel.h"
@@ -10,7 +13,9 @@
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()),
+      m_neutralStyleLink(std::make_unique<StyleDialogLink>()), styleLink(m_neutralStyleLink.get())
 {
     ui->setupUi(this);
     // The splash panel shows while the rest of the window is built.
@@ -19,6 +24,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     m_splash->showSplash();
 
     designGrids();
+    designScatterplot(*ui->Chart1);
+    designCutScoreGraph(*ui->Chart2);
     createMenus();
     createConnections();
     FormCreate();
@@ -31,7 +38,14 @@ StringGrid *TForm1::xgrid() const { return ui->xgrid; }
 StringGrid *TForm1::ygrid() const { return ui->ygrid; }
 StringGrid *TForm1::rgrid() const { return ui->rgrid; }
 StringGrid *TForm1::cordat() const { return ui->cordat; }
+Chart *TForm1::Chart1() const { return ui->Chart1; }
+Chart *TForm1::Chart2() const { return ui->Chart2; }
 QPushButton *TForm1::computeButton() const { return ui->Compute; }
+
+void TForm1::setStyleDialogLink(StyleDialogLink *link)
+{
+    styleLink = link ? link : m_neutralStyleLink.get();
+}
 ProgressIndicator *TForm1::prog() const { return ui->prog; }
 QTabWidget *TForm1::pager() const { return ui->pager; }
 

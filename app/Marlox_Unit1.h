@@ -4,6 +4,8 @@
 #pragma once
 
 #include "app/main_window_state.h"
+#include "generation/bubble_table.h"
+#include "generation/regression_line.h"
 #include "generation/sample.h"
 #include "generation/sample_statistics.h"
 #include "generation/specification.h"
@@ -11,6 +13,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm1;
@@ -23,6 +26,8 @@ class QPushButton;
 class QLabel;
 class QAction;
 class EventPump;
+class Chart;
+class StyleDialogLink;
 
 class TForm1 : public QMainWindow
 {
@@ -43,6 +48,8 @@ public:
     MainWindowPaths paths;
     double b0 = 0.0;
     double b1 = 0.0;
+    std::optional<marlox::Regression> regression; // none when every X value is the same
+    marlox::BubbleTable bubbles;
 
     // Controls that other windows and tests reach.
     StringGrid *sgrid() const;
@@ -50,12 +57,17 @@ public:
     StringGrid *ygrid() const;
     StringGrid *rgrid() const;
     StringGrid *cordat() const;
+    Chart *Chart1() const;
+    Chart *Chart2() const;
     QPushButton *computeButton() const;
     ProgressIndicator *prog() const;
     QTabWidget *pager() const;
     QLabel *label(const char *name) const;
     QAction *menuEntry(const char *name) const;
     SplashPanel *splash1() const { return m_splash; }
+
+    // The style dialogs' side of a run; a neutral link until they are installed.
+    void setStyleDialogLink(StyleDialogLink *link);
 
     // True while "Compute" runs; commands that touch the sample wait for its end.
     bool isRunning() const { return m_running; }
@@ -94,8 +106,22 @@ private:
     void progressHook();
     void setProgressShown(bool shown);
     void showRunResults();
+    void writeRunTitles();
+    void writeRunIncrements();
+    void showTitlesOnGraphs();
+    void writeAxisRanges();
+    void plotThinnedScatter();
+    void writeActualColumns();
+    void writeRegression();
+    void drawFitLine();
+    void showDataTable();
+    void drawEllipse();
+    void endRun();
+    void redrawKeptCuts();
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
+    StyleDialogLink *styleLink = nullptr;
     SplashPanel *m_splash = nullptr;
     EventPump *m_pump = nullptr;
     bool m_running = false;

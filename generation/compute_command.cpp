@@ -2,8 +2,10 @@
 // generate the correlated sample, then show what the run found.
 #include "app/Marlox_Unit1.h"
 #include "generation/correlated_sample_generator.h"
+#include "graphs/graph_design.h"
 #include "kernel/random_deviates.h"
 
+#include "platform/Chart.h"
 #include "platform/dialog_service.h"
 #include "platform/event_pump.h"
 #include "platform/progress_indicator.h"
@@ -41,7 +43,10 @@ private:
 
 void TForm1::clear_all_series()
 {
-    // The graphs join with their own series layout.
+    for (int index = 0; index < Chart1Series::Count; ++index)
+        ui->Chart1->series(index).clear();
+    for (int index = 0; index < Chart2Series::Count; ++index)
+        ui->Chart2->series(index).clear();
 }
 
 void TForm1::Clear_Results()
@@ -61,7 +66,13 @@ void TForm1::Clear_Results()
     table->setCell(1, 0, QStringLiteral("X"));
     table->setCell(2, 0, QStringLiteral("Y"));
     table->setRowCount(spec.Samplesize);
+    bubbles.bubble_sig = 0;
 
+    // Back to the standard plot on both graphs.
+    ui->Chart2->series(Chart2Series::Bubbles).setActive(false);
+    ui->Chart1->series(Chart1Series::Bubbles).setActive(false);
+    ui->Chart1->series(Chart1Series::Data).setActive(true);
+    ui->Chart2->series(Chart2Series::Data).setActive(true);
     ui->pager->setTabVisible(ui->pager->indexOf(ui->AdvSmoothTabPage2), false);
     ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), false);
 }
@@ -102,6 +113,8 @@ void TForm1::ComputeClick()
 
 void TForm1::resetForRun()
 {
+    ui->Chart1->undoZoom();
+    ui->Chart2->undoZoom();
     Clear_Results();
     clear_all_series();
     ui->sgrid->setShowSelection(true);

@@ -1,0 +1,55 @@
+// What a run of "Compute" tells the three style dialogs and asks of them: the titles dialog's
+// edits, the axes dialog's flags and range edits, the lines dialog's visibility boxes. Until the
+// dialogs plug in, a run behaves as with both axis flags clear and both line boxes ticked.
+#pragma once
+
+#include "generation/axis_scaling.h"
+
+#include <Qt>
+
+class QString;
+
+class StyleDialogLink
+{
+public:
+    virtual ~StyleDialogLink() = default;
+
+    // Titles dialog: the run's title texts.
+    virtual void showRunTitles(const QString &graphTitle, const QString &xAxisTitle,
+                               const QString &yAxisTitle)
+    {
+        Q_UNUSED(graphTitle);
+        Q_UNUSED(xAxisTitle);
+        Q_UNUSED(yAxisTitle);
+    }
+
+    // Axes dialog: whether the user holds an axis (xchange, ychange), what its edits show, and
+    // what a run puts into them.
+    virtual bool holdsAxis(Qt::Orientation axis) const
+    {
+        Q_UNUSED(axis);
+        return false;
+    }
+    virtual marlox::AxisEdits axisEdits(Qt::Orientation axis) const
+    {
+        Q_UNUSED(axis);
+        return {};
+    }
+    virtual void setAxisIncrementEdit(Qt::Orientation axis, double increment)
+    {
+        Q_UNUSED(axis);
+        Q_UNUSED(increment);
+    }
+    virtual void setAxisRangeEdits(Qt::Orientation axis, double min, double max, bool showValid)
+    {
+        Q_UNUSED(axis);
+        Q_UNUSED(min);
+        Q_UNUSED(max);
+        Q_UNUSED(showValid);
+    }
+
+    // Lines dialog: tick the fit-line and ellipse boxes when clear (their handlers show the
+    // lines on both graphs again).
+    virtual void tickFitLineBox() {}
+    virtual void tickEllipseBox() {}
+};

@@ -1,0 +1,214 @@
+// What a completed run shows: the Actual columns and their colours, the regression grid, the
+// data table, both graphs, the bubble table and the end state of menus and pages.
+#include "graphs/graph_design.h"
+#include "main_window_fixture.h"
+#include "platform/Chart.h"
+#include "platform/bgr_color.h"
+#include "platform/string_grid.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+const QColor kBlue = bgrColor(0xFF0000);
+const QColor kRed = bgrColor(0x0000FF);
+
+void setCells(StringGrid *grid, const QStringList &values)
+{
+    for (int row = 1; row <= values.size(); ++row)
+        if (!values[row - 1].isNull())
+            grid->setCell(1, row, values[row - 1]);
+}
+} // namespace
+
+class TestRunResults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { fixture.close(); }
+    void smallestSample();
+    void actualColumnsUnderTwoLocales_data();
+    void actualColumnsUnderTwoLocales();
+    void minimumOfZeroIsBlue();
+    void mixedAxisTypesInTheDataTable();
+    void graphsAfterARun();
+    void sameXValuesLeaveTheSlopeUndefined();
+    void bubbleTableOnlyForTwoWholeNumberAxes();
+
+private:
+    void run(const QStringList &sgridValues, const QStringList &xValues = {},
+             const QStringList &yValues = {})
+    {
+        TForm1 &w = *fixture.window;
+        // Plenty of resamples, so that no run stops to ask whether to go on.
+        w.sgrid()->setCell(1, 4, QStringLiteral("100000"));
+        setCells(w.sgrid(), sgridValues);
+        setCells(w.xgrid(), xValues);
+        setCells(w.ygrid(), yValues);
+        w.ComputeClick();
+        QVERIFY(w.stats.cnit >= 1);
+    }
+    void setIntegers(bool x, bool y)
+    {
+        TForm1 &w = *fixture.window;
+        w.xgrid()->setCheckBoxState(1, 6, x);
+        w.xgridCheckBoxClick();
+        w.ygrid()->setCheckBoxState(1, 6, y);
+        w.ygridCheckBoxClick();
+    }
+
+    MainWindowFixture fixture;
+};
+
+void TestRunResults::smallestSample()
+{
+    fixture.open();
+    run({"1", "11"});
+    TForm1 &w = *fixture.window;
+    QCOMPARE(w.cordat()->rowCount(), 13);
+    QCOMPARE(w.cordat()->cell(0, 11), QStringLiteral("11"));
+    QCOMPARE(w.cordat()->cell(1, 12), QString());
+    QCOMPARE(w.cordat()->cell(0, 0), QStringLiteral("Case #"));
+    QCOMPARE(w.sgrid()->cell(2, 2), QStringLiteral("11"));
+    QCOMPARE(w.sgrid()->cell(2, 4), QStringLiteral("1"));
+    QVERIFY(w.cordat()->isVisibleTo(&w));
+    QVERIFY(w.rgrid()->isVisibleTo(&w));
+    QVERIFY(w.label("Label1")->isVisibleTo(&w));
+    QCOMPARE(w.sgrid()->floatFormat(), QStringLiteral("%.3f"));
+    QCOMPARE(w.xgrid()->floatFormat(), QStringLiteral("%.6f"));
+}
+
+void TestRunResults::actualColumnsUnderTwoLocales_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << QChar(u'.');
+    QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany) << QChar(u',');
+}
+
+void TestRunResults::actualColumnsUnderTwoLocales()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QChar, separator);
+    fixture.open(locale);
+    TForm1 &w = *fixture.window;
+    run({QStringLiteral("0%15").arg(separator), "2000"});
+    // r written back with three decimals, the sample's r with six.
+    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0%1150").arg(separator));
+    QVERIFY(w.sgrid()->cell(2, 1).contains(separator));
+    QCOMPARE(w.sgrid()->cell(2, 1).section(separator, 1).size(), 6);
+    QCOMPARE(w.sgrid()->fontColor(2, 1), kBlue);
+    QCOMPARE(w.sgrid()->fontColor(2, 4), kBlue);
+    for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
+        QCOMPARE(grid->fontColor(2, 1), kBlue);
+        QCOMPARE(grid->fontColor(2, 2), kBlue);
+        QCOMPARE(grid->fontColor(2, 3), kRed); // a negative minimum
+        QCOMPARE(grid->fontColor(2, 4), kBlue);
+        QCOMPARE(grid->floats(2, 2), grid == w.xgrid() ? std::round(w.stats.sdv1 * 1e6) / 1e6
+                                                       : std::round(w.stats.sdv2 * 1e6) / 1e6);
+    }
+    QVERIFY(w.cordat()->cell(1, 1).contains(separator));
+    QCOMPARE(w.cordat()->cell(1, 1).section(separator, 1).size(), 10);
+    QVERIFY(w.rgrid()->cell(1, 1).contains(separator));
+    QCOMPARE(w.rgrid()->fontColor(1, 0), kBlue);
+}
+
+void TestRunResults::minimumOfZeroIsBlue()
+{
+    fixture.open();
+    setIntegers(true, false);
+    run({"0.3", "1000"}, {"2", "1", "0", "4"});
+    TForm1 &w = *fixture.window;
+    QCOMPARE(w.stats.minvalx, 0.0);
+    QCOMPARE(w.xgrid()->cell(2, 3), QStringLiteral("0.000000"));
+    QCOMPARE(w.xgrid()->fontColor(2, 3), kBlue);
+}
+
+void TestRunResults::mixedAxisTypesInTheDataTable()
+{
+    fixture.open();
+    setIntegers(true, false);
+    run({"0.5", "500"});
+    TForm1 &w = *fixture.window;
+    for (int row = 1; row <= 500; row += 37) {
+        bool whole = false;
+        const QString x = w.cordat()->cell(1, row);
+        x.toInt(&whole);
+        QVERIFY2(whole, qPrintable(x));
+        QCOMPARE(x.toDouble(), w.sample.v1[row]);
+        QCOMPARE(w.cordat()->cell(2, row).section(u'.', 1).size(), 10);
+    }
+}
+
+void TestRunResults::graphsAfterARun()
+{
+    fixture.open();
+    run({"1", "1000", "300"});
+    TForm1 &w = *fixture.window;
+    for (Chart *chart : {w.Chart1(), w.Chart2()}) {
+        QCOMPARE(chart->series(0).count(), 299);
+        QCOMPARE(chart->series(1).count(), 2);
+        QCOMPARE(chart->series(2).count(), 361);
+        QCOMPARE(chart->titleText(),
+                 QStringLiteral("Specified r = 1.000     Actual r = 1.000     Iterations = 1"));
+        QCOMPARE(chart->axisTitle(Qt::Horizontal), QStringLiteral("Reals"));
+        QCOMPARE(chart->axisMinimum(Qt::Horizontal), w.stats.minvalx);
+        QCOMPARE(chart->axisMaximum(Qt::Vertical), w.stats.maxvaly);
+        QCOMPARE(chart->axisIncrement(Qt::Horizontal), (w.stats.maxvalx - w.stats.minvalx) / 10);
+    }
+    for (int index = Chart2Series::Bubbles; index <= Chart2Series::AboveBothCuts; ++index)
+        QVERIFY(!w.Chart2()->series(index).isActive());
+    QVERIFY(w.pager()->isTabVisible(1));
+    QVERIFY(w.pager()->isTabVisible(3));
+    QVERIFY(!w.pager()->isTabVisible(2));
+    for (const char *entry : {"s_splot", "s_cordat", "p_splot", "p_table1"})
+        QVERIFY2(w.menuEntry(entry)->isEnabled(), entry);
+    for (const char *entry : {"s_cplot", "p_cplot", "p_table2"})
+        QVERIFY2(!w.menuEntry(entry)->isEnabled(), entry);
+
+    // The next run starts from empty graphs.
+    run({"-1", "50", "1000"});
+    QCOMPARE(w.Chart1()->series(0).count(), 50);
+    QCOMPARE(w.Chart2()->series(1).count(), 2);
+}
+
+void TestRunResults::sameXValuesLeaveTheSlopeUndefined()
+{
+    fixture.open();
+    setIntegers(true, false);
+    // Every X rounds to 0; the "quite near" questions are answered No.
+    fixture.dialogs.expect(DialogKind::SystemBox, DialogAnswer::No);
+    fixture.dialogs.expect(DialogKind::SystemBox, DialogAnswer::No);
+    run({"0", "100"}, {"0", "0.01", "-0.5", "0.5"});
+    TForm1 &w = *fixture.window;
+    QCOMPARE(w.stats.sdv1, 0.0);
+    QCOMPARE(w.rgrid()->cell(1, 0), QStringLiteral("undefined"));
+    QCOMPARE(w.rgrid()->cell(1, 1), QStringLiteral("undefined"));
+    QCOMPARE(w.Chart1()->series(1).count(), 0);
+    QCOMPARE(w.Chart1()->series(2).count(), 361);
+}
+
+void TestRunResults::bubbleTableOnlyForTwoWholeNumberAxes()
+{
+    fixture.open();
+    setIntegers(true, true);
+    run({"0.5", "400"}, {"5", "2", "0", "10"}, {"5", "2", "0", "10"});
+    TForm1 &w = *fixture.window;
+    int total = 0;
+    for (int j = 1; j <= w.bubbles.ict; ++j)
+        for (int k = 1; k <= w.bubbles.ycatsperx[j]; ++k)
+            total += w.bubbles.yidcount[j][k];
+    QCOMPARE(total, 400);
+    const int ict = w.bubbles.ict;
+
+    // A real axis keeps the previous table.
+    setIntegers(true, false);
+    run({"0.5", "300"});
+    QCOMPARE(w.bubbles.ict, ict);
+    QCOMPARE(w.bubbles.bubble_sig, 0);
+}
+
+QTEST_MAIN(TestRunResults)
+#include "tst_run_results.moc"
