@@ -1,5 +1,6 @@
-// A failing platform operation: a cell that holds no number, a file that cannot be written.
-// It ends the action; the top-level guard shows the message in the error dialog.
+// The error a failing platform operation raises (an unreadable grid cell, a file that cannot be
+// written). The action that hit it ends, and its message is shown in the error dialog as is.
+// Header-only and free of widget includes, so the computational core may raise it too.
 #pragma once
 
 #include <QString>
@@ -10,8 +11,8 @@ class PlatformError : public std::runtime_error
 public:
     explicit PlatformError(const QString &message)
         : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
+    {}
+
     QString message() const { return m_message; }
 
 private:
