@@ -1,0 +1,21 @@
+// Colours arrive as 24-bit values written 0x00BBGGRR (blue in the high byte, red in the low one),
+// the way the program's designs give them.
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+// The colour of a 0x00BBGGRR value; the top byte is ignored.
+inline QColor colorFromBgr(std::uint32_t bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFFu), static_cast<int>((bgr >> 8) & 0xFFu),
+                  static_cast<int>((bgr >> 16) & 0xFFu));
+}
+
+// The 0x00BBGGRR value of a colour.
+inline std::uint32_t bgrFromColor(const QColor &color)
+{
+    const QColor rgb = color.toRgb();
+    return static_cast<std::uint32_t>(rgb.red()) | static_cast<std::uint32_t>(rgb.green()) << 8 |
+           static_cast<std::uint32_t>(rgb.blue()) << 16;
+}
