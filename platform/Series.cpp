@@ -88,6 +88,7 @@ int Series::count() const
 
 QPointF Series::point(int index) const
 {
+    Q_ASSERT(index >= 0 && index < count());
     flush();
     if (auto *graph = qobject_cast<QCPGraph *>(m_plottable)) {
         const auto it = graph->data()->at(index);

@@ -53,7 +53,7 @@ public:
     // Bubble series only; elsewhere the radius is ignored.
     void addBubble(double x, double y, double radius);
     int count() const;
-    // The index-th point in the series' own order (ascending X, or as added).
+    // The index-th point (0 to count() - 1) in the series' own order (ascending X, or as added).
     QPointF point(int index) const;
     // The index-th bubble's radius; 0 for the points of other kinds.
     double radius(int index) const;
