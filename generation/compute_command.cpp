@@ -214,8 +214,3 @@ void TForm1::setProgressShown(bool shown)
 {
     ui->prog->setVisible(shown);
 }
-
-void TForm1::showRunResults()
-{
-    // The results, graphs and the end of the run join here; the indicator goes off with the lock.
-}

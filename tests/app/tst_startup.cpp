@@ -3,6 +3,7 @@
 #include "app/remembered_folder.h"
 #include "main_window_fixture.h"
 #include "platform/bgr_color.h"
+#include "platform/splash_panel.h"
 #include "platform/string_grid.h"
 
 #include <QAction>

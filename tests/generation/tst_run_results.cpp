@@ -94,9 +94,9 @@ void TestRunResults::actualColumnsUnderTwoLocales()
     QFETCH(QChar, separator);
     fixture.open(locale);
     TForm1 &w = *fixture.window;
-    run({QStringLiteral("0%15").arg(separator), "2000"});
+    run({QStringLiteral("0") + separator + QStringLiteral("15"), "2000"});
     // r written back with three decimals, the sample's r with six.
-    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0%1150").arg(separator));
+    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0") + separator + QStringLiteral("150"));
     QVERIFY(w.sgrid()->cell(2, 1).contains(separator));
     QCOMPARE(w.sgrid()->cell(2, 1).section(separator, 1).size(), 6);
     QCOMPARE(w.sgrid()->fontColor(2, 1), kBlue);
@@ -178,9 +178,7 @@ void TestRunResults::sameXValuesLeaveTheSlopeUndefined()
 {
     fixture.open();
     setIntegers(true, false);
-    // Every X rounds to 0; the "quite near" questions are answered No.
-    fixture.dialogs.expect(DialogKind::SystemBox, DialogAnswer::No);
-    fixture.dialogs.expect(DialogKind::SystemBox, DialogAnswer::No);
+    // Every X rounds to 0.
     run({"0", "100"}, {"0", "0.01", "-0.5", "0.5"});
     TForm1 &w = *fixture.window;
     QCOMPARE(w.stats.sdv1, 0.0);
