@@ -24,6 +24,7 @@ TForm1::TForm1(QWidget *parent)
     m_splash->showSplash();
 
     designGrids();
+    designGraphTools();
     designScatterplot(*ui->Chart1);
     designCutScoreGraph(*ui->Chart2);
     createMenus();
@@ -33,21 +34,51 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1() = default;
 
-StringGrid *TForm1::sgrid() const { return ui->sgrid; }
-StringGrid *TForm1::xgrid() const { return ui->xgrid; }
-StringGrid *TForm1::ygrid() const { return ui->ygrid; }
-StringGrid *TForm1::rgrid() const { return ui->rgrid; }
-StringGrid *TForm1::cordat() const { return ui->cordat; }
-Chart *TForm1::Chart1() const { return ui->Chart1; }
-Chart *TForm1::Chart2() const { return ui->Chart2; }
-QPushButton *TForm1::computeButton() const { return ui->Compute; }
+StringGrid *TForm1::sgrid() const
+{
+    return ui->sgrid;
+}
+StringGrid *TForm1::xgrid() const
+{
+    return ui->xgrid;
+}
+StringGrid *TForm1::ygrid() const
+{
+    return ui->ygrid;
+}
+StringGrid *TForm1::rgrid() const
+{
+    return ui->rgrid;
+}
+StringGrid *TForm1::cordat() const
+{
+    return ui->cordat;
+}
+Chart *TForm1::Chart1() const
+{
+    return ui->Chart1;
+}
+Chart *TForm1::Chart2() const
+{
+    return ui->Chart2;
+}
+QPushButton *TForm1::computeButton() const
+{
+    return ui->Compute;
+}
 
 void TForm1::setStyleDialogLink(StyleDialogLink *link)
 {
     styleLink = link ? link : m_neutralStyleLink.get();
 }
-ProgressIndicator *TForm1::prog() const { return ui->prog; }
-QTabWidget *TForm1::pager() const { return ui->pager; }
+ProgressIndicator *TForm1::prog() const
+{
+    return ui->prog;
+}
+QTabWidget *TForm1::pager() const
+{
+    return ui->pager;
+}
 
 QLabel *TForm1::label(const char *name) const
 {
@@ -131,14 +162,16 @@ void TForm1::createMenus()
         button->setMenu(menu);
     };
     menuFor(ui->AdvGlowMenuButton2, {ui->s_splot, ui->s_cplot, nullptr, ui->s_cordat});
-    menuFor(ui->Printbutton,
-            {ui->p_splot, ui->p_cplot, nullptr, ui->p_table1, ui->p_table2});
+    menuFor(ui->Printbutton, {ui->p_splot, ui->p_cplot, nullptr, ui->p_table1, ui->p_table2});
     menuFor(ui->Tools_button, {ui->Option31, ui->Option41});
 }
 
 void TForm1::createConnections()
 {
     connect(ui->Compute, &QPushButton::clicked, this, guarded([this] { ComputeClick(); }));
+    connect(ui->pager, &QTabWidget::currentChanged, this,
+            [this](int index) { runGuarded([this, index] { pagerCurrentChanged(index); }); });
+    connectGraphTools();
     connect(ui->xgrid, &StringGrid::checkBoxClicked, this,
             guarded([this] { xgridCheckBoxClick(); }));
     connect(ui->ygrid, &StringGrid::checkBoxClicked, this,

@@ -63,6 +63,11 @@ public:
     ProgressIndicator *prog() const;
     QTabWidget *pager() const;
     QLabel *label(const char *name) const;
+    // Any named control of the window, for the other windows and for tests.
+    template <typename T> T *control(const char *name) const
+    {
+        return findChild<T *>(QString::fromLatin1(name));
+    }
     QAction *menuEntry(const char *name) const;
     SplashPanel *splash1() const { return m_splash; }
 
@@ -85,6 +90,26 @@ public slots:
     void xgridCheckBoxClick();
     void ygridCheckBoxClick();
 
+    // Pages.
+    void AdvSmoothTabPager12Show();
+    void corplotShow();
+    void corplotHide();
+    void AdvSmoothTabPage2Show();
+    void cutplotShow();
+
+    // Graph tools.
+    void AdvGlowButton1Click();
+    void AdvGlowButton2Click();
+    void AdvGlowButton3Click();
+    void symbcolorSelectColor();
+    void symb_bordercolorSelectColor();
+    void outsideSelectColor();
+    void insideSelectColor();
+    void symbolClick();
+    void symborderwidthChange();
+    void symbsizeChange();
+    void graphtypeClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -92,6 +117,11 @@ private:
     friend class RunLock;
 
     void designGrids();
+    void designGraphTools();
+    void connectGraphTools();
+    void zoomShownGraph(double percent);
+    void pagerCurrentChanged(int index);
+    void selectComparisonResultCell();
     void createMenus();
     void createConnections();
     void styleStartupGrids();
@@ -126,6 +156,7 @@ private:
     EventPump *m_pump = nullptr;
     bool m_running = false;
     bool m_activated = false;
+    int m_shownPage = 0;
 };
 
 // The one main window of the program, created first by the program body.

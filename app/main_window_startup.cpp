@@ -59,6 +59,9 @@ void TForm1::FormCreate()
     spec.Xnumtype = marlox::kReals;
     spec.Ynumtype = marlox::kReals;
 
+    symborderwidthChange();
+    symbsizeChange();
+
     disable_menu_options();
     cuts.xcutchanged = false;
     cuts.ycutchanged = false;

@@ -5,27 +5,31 @@
 #include <QString>
 
 // How each axis title is written: with the sample's descriptive statistics or without.
-struct AxisTitleMode {
+struct AxisTitleMode
+{
     bool Xdiagnostic = false;
     bool Ydiagnostic = false;
 };
 
 // Number of axis increments and the increments a run computed.
-struct AxisIncrements {
+struct AxisIncrements
+{
     int nincs = 10;
     double xinc = 0.0;
     double yinc = 0.0;
 };
 
 // Titles shared with the titles dialog.
-struct GraphTitles {
+struct GraphTitles
+{
     QString GraphTitle;
     QString XaxisTitle;
     QString Yaxistitle;
 };
 
 // Whether a cut is set on each axis, and what the last cut regressions found.
-struct CutState {
+struct CutState
+{
     bool xcutchanged = false;
     bool ycutchanged = false;
     double n_aboveX = 0.0;
@@ -36,7 +40,8 @@ struct CutState {
 };
 
 // Folders and captions.
-struct MainWindowPaths {
+struct MainWindowPaths
+{
     QString basedir;     // working folder at start; the help page lies below it
     QString outpath;     // folder offered by every save dialog
     QString lastdirpath; // folder of the remembered-folder file

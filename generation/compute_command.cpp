@@ -94,11 +94,10 @@ void TForm1::ComputeClick()
 
     Sample fresh;
     SampleStatistics freshStats = stats;
-    const GenerationHooks hooks{[this] { progressHook(); },
-                                [](const QString &question) {
-                                    return dialogService().confirmDialog(question);
-                                },
-                                [this](bool shown) { setProgressShown(shown); }};
+    const GenerationHooks hooks{
+        [this] { progressHook(); },
+        [](const QString &question) { return dialogService().confirmDialog(question); },
+        [this](bool shown) { setProgressShown(shown); }};
     if (generateCorrelatedSample(spec, fresh, freshStats, hooks) ==
         GenerationOutcome::Unreachable) {
         dialogService().errorDialog(QStringLiteral(
@@ -156,12 +155,10 @@ bool TForm1::specificationAccepted()
             dialogService().errorDialog(check.text);
             break;
         case CheckDialog::RangeWarning:
-            dialogService().systemMessageBox(check.caption, check.text, MessageIcon::Error,
-                                             false);
+            dialogService().systemMessageBox(check.caption, check.text, MessageIcon::Error, false);
             break;
         case CheckDialog::RangeQuestion:
-            if (dialogService().systemMessageBox(check.caption, check.text,
-                                                 MessageIcon::Question,
+            if (dialogService().systemMessageBox(check.caption, check.text, MessageIcon::Question,
                                                  true) != DialogAnswer::Yes)
                 continue; // No: the check counts as passed
             break;

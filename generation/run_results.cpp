@@ -82,8 +82,8 @@ void TForm1::showTitlesOnGraphs()
 void TForm1::writeAxisRanges()
 {
     const auto applyAxis = [this](Qt::Orientation axis, double minval, double maxval, double inc) {
-        const RunAxis run = AxisForRun(styleLink->holdsAxis(axis), minval, maxval, inc,
-                                       styleLink->axisEdits(axis));
+        const RunAxis run =
+            AxisForRun(styleLink->holdsAxis(axis), minval, maxval, inc, styleLink->axisEdits(axis));
         if (run.editsTakeObserved)
             styleLink->setAxisRangeEdits(axis, minval, maxval, run.editsShownValid);
         for (Chart *chart : {ui->Chart1, ui->Chart2})
@@ -134,8 +134,7 @@ void TForm1::writeActualColumns()
 
 void TForm1::writeRegression()
 {
-    regression = RegressionOfYOnX(stats.meanv1, stats.sdv1, stats.meanv2, stats.sdv2,
-                                  stats.r_comp);
+    regression = RegressionOfYOnX(stats.meanv1, stats.sdv1, stats.meanv2, stats.sdv2, stats.r_comp);
     if (regression) {
         b0 = regression->b0;
         b1 = regression->b1;
@@ -165,9 +164,8 @@ void TForm1::showDataTable()
                           spec.yIntegers()};
     StringGrid *table = ui->cordat;
     table->setRowCount(view.rowCount());
-    table->setCellProvider(1, [view, table](int col, int row) {
-        return view.text(col, row, table->locale());
-    });
+    table->setCellProvider(
+        1, [view, table](int col, int row) { return view.text(col, row, table->locale()); });
     for (int col = 0; col <= 2; ++col) {
         table->setColumnAlignment(col, Qt::AlignCenter);
         table->setAlignment(col, 0, Qt::AlignCenter);

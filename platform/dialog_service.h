@@ -3,6 +3,7 @@
 // so nothing blocks and every dialog can be checked.
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 enum class MessageIcon { Error, Question, Warning, Information };
@@ -21,6 +22,8 @@ public:
     // The system message box with no owner window: OK alone, or Yes and No.
     virtual DialogAnswer systemMessageBox(const QString &caption, const QString &text,
                                           MessageIcon icon, bool yesNo) = 0;
+    // The colour dialog; an invalid colour when the user cancels.
+    virtual QColor pickColor(const QColor &initial) = 0;
     // The shell's "open" verb for a local file or a web address; the result is not examined.
     virtual void openWithShell(const QString &target) = 0;
 };

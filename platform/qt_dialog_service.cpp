@@ -1,5 +1,6 @@
 #include "platform/qt_dialog_service.h"
 
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -58,11 +59,16 @@ DialogAnswer QtDialogService::systemMessageBox(const QString &caption, const QSt
     return answer == QMessageBox::Yes ? DialogAnswer::Yes : DialogAnswer::No;
 }
 
+QColor QtDialogService::pickColor(const QColor &initial)
+{
+    return QColorDialog::getColor(initial, m_owner);
+}
+
 void QtDialogService::openWithShell(const QString &target)
 {
     // A local file opens as a file; anything else is taken as a web address, with "http://"
     // supplied when it has no scheme.
-    const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target)
-                                               : QUrl::fromUserInput(target);
+    const QUrl url =
+        QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl::fromUserInput(target);
     QDesktopServices::openUrl(url);
 }

@@ -15,6 +15,7 @@ public:
     bool confirmDialog(const QString &text) override;
     DialogAnswer systemMessageBox(const QString &caption, const QString &text, MessageIcon icon,
                                   bool yesNo) override;
+    QColor pickColor(const QColor &initial) override;
     void openWithShell(const QString &target) override;
 
 private:

@@ -116,8 +116,7 @@ void TestStartup::rememberedFolder_data()
     QTest::newRow("no file") << QByteArray() << false << "*";
     QTest::newRow("first line wins")
         << QByteArray("D:\\Data\\\r\nE:\\Other\\\r\n") << false << "D:\\Data\\";
-    QTest::newRow("unix line ends") << QByteArray("/home/u/out/\n/x/\n") << false
-                                    << "/home/u/out/";
+    QTest::newRow("unix line ends") << QByteArray("/home/u/out/\n/x/\n") << false << "/home/u/out/";
     QTest::newRow("empty first line") << QByteArray("\n/x/\n") << false << "";
     QTest::newRow("cannot be read") << QByteArray() << true << "*";
 }

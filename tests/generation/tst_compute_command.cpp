@@ -24,7 +24,8 @@ void applyCells(TForm1 &w, const QStringList &cells)
 }
 } // namespace
 
-struct ExpectedDialog {
+struct ExpectedDialog
+{
     DialogKind kind;
     QString caption;
     QString text;
@@ -60,8 +61,8 @@ void TestComputeCommand::checks_data()
     QTest::addColumn<bool>("goesOn");
 
     const auto error = [](const char *text) {
-        return ExpectedDialog{DialogKind::Error, QStringLiteral("Error"),
-                              QString::fromUtf8(text), DialogAnswer::Ok};
+        return ExpectedDialog{DialogKind::Error, QStringLiteral("Error"), QString::fromUtf8(text),
+                              DialogAnswer::Ok};
     };
     const auto box = [](const QString &caption, const char *text,
                         DialogAnswer answer = DialogAnswer::Ok) {
@@ -85,16 +86,15 @@ void TestComputeCommand::checks_data()
     QTest::newRow("N 10") << QStringList{"s1=1", "s2=10"}
                           << QList{error("The sample size must be > 10; please re-specify")}
                           << "sgrid" << false;
-    QTest::newRow("N 11") << QStringList{"s1=1", "s2=11"} << QList<ExpectedDialog>{} << ""
-                          << true;
+    QTest::newRow("N 11") << QStringList{"s1=1", "s2=11"} << QList<ExpectedDialog>{} << "" << true;
     QTest::newRow("N too large")
         << QStringList{"s1=1", "s2=10000001"}
-        << QList{error("The sample size must not exceed 10,000,000; please re-specify")}
-        << "sgrid" << false;
+        << QList{error("The sample size must not exceed 10,000,000; please re-specify")} << "sgrid"
+        << false;
     QTest::newRow("iterations 0")
         << QStringList{"s1=1", "s4=0"}
-        << QList{error("The number of iterations must be at least 1; please re-specify")}
-        << "sgrid" << false;
+        << QList{error("The number of iterations must be at least 1; please re-specify")} << "sgrid"
+        << false;
     QTest::newRow("X sd 0")
         << QStringList{"s1=1", "x2=0"}
         << QList{error("The X variable standard deviation is set to 0.0; please re-specify")}
@@ -115,17 +115,16 @@ void TestComputeCommand::checks_data()
         << "ygrid" << false;
     QTest::newRow("near X max, Yes") << QStringList{"s1=1", "x4=1", "x3=-1"}
                                      << QList{box(kX, nearXMax, A::Yes)} << "xgrid" << false;
-    QTest::newRow("near X max, No") << QStringList{"s1=1", "x4=1", "x3=-1"}
-                                    << QList{box(kX, nearXMax, A::No)} << "" << true;
-    QTest::newRow("every question No")
-        << QStringList{"s1=1", "x4=1", "y4=1", "x3=-0.5", "y3=-0.5"}
-        << QList{box(kX, nearXMax, A::No), box(kY, nearYMax, A::No), box(kX, nearXMin, A::No),
-                 box(kY, nearYMin, A::No)}
-        << "" << true;
+    QTest::newRow("near X max, No")
+        << QStringList{"s1=1", "x4=1", "x3=-1"} << QList{box(kX, nearXMax, A::No)} << "" << true;
+    QTest::newRow("every question No") << QStringList{"s1=1", "x4=1", "y4=1", "x3=-0.5", "y3=-0.5"}
+                                       << QList{box(kX, nearXMax, A::No), box(kY, nearYMax, A::No),
+                                                box(kX, nearXMin, A::No), box(kY, nearYMin, A::No)}
+                                       << "" << true;
     QTest::newRow("near Y min, Yes")
         << QStringList{"s1=1", "y3=-0.5"} << QList{box(kY, nearYMin, A::Yes)} << "ygrid" << false;
-    QTest::newRow("negative sd passes") << QStringList{"s1=1", "x2=-1", "y2=-1"}
-                                        << QList<ExpectedDialog>{} << "" << true;
+    QTest::newRow("negative sd passes")
+        << QStringList{"s1=1", "x2=-1", "y2=-1"} << QList<ExpectedDialog>{} << "" << true;
 }
 
 void TestComputeCommand::checks()
@@ -190,9 +189,15 @@ void TestComputeCommand::unreadableCellEndsTheCommand_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("rWritten");
-    QTest::newRow("real") << "x1=abc" << "Cell does not contain a float value" << "0.300";
-    QTest::newRow("integer") << "s2=many" << "Cell does not contain integer value" << "0.300";
-    QTest::newRow("r itself") << "s1=x" << "Cell does not contain a float value" << "x";
+    QTest::newRow("real") << "x1=abc"
+                          << "Cell does not contain a float value"
+                          << "0.300";
+    QTest::newRow("integer") << "s2=many"
+                             << "Cell does not contain integer value"
+                             << "0.300";
+    QTest::newRow("r itself") << "s1=x"
+                              << "Cell does not contain a float value"
+                              << "x";
 }
 
 void TestComputeCommand::unreadableCellEndsTheCommand()
@@ -258,8 +263,8 @@ void TestComputeCommand::runIsNotReentered()
     applyCells(w, {"s1=0.5", "s2=100", "s4=1", "x2=-1"});
     bool lockedDuringRun = false;
     fixture.dialogs.onDialog = [&](const RecordedDialog &) {
-        lockedDuringRun = !w.computeButton()->isEnabled() && w.isRunning() &&
-                          !w.prog()->isVisible();
+        lockedDuringRun =
+            !w.computeButton()->isEnabled() && w.isRunning() && !w.prog()->isVisible();
         w.ComputeClick(); // ignored
     };
     fixture.dialogs.expect(DialogKind::Confirm, DialogAnswer::No);

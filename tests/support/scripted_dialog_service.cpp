@@ -20,8 +20,7 @@ DialogAnswer ScriptedDialogService::answerFor(DialogKind kind, const QString &te
         onDialog(shown.last());
     if (m_script.isEmpty() || m_script.first().kind != kind) {
         unexpected << text;
-        QTest::qFail(qPrintable(QStringLiteral("unexpected dialog: ") + text), __FILE__,
-                     __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("unexpected dialog: ") + text), __FILE__, __LINE__);
         return DialogAnswer::No;
     }
     return m_script.takeFirst().answer;
@@ -35,8 +34,8 @@ void ScriptedDialogService::errorDialog(const QString &text)
 
 bool ScriptedDialogService::confirmDialog(const QString &text)
 {
-    shown.append({DialogKind::Confirm, QStringLiteral("Confirm"), text, MessageIcon::Question,
-                  true});
+    shown.append(
+        {DialogKind::Confirm, QStringLiteral("Confirm"), text, MessageIcon::Question, true});
     return answerFor(DialogKind::Confirm, text) == DialogAnswer::Yes;
 }
 
@@ -51,4 +50,11 @@ void ScriptedDialogService::openWithShell(const QString &target)
 {
     shown.append({DialogKind::Shell, QString(), target, MessageIcon::Information, false});
     answerFor(DialogKind::Shell, target);
+}
+
+QColor ScriptedDialogService::pickColor(const QColor &initial)
+{
+    shown.append({DialogKind::Color, QString(), initial.name(), MessageIcon::Information, false});
+    return answerFor(DialogKind::Color, initial.name()) == DialogAnswer::Ok ? colorToPick
+                                                                            : QColor();
 }

@@ -8,9 +8,10 @@
 #include <QString>
 #include <functional>
 
-enum class DialogKind { Error, Confirm, SystemBox, Shell };
+enum class DialogKind { Error, Confirm, SystemBox, Shell, Color };
 
-struct RecordedDialog {
+struct RecordedDialog
+{
     DialogKind kind;
     QString caption;
     QString text;
@@ -37,12 +38,16 @@ public:
     bool confirmDialog(const QString &text) override;
     DialogAnswer systemMessageBox(const QString &caption, const QString &text, MessageIcon icon,
                                   bool yesNo) override;
+    QColor pickColor(const QColor &initial) override;
     void openWithShell(const QString &target) override;
+    // The colour the next colour dialog returns.
+    QColor colorToPick;
 
 private:
     DialogAnswer answerFor(DialogKind kind, const QString &text);
 
-    struct Expectation {
+    struct Expectation
+    {
         DialogKind kind;
         DialogAnswer answer;
     };
