@@ -9,6 +9,7 @@
 #include "platform/dialog_service.h"
 #include "platform/event_pump.h"
 #include "platform/progress_indicator.h"
+#include "platform/radio_group.h"
 #include "platform/string_grid.h"
 #include "ui_Marlox_Unit1.h"
 
@@ -69,6 +70,7 @@ void TForm1::Clear_Results()
     bubbles.bubble_sig = 0;
 
     // Back to the standard plot on both graphs.
+    ui->graphtype->setItemIndex(0);
     ui->Chart2->series(Chart2Series::Bubbles).setActive(false);
     ui->Chart1->series(Chart1Series::Bubbles).setActive(false);
     ui->Chart1->series(Chart1Series::Data).setActive(true);
