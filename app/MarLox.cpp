@@ -1,6 +1,8 @@
 // The program body: the application object, every window in its creation order, then the
 // message loop.
 #include "app/Marlox_Unit1.h"
+#include "app/program_pictures.h"
+#include "app/program_windows.h"
 #include "platform/qt_dialog_service.h"
 
 #include <QApplication>
@@ -9,17 +11,18 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MarLox"));
+    QApplication::setWindowIcon(QIcon(marlox::programIcon(64)));
 
     QtDialogService dialogs;
     setDialogService(&dialogs);
-
-    TForm1 mainWindow;
-    Form1 = &mainWindow;
-    dialogs.setOwner(&mainWindow);
-
-    mainWindow.show();
-    const int exitCode = QApplication::exec();
-    Form1 = nullptr;
+    int exitCode = 0;
+    {
+        ProgramWindows windows;
+        dialogs.setOwner(&windows.mainWindow());
+        windows.mainWindow().show();
+        exitCode = QApplication::exec();
+        dialogs.setOwner(nullptr);
+    }
     setDialogService(nullptr);
     return exitCode;
 }

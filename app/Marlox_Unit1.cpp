@@ -10,6 +10,7 @@
 #include "ui_Marlox_Unit1.h"
 
 #include <QMenu>
+#include <QStyle>
 
 TForm1 *Form1 = nullptr;
 
@@ -164,6 +165,20 @@ void TForm1::createMenus()
     menuFor(ui->AdvGlowMenuButton2, {ui->s_splot, ui->s_cplot, nullptr, ui->s_cordat});
     menuFor(ui->Printbutton, {ui->p_splot, ui->p_cplot, nullptr, ui->p_table1, ui->p_table2});
     menuFor(ui->Tools_button, {ui->Option31, ui->Option41});
+
+    // Small pictures from the style's own set.
+    const auto icon = [this](QStyle::StandardPixmap pixmap) {
+        return style()->standardIcon(pixmap);
+    };
+    ui->AdvGlowMenuButton2->setIcon(icon(QStyle::SP_DialogSaveButton));
+    ui->Printbutton->setIcon(icon(QStyle::SP_FileDialogDetailedView));
+    ui->Tools_button->setIcon(icon(QStyle::SP_DialogHelpButton));
+    for (QAction *entry : {ui->s_splot, ui->s_cplot, ui->p_splot, ui->p_cplot})
+        entry->setIcon(icon(QStyle::SP_FileDialogContentsView));
+    for (QAction *entry : {ui->s_cordat, ui->p_table1, ui->p_table2})
+        entry->setIcon(icon(QStyle::SP_FileDialogListView));
+    ui->Option31->setIcon(icon(QStyle::SP_DialogHelpButton));
+    ui->Option41->setIcon(icon(QStyle::SP_MessageBoxInformation));
 }
 
 void TForm1::createConnections()
@@ -172,6 +187,8 @@ void TForm1::createConnections()
     connect(ui->pager, &QTabWidget::currentChanged, this,
             [this](int index) { runGuarded([this, index] { pagerCurrentChanged(index); }); });
     connectGraphTools();
+    connect(ui->Option31, &QAction::triggered, this, guarded([this] { Option31Click(); }));
+    connect(ui->Option41, &QAction::triggered, this, guarded([this] { Option41Click(); }));
     connect(ui->xgrid, &StringGrid::checkBoxClicked, this,
             guarded([this] { xgridCheckBoxClick(); }));
     connect(ui->ygrid, &StringGrid::checkBoxClicked, this,

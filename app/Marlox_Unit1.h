@@ -90,6 +90,10 @@ public slots:
     void xgridCheckBoxClick();
     void ygridCheckBoxClick();
 
+    // Help menu.
+    void Option31Click();
+    void Option41Click();
+
     // Pages.
     void AdvSmoothTabPager12Show();
     void corplotShow();

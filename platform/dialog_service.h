@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+class QDialog;
+
 enum class MessageIcon { Error, Question, Warning, Information };
 
 enum class DialogAnswer { Ok, Yes, No };
@@ -22,6 +24,8 @@ public:
     // The system message box with no owner window: OK alone, or Yes and No.
     virtual DialogAnswer systemMessageBox(const QString &caption, const QString &text,
                                           MessageIcon icon, bool yesNo) = 0;
+    // Shows one of the program's own windows modally and returns when it has closed.
+    virtual void showModal(QDialog &window) = 0;
     // The colour dialog; an invalid colour when the user cancels.
     virtual QColor pickColor(const QColor &initial) = 0;
     // The shell's "open" verb for a local file or a web address; the result is not examined.

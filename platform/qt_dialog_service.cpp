@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
@@ -59,16 +60,24 @@ DialogAnswer QtDialogService::systemMessageBox(const QString &caption, const QSt
     return answer == QMessageBox::Yes ? DialogAnswer::Yes : DialogAnswer::No;
 }
 
+void QtDialogService::showModal(QDialog &window)
+{
+    window.exec();
+}
+
 QColor QtDialogService::pickColor(const QColor &initial)
 {
     return QColorDialog::getColor(initial, m_owner);
 }
 
-void QtDialogService::openWithShell(const QString &target)
+QUrl shellUrl(const QString &target)
 {
     // A local file opens as a file; anything else is taken as a web address, with "http://"
-    // supplied when it has no scheme.
-    const QUrl url =
-        QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl::fromUserInput(target);
-    QDesktopServices::openUrl(url);
+    // supplied when it has no scheme, as the desktop shell does.
+    return QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl::fromUserInput(target);
+}
+
+void QtDialogService::openWithShell(const QString &target)
+{
+    QDesktopServices::openUrl(shellUrl(target));
 }

@@ -3,7 +3,11 @@
 
 #include "platform/dialog_service.h"
 
+class QUrl;
 class QWidget;
+
+// What the shell opens for a target: a local file, or a web address.
+QUrl shellUrl(const QString &target);
 
 class QtDialogService : public DialogService
 {
@@ -15,6 +19,7 @@ public:
     bool confirmDialog(const QString &text) override;
     DialogAnswer systemMessageBox(const QString &caption, const QString &text, MessageIcon icon,
                                   bool yesNo) override;
+    void showModal(QDialog &window) override;
     QColor pickColor(const QColor &initial) override;
     void openWithShell(const QString &target) override;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Marlox_Unit1.h"
+#include "app/program_windows.h"
 #include "scripted_dialog_service.h"
 
 #include <QLocale>
@@ -13,15 +14,16 @@ class MainWindowFixture
 {
 public:
     ScriptedDialogService dialogs;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<ProgramWindows> windows;
+    TForm1 *window = nullptr;
 
     void open(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates))
     {
         QLocale::setDefault(locale);
         dialogs.reset();
         setDialogService(&dialogs);
-        window = std::make_unique<TForm1>();
-        Form1 = window.get();
+        windows = std::make_unique<ProgramWindows>();
+        window = &windows->mainWindow();
         window->show();
     }
 
@@ -29,7 +31,7 @@ public:
     {
         QVERIFY2(dialogs.unexpected.isEmpty(), qPrintable(dialogs.unexpected.join(u'|')));
         QVERIFY2(dialogs.allExpectationsMet(), "an expected dialog did not come");
-        Form1 = nullptr;
-        window.reset();
+        window = nullptr;
+        windows.reset();
     }
 };

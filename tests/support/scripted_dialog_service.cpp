@@ -1,5 +1,6 @@
 #include "scripted_dialog_service.h"
 
+#include <QDialog>
 #include <QTest>
 
 void ScriptedDialogService::expect(DialogKind kind, DialogAnswer answer)
@@ -57,4 +58,16 @@ QColor ScriptedDialogService::pickColor(const QColor &initial)
     shown.append({DialogKind::Color, QString(), initial.name(), MessageIcon::Information, false});
     return answerFor(DialogKind::Color, initial.name()) == DialogAnswer::Ok ? colorToPick
                                                                             : QColor();
+}
+
+void ScriptedDialogService::showModal(QDialog &window)
+{
+    shown.append({DialogKind::Window, window.windowTitle(), window.objectName(),
+                  MessageIcon::Information, false});
+    answerFor(DialogKind::Window, window.objectName());
+    window.show();
+    if (onWindow)
+        onWindow(window);
+    if (window.isVisible())
+        window.close();
 }

@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-enum class DialogKind { Error, Confirm, SystemBox, Shell, Color };
+enum class DialogKind { Error, Confirm, SystemBox, Shell, Color, Window };
 
 struct RecordedDialog
 {
@@ -38,6 +38,10 @@ public:
     bool confirmDialog(const QString &text) override;
     DialogAnswer systemMessageBox(const QString &caption, const QString &text, MessageIcon icon,
                                   bool yesNo) override;
+    // A window shown modally is shown (not blocking), handed to onWindow, then closed if the
+    // callback left it open.
+    void showModal(QDialog &window) override;
+    std::function<void(QDialog &)> onWindow;
     QColor pickColor(const QColor &initial) override;
     void openWithShell(const QString &target) override;
     // The colour the next colour dialog returns.

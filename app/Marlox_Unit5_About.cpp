@@ -1,0 +1,59 @@
+#include "app/Marlox_Unit5_About.h"
+
+#include "app/program_pictures.h"
+#include "platform/bgr_color.h"
+#include "platform/dialog_service.h"
+#include "ui_Marlox_Unit5_About.h"
+
+TForm5 *Form5 = nullptr;
+
+TForm5::TForm5(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm5>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(500, 350);
+
+    GradientPanel *panel = ui->AdvSmoothPanel1;
+    panel->setUpperGradient(Qt::white, bgrColor(0xFFEBD9));
+    panel->setLowerGradient(bgrColor(0xFFEBD9), bgrColor(0xFFCC99));
+    panel->setBorderColor(QColor(0, 0, 128));
+    panel->setTopCornerRadius(10);
+    QFont captionFont(QStringLiteral("Calibri"));
+    captionFont.setPixelSize(16);
+    captionFont.setBold(true);
+    panel->setCaption(QStringLiteral("  About MarLox"), captionFont);
+
+    ui->Image1->setPixmap(marlox::aboutPicture(ui->Image1->size()));
+    ui->Image2->setPixmap(marlox::programIcon(49));
+
+    connect(panel, &GradientPanel::pressed, this, [this] { AdvSmoothPanel1Click(); });
+    connect(ui->programpage, &QPushButton::clicked, this, [this] { programpageClick(); });
+    connect(ui->contact, &QPushButton::clicked, this, [this] { contactClick(); });
+}
+
+TForm5::~TForm5() = default;
+
+void TForm5::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (parentWidget())
+        move(parentWidget()->window()->geometry().center() - rect().center());
+}
+
+void TForm5::AdvSmoothPanel1Click()
+{
+    close();
+}
+
+void TForm5::programpageClick()
+{
+    dialogService().openWithShell(kWebHost + QStringLiteral("/Marlox/Marlox.html"));
+    close();
+}
+
+void TForm5::contactClick()
+{
+    dialogService().openWithShell(QStringLiteral("https://") + kWebHost +
+                                  QStringLiteral("/Marlox/query/query.html"));
+    close();
+}

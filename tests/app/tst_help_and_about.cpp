@@ -1,0 +1,98 @@
+// The Help menu: the help page and the About window with its two addresses.
+#include "app/Marlox_Unit5_About.h"
+#include "main_window_fixture.h"
+#include "platform/qt_dialog_service.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
+
+class TestHelpAndAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.open(); }
+    void cleanup() { fixture.close(); }
+    void helpOpensThePageBelowTheStartFolder();
+    void aboutWindow_data();
+    void aboutWindow();
+    void shellAddresses_data();
+    void shellAddresses();
+
+private:
+    MainWindowFixture fixture;
+};
+
+void TestHelpAndAbout::helpOpensThePageBelowTheStartFolder()
+{
+    fixture.dialogs.expect(DialogKind::Shell);
+    fixture.window->Option31Click();
+    QCOMPARE(fixture.dialogs.shown.last().text, QDir::currentPath() + "/HTML/index.html");
+    QCOMPARE(fixture.window->paths.help_file, fixture.dialogs.shown.last().text);
+}
+
+void TestHelpAndAbout::aboutWindow_data()
+{
+    QTest::addColumn<QString>("button"); // empty: a click on the panel
+    QTest::addColumn<QString>("address");
+    QTest::newRow("panel") << ""
+                           << "";
+    QTest::newRow("web page") << "programpage"
+                              << "marlox.example.org/Marlox/Marlox.html";
+    QTest::newRow("support") << "contact"
+                             << "https://marlox.example.org/Marlox/query/query.html";
+}
+
+void TestHelpAndAbout::aboutWindow()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, address);
+    bool closedByItself = false;
+    fixture.dialogs.expect(DialogKind::Window);
+    if (!address.isEmpty())
+        fixture.dialogs.expect(DialogKind::Shell);
+    fixture.dialogs.onWindow = [&](QDialog &window) {
+        QCOMPARE(&window, static_cast<QDialog *>(Form5));
+        QCOMPARE(window.size(), QSize(500, 350));
+        QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+        if (button.isEmpty())
+            QTest::mouseClick(window.findChild<QWidget *>("AdvSmoothPanel1"), Qt::LeftButton, {},
+                              QPoint(300, 120));
+        else
+            window.findChild<QPushButton *>(button)->click();
+        closedByItself = !window.isVisible();
+    };
+    fixture.window->Option41Click();
+    fixture.dialogs.onWindow = nullptr;
+    QVERIFY(closedByItself);
+    if (!address.isEmpty())
+        QCOMPARE(fixture.dialogs.shown.last().text, address);
+}
+
+void TestHelpAndAbout::shellAddresses_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("no scheme") << "marlox.example.org/Marlox/Marlox.html"
+                               << "http://marlox.example.org/Marlox/Marlox.html";
+    QTest::newRow("https") << "https://marlox.example.org/Marlox/query/query.html"
+                           << "https://marlox.example.org/Marlox/query/query.html";
+}
+
+void TestHelpAndAbout::shellAddresses()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, url);
+    QCOMPARE(shellUrl(target).toString(), url);
+    QTemporaryDir folder;
+    const QString page = folder.filePath("index.html");
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(shellUrl(page).isLocalFile());
+}
+
+QTEST_MAIN(TestHelpAndAbout)
+#include "tst_help_and_about.moc"
