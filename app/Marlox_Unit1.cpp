@@ -10,6 +10,7 @@
 #include "ui_Marlox_Unit1.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QStyle>
 
 TForm1 *Form1 = nullptr;
@@ -26,6 +27,7 @@ TForm1::TForm1(QWidget *parent)
 
     designGrids();
     designGraphTools();
+    designPages();
     designScatterplot(*ui->Chart1);
     designCutScoreGraph(*ui->Chart2);
     createMenus();
@@ -150,6 +152,28 @@ void TForm1::designGrids()
     ui->cordat->setVisible(false);
 }
 
+void TForm1::designPages()
+{
+    // Light pages for the tables, dark ones for the graphs, whose notes are white.
+    const QString light = QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F4F4F4, stop:0.6 white, "
+        "stop:1 silver);");
+    const QString dark = QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 black, stop:1 silver);");
+    for (QWidget *page : {ui->AdvSmoothTabPager12, ui->AdvSmoothTabPage2}) {
+        page->setAttribute(Qt::WA_StyledBackground);
+        page->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(page->objectName(), light));
+    }
+    for (QWidget *page : {ui->corplot, ui->cutplot}) {
+        page->setAttribute(Qt::WA_StyledBackground);
+        page->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(page->objectName(), dark));
+    }
+    for (QLabel *note : {ui->Label5, ui->Label6})
+        note->setStyleSheet(QStringLiteral(
+            "font-family: Calibri; font-style: italic; font-size: 15px; color: white; "
+            "background: transparent;"));
+}
+
 void TForm1::createMenus()
 {
     const auto menuFor = [this](QToolButton *button, std::initializer_list<QAction *> entries) {
@@ -225,6 +249,8 @@ void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_activated) {
+        if (const QScreen *screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
         // The first showing: the splash panel closes and the window becomes active for the
         // first and only time that resets the required-correlation cell.
         m_activated = true;

@@ -122,6 +122,7 @@ private:
 
     void designGrids();
     void designGraphTools();
+    void designPages();
     void connectGraphTools();
     void zoomShownGraph(double percent);
     void pagerCurrentChanged(int index);
