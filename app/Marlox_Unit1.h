@@ -76,8 +76,8 @@ public:
 
     // True while "Compute" runs; commands that touch the sample wait for its end.
     bool isRunning() const { return m_running; }
-    // The event pump of the run in progress (null between runs).
-    const EventPump *runPump() const { return m_pump; }
+    // The longest time the last run went without letting the window process events, in ms.
+    qint64 lastRunLongestEventGap() const { return m_lastRunLongestEventGap; }
 
 public slots:
     void FormCreate();
@@ -162,6 +162,7 @@ private:
     bool m_running = false;
     bool m_activated = false;
     int m_shownPage = 0;
+    qint64 m_lastRunLongestEventGap = 0;
 };
 
 // The one main window of the program, created first by the program body.

@@ -32,6 +32,8 @@ public:
         m_window.ui->prog->setVisible(false);
         m_window.ui->PageMenu->setEnabled(true);
         m_window.ui->Compute->setEnabled(true);
+        if (m_window.m_pump)
+            m_window.m_lastRunLongestEventGap = m_window.m_pump->longestGap();
         m_window.m_pump = nullptr;
         m_window.m_running = false;
     }

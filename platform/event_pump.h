@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <functional>
 
 class EventPump
@@ -23,8 +24,9 @@ public:
     // Processes pending events at once.
     void processNow();
 
-    // The longest time between two processing passes so far, in milliseconds.
-    qint64 longestGap() const { return m_longestGap; }
+    // The longest time between two processing passes so far, in milliseconds, counting the time
+    // since the last pass too.
+    qint64 longestGap() const { return std::max(m_longestGap, m_sinceProcessing.elapsed()); }
 
 private:
     static constexpr unsigned kCallsBetweenClockReads = 64;

@@ -1,0 +1,101 @@
+// A whole "Compute" in the offscreen main window at N = 10^6 (default specification, r = 0.5),
+// once with real axes and once with both axes whole numbers, beside the bare generation of the
+// same kind of sample. Prints the time of each, their ratio per sample drawn, the peak memory
+// growth per case and the longest time the window went without processing events.
+#include "app/Marlox_Unit1.h"
+#include "app/program_windows.h"
+#include "generation/correlated_sample_generator.h"
+#include "kernel/random_deviates.h"
+#include "platform/dialog_service.h"
+#include "platform/string_grid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+// Answers every question with Yes and shows nothing.
+class SilentDialogs : public DialogService
+{
+public:
+    void errorDialog(const QString &text) override
+    {
+        std::fprintf(stderr, "error: %s\n", qPrintable(text));
+    }
+    bool confirmDialog(const QString &) override { return true; }
+    DialogAnswer systemMessageBox(const QString &, const QString &, MessageIcon, bool) override
+    {
+        return DialogAnswer::No;
+    }
+    void showModal(QDialog &) override {}
+    QColor pickColor(const QColor &) override { return {}; }
+    void openWithShell(const QString &) override {}
+};
+
+long peakResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double bareSecondsPerSample(const marlox::Specification &spec)
+{
+    marlox::Seed_Random();
+    marlox::Sample sample;
+    marlox::SampleStatistics stats;
+    const marlox::GenerationHooks hooks{[] {}, [](const QString &) { return true; },
+                                        [](bool) {}};
+    QElapsedTimer timer;
+    timer.start();
+    marlox::generateCorrelatedSample(spec, sample, stats, hooks);
+    return timer.nsecsElapsed() / 1e9 / stats.cnit;
+}
+
+void measure(TForm1 &window, bool integers)
+{
+    const int n = 1000000;
+    for (StringGrid *grid : {window.xgrid(), window.ygrid()})
+        grid->setCheckBoxState(1, 6, integers);
+    window.xgridCheckBoxClick();
+    window.ygridCheckBoxClick();
+    window.sgrid()->setCell(1, 1, QStringLiteral("0.5"));
+    window.sgrid()->setCell(1, 2, QString::number(n));
+    window.sgrid()->setCell(1, 4, QStringLiteral("100000"));
+
+    const long before = peakResidentKilobytes();
+    QElapsedTimer timer;
+    timer.start();
+    window.ComputeClick();
+    const double runSeconds = timer.nsecsElapsed() / 1e9;
+    const double bytesPerCase = (peakResidentKilobytes() - before) * 1024.0 / n;
+    const double bare = bareSecondsPerSample(window.spec);
+    const int samples = window.stats.cnit;
+    std::printf("%s axes: whole run %.3f s for %d sample(s); bare generation %.3f s per sample; "
+                "ratio %.2f (goal <= 1.5)\n",
+                integers ? "whole-number" : "real", runSeconds, samples, bare,
+                runSeconds / (bare * samples));
+    std::printf("  longest gap between event passes %lld ms (goal <= 50); peak memory growth "
+                "%.1f bytes per case (goal <= 40)\n",
+                static_cast<long long>(window.lastRunLongestEventGap()), bytesPerCase);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    SilentDialogs dialogs;
+    setDialogService(&dialogs);
+    {
+        ProgramWindows windows;
+        windows.mainWindow().show();
+        measure(windows.mainWindow(), false);
+        measure(windows.mainWindow(), true);
+    }
+    setDialogService(nullptr);
+    return 0;
+}
