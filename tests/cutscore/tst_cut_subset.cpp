@@ -1,0 +1,181 @@
+// Checks which cases lie above the cuts, the too-few rule, the subset's statistics and its line
+// on the cut-score graph. Reference statistics by hand (and a short python script for the sds).
+#include "cutscore/cut_subset.h"
+
+#include <QTest>
+#include <vector>
+
+using namespace marlox;
+
+Q_DECLARE_METATYPE(marlox::CutSubset)
+
+namespace {
+
+// Eight cases from index 1; X runs 1 to 8, Y is a shuffle of 1 to 8.
+const std::vector<double> kX{0, 1, 2, 3, 4, 5, 6, 7, 8};
+const std::vector<double> kY{0, 2, 1, 5, 3, 6, 4, 8, 7};
+
+} // namespace
+
+class TestCutSubset : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void casesAbove_data();
+    void casesAbove();
+    void tooFewCases_data();
+    void tooFewCases();
+    void statisticsOfTheSubset();
+    void everyYEqualGivesAFlatLine();
+    void everyXEqualGivesNoLine_data();
+    void everyXEqualGivesNoLine();
+    void lineEnds_data();
+    void lineEnds();
+};
+
+void TestCutSubset::casesAbove_data()
+{
+    QTest::addColumn<CutSubset>("subset");
+    QTest::addColumn<double>("xcut");
+    QTest::addColumn<double>("ycut");
+    QTest::addColumn<int>("N");
+    QTest::addColumn<double>("n");
+
+    QTest::newRow("X: the case equal to the cut is not above")
+        << CutSubset::AboveX << 2.0 << 0.0 << 8 << 6.0;
+    QTest::newRow("X: between two values") << CutSubset::AboveX << 2.5 << 0.0 << 8 << 6.0;
+    QTest::newRow("X: below the smallest value takes all")
+        << CutSubset::AboveX << 0.0 << 99.0 << 8 << 8.0;
+    QTest::newRow("X: at the largest value takes none")
+        << CutSubset::AboveX << 8.0 << 0.0 << 8 << 0.0;
+    QTest::newRow("Y: the case equal to the cut is not above")
+        << CutSubset::AboveY << 0.0 << 2.0 << 8 << 6.0;
+    QTest::newRow("Y: reads Y, not X") << CutSubset::AboveY << 99.0 << 6.0 << 8 << 2.0;
+    // Case 1 (1, 2) fails on X, case 2 (2, 1) on Y.
+    QTest::newRow("both: each cut strict") << CutSubset::AboveXY << 1.0 << 1.0 << 8 << 6.0;
+    QTest::newRow("both: the smaller of the two sets")
+        << CutSubset::AboveXY << 4.0 << 5.0 << 8 << 3.0;
+    QTest::newRow("only cases 1 to N count") << CutSubset::AboveX << 0.0 << 0.0 << 5 << 5.0;
+    QTest::newRow("N beyond the sample counts what is there")
+        << CutSubset::AboveX << 0.0 << 0.0 << 20 << 8.0;
+}
+
+void TestCutSubset::casesAbove()
+{
+    QFETCH(CutSubset, subset);
+    QFETCH(double, xcut);
+    QFETCH(double, ycut);
+    QFETCH(int, N);
+    QFETCH(double, n);
+    QCOMPARE(SumsAbove(subset, kX, kY, N, xcut, ycut).n, n);
+}
+
+void TestCutSubset::tooFewCases_data()
+{
+    QTest::addColumn<double>("xcut");
+    QTest::addColumn<bool>("tooFew");
+    QTest::newRow("five cases above") << 3.0 << true;
+    QTest::newRow("six cases above") << 2.0 << false;
+    QTest::newRow("no case above") << 8.0 << true;
+}
+
+void TestCutSubset::tooFewCases()
+{
+    QFETCH(double, xcut);
+    QFETCH(bool, tooFew);
+    const SubsetSums sums = SumsAbove(CutSubset::AboveX, kX, kY, 8, xcut, 0.0);
+    QCOMPARE(TooFewCases(sums.n), tooFew);
+    QCOMPARE(!StatisticsOf(sums).has_value(), tooFew);
+}
+
+void TestCutSubset::statisticsOfTheSubset()
+{
+    // Cases 3 to 8: X 3..8, Y 5 3 6 4 8 7. Means 5.5; both sds sqrt(17.5 / 5) = 1.8708286934;
+    // r = 11.5 / 17.5 = 23/35; b = r (equal sds); a = 5.5 - 5.5 x 23/35 = 66/35.
+    const auto s = StatisticsOf(SumsAbove(CutSubset::AboveX, kX, kY, 8, 2.0, 0.0));
+    QVERIFY(s.has_value());
+    const double tolerance = 1e-12;
+    QVERIFY(qAbs(s->meanx - 5.5) < tolerance);
+    QVERIFY(qAbs(s->meany - 5.5) < tolerance);
+    QVERIFY(qAbs(s->sdx - 1.8708286933869707) < tolerance);
+    QVERIFY(qAbs(s->sdy - 1.8708286933869707) < tolerance);
+    QVERIFY(qAbs(s->r - 23.0 / 35.0) < tolerance);
+    QVERIFY(s->line.has_value());
+    QVERIFY(qAbs(s->line->b1 - 23.0 / 35.0) < tolerance);
+    QVERIFY(qAbs(s->line->b0 - 66.0 / 35.0) < tolerance);
+}
+
+void TestCutSubset::everyYEqualGivesAFlatLine()
+{
+    const std::vector<double> x{0, 1, 2, 3, 4, 5, 6, 7};
+    const std::vector<double> y{0, 9, 4, 4, 4, 4, 4, 4};
+    const auto s = StatisticsOf(SumsAbove(CutSubset::AboveX, x, y, 7, 1.0, 0.0));
+    QVERIFY(s.has_value());
+    QCOMPARE(s->r2, 0.0);
+    QCOMPARE(s->r, 0.0);
+    QCOMPARE(s->sdy, 0.0);
+    QVERIFY(s->line.has_value());
+    QCOMPARE(s->line->b1, 0.0);
+    QCOMPARE(s->line->b0, 4.0);
+}
+
+void TestCutSubset::everyXEqualGivesNoLine_data()
+{
+    QTest::addColumn<std::vector<double>>("x");
+    QTest::addColumn<std::vector<double>>("y");
+    // Whole-number X with the cut just below the largest value: six cases share it.
+    QTest::newRow("whole numbers") << std::vector<double>{0, 1, 2, 3, 3, 3, 3, 3, 3}
+                                   << std::vector<double>{0, 1, 1, 2, 5, 3, 8, 1, 4};
+    // Six times 1.1 leave a variance of 3.6e-16 by rounding: the sd is not 0, yet no line.
+    QTest::newRow("reals") << std::vector<double>{0, 0.1, 1.1, 1.1, 1.1, 1.1, 1.1, 1.1}
+                           << std::vector<double>{0, 1, 0.3, 0.9, 0.1, 0.5, 0.2, 0.4};
+}
+
+void TestCutSubset::everyXEqualGivesNoLine()
+{
+    QFETCH(std::vector<double>, x);
+    QFETCH(std::vector<double>, y);
+    const int N = static_cast<int>(x.size()) - 1;
+    const double xcut = x.back() - 0.5;
+    const auto s = StatisticsOf(SumsAbove(CutSubset::AboveX, x, y, N, xcut, 0.0));
+    QVERIFY(s.has_value());
+    QVERIFY(!s->line.has_value());
+    QVERIFY(qAbs(s->meanx - x.back()) < 1e-15);
+    QVERIFY(s->sdx >= 0.0 && s->sdx < 1e-7);
+    QCOMPARE(SubsetLineOf(CutSubset::AboveX, s, xcut, 0.0, 9.0).change, SeriesChange::Clear);
+}
+
+void TestCutSubset::lineEnds_data()
+{
+    QTest::addColumn<CutSubset>("subset");
+    QTest::addColumn<int>("series");
+    QTest::addColumn<double>("x0");
+    // The line of cases 3 to 8 (a = 66/35, b = 23/35) with minvalx 1 and maxvalx 8.
+    QTest::newRow("above X starts at the X cut") << CutSubset::AboveX << 6 << 2.0;
+    QTest::newRow("above Y starts at minvalx") << CutSubset::AboveY << 7 << 1.0;
+    QTest::newRow("above both starts at the X cut") << CutSubset::AboveXY << 8 << 2.0;
+}
+
+void TestCutSubset::lineEnds()
+{
+    QFETCH(CutSubset, subset);
+    QFETCH(int, series);
+    QFETCH(double, x0);
+    const auto s = StatisticsOf(SumsAbove(CutSubset::AboveX, kX, kY, 8, 2.0, 0.0));
+    const SubsetLine line = SubsetLineOf(subset, s, 2.0, 1.0, 8.0);
+    QCOMPARE(line.series, series);
+    QCOMPARE(line.change, SeriesChange::Draw);
+    QCOMPARE(line.ends[0].x(), x0);
+    QVERIFY(qAbs(line.ends[0].y() - (66.0 + 23.0 * x0) / 35.0) < 1e-12);
+    QCOMPARE(line.ends[1].x(), 8.0);
+    QVERIFY(qAbs(line.ends[1].y() - (66.0 + 23.0 * 8.0) / 35.0) < 1e-12);
+
+    // Too few cases leave the series as it was.
+    const SubsetLine kept = SubsetLineOf(subset, std::nullopt, 2.0, 1.0, 8.0);
+    QCOMPARE(kept.series, series);
+    QCOMPARE(kept.change, SeriesChange::Keep);
+}
+
+QTEST_GUILESS_MAIN(TestCutSubset)
+#include "tst_cut_subset.moc"
