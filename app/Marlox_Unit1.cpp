@@ -28,6 +28,8 @@ TForm1::TForm1(QWidget *parent)
     designGrids();
     designGraphTools();
     designPages();
+    designConsequencesGrid();
+    designCutControls();
     designScatterplot(*ui->Chart1);
     designCutScoreGraph(*ui->Chart2);
     createMenus();
@@ -56,6 +58,10 @@ StringGrid *TForm1::rgrid() const
 StringGrid *TForm1::cordat() const
 {
     return ui->cordat;
+}
+StringGrid *TForm1::agrid() const
+{
+    return ui->agrid;
 }
 Chart *TForm1::Chart1() const
 {
@@ -211,6 +217,7 @@ void TForm1::createConnections()
     connect(ui->pager, &QTabWidget::currentChanged, this,
             [this](int index) { runGuarded([this, index] { pagerCurrentChanged(index); }); });
     connectGraphTools();
+    connectCutControls();
     connect(ui->Option31, &QAction::triggered, this, guarded([this] { Option31Click(); }));
     connect(ui->Option41, &QAction::triggered, this, guarded([this] { Option41Click(); }));
     connect(ui->xgrid, &StringGrid::checkBoxClicked, this,

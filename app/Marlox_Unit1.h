@@ -4,6 +4,8 @@
 #pragma once
 
 #include "app/main_window_state.h"
+#include "app/style_dialog_link.h"
+#include "cutscore/cut_consequences.h"
 #include "generation/bubble_table.h"
 #include "generation/regression_line.h"
 #include "generation/sample.h"
@@ -12,6 +14,7 @@
 #include "generation/specification_checks.h"
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -27,7 +30,8 @@ class QLabel;
 class QAction;
 class EventPump;
 class Chart;
-class StyleDialogLink;
+class FloatSpinEdit;
+class Series;
 
 class TForm1 : public QMainWindow
 {
@@ -57,6 +61,7 @@ public:
     StringGrid *ygrid() const;
     StringGrid *rgrid() const;
     StringGrid *cordat() const;
+    StringGrid *agrid() const;
     Chart *Chart1() const;
     Chart *Chart2() const;
     QPushButton *computeButton() const;
@@ -89,6 +94,27 @@ public slots:
     void disable_menu_options();
     void xgridCheckBoxClick();
     void ygridCheckBoxClick();
+
+    // Cut consequences.
+    void xcutregression();
+    void ycutregression();
+    void xycutregression();
+    void agridX_clear();
+    void agridY_clear();
+    void agridXY_clear();
+    void Clear_dichot();
+
+    // Cut controls.
+    void xcutboxClick();
+    void ycutboxClick();
+    void xcutbox2Click();
+    void ycutbox2Click();
+    void xcutChange();
+    void ycutChange();
+    void xcut2Change();
+    void ycut2Change();
+    void stickyClick();
+    void sticky2Click();
 
     // Help menu.
     void Option31Click();
@@ -123,6 +149,19 @@ private:
     void designGrids();
     void designGraphTools();
     void designPages();
+    void designConsequencesGrid();
+    void styleConsequencesGrid();
+    void designCutControls();
+    void connectCutControls();
+    marlox::CutInputs cutInputs() const;
+    void applyCutRegression(const marlox::CutRegression &result, StyleDialogLink::LineBox box);
+    void agridtotal(const QList<marlox::GridCellText> &totalColumn);
+    std::array<QWidget *, 9> dichotCells() const;
+    void setConsequencesTabVisible(bool visible);
+    void enableCutScoreEntries();
+    void switchCutOff(Series &cutLine, Series &aboveLine);
+    void xCutValueChanged(double v, FloatSpinEdit *copy);
+    void yCutValueChanged(double v, FloatSpinEdit *copy);
     void connectGraphTools();
     void zoomShownGraph(double percent);
     void pagerCurrentChanged(int index);

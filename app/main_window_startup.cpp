@@ -61,6 +61,7 @@ void TForm1::FormCreate()
 
     symborderwidthChange();
     symbsizeChange();
+    styleConsequencesGrid();
 
     disable_menu_options();
     cuts.xcutchanged = false;

@@ -2,7 +2,10 @@
 // names the rest of the program uses for them.
 #pragma once
 
+#include "cutscore/cut_subset.h"
+
 #include <QString>
+#include <optional>
 
 // How each axis title is written: with the sample's descriptive statistics or without.
 struct AxisTitleMode
@@ -30,6 +33,8 @@ struct GraphTitles
 // Whether a cut is set on each axis, and what the last cut regressions found.
 struct CutState
 {
+    // Statistics of the subsets above the X cut, the Y cut and both (absent: too few cases).
+    std::optional<marlox::SubsetStatistics> aboveX, aboveY, aboveXY;
     bool xcutchanged = false;
     bool ycutchanged = false;
     double n_aboveX = 0.0;

@@ -48,8 +48,8 @@ public:
         Q_UNUSED(showValid);
     }
 
-    // Lines dialog: tick the fit-line and ellipse boxes when clear (their handlers show the
-    // lines on both graphs again).
-    virtual void tickFitLineBox() {}
-    virtual void tickEllipseBox() {}
+    // Lines dialog: tick a line's visibility box when it is clear; its handler shows that line
+    // again.
+    enum class LineBox { FitLine, Ellipse, XCut, YCut, AboveX, AboveY, AboveXY };
+    virtual void tickLineBox(LineBox box) { Q_UNUSED(box); }
 };

@@ -1,7 +1,8 @@
 // A whole "Compute" in the offscreen main window at N = 10^6 (default specification, r = 0.5),
 // once with real axes and once with both axes whole numbers, beside the bare generation of the
-// same kind of sample. Prints the time of each, their ratio per sample drawn, the peak memory
-// growth per case and the longest time the window went without processing events.
+// same kind of sample (whole-number axes: mean 50, sd 10, bounds 0 and 100). Prints the time of
+// each, their ratio per sample drawn, the peak memory growth per case and the longest time the
+// window went without processing events.
 #include "app/Marlox_Unit1.h"
 #include "app/program_windows.h"
 #include "generation/correlated_sample_generator.h"
@@ -46,8 +47,7 @@ double bareSecondsPerSample(const marlox::Specification &spec)
     marlox::Seed_Random();
     marlox::Sample sample;
     marlox::SampleStatistics stats;
-    const marlox::GenerationHooks hooks{[] {}, [](const QString &) { return true; },
-                                        [](bool) {}};
+    const marlox::GenerationHooks hooks{[] {}, [](const QString &) { return true; }, [](bool) {}};
     QElapsedTimer timer;
     timer.start();
     marlox::generateCorrelatedSample(spec, sample, stats, hooks);
@@ -57,8 +57,16 @@ double bareSecondsPerSample(const marlox::Specification &spec)
 void measure(TForm1 &window, bool integers)
 {
     const int n = 1000000;
-    for (StringGrid *grid : {window.xgrid(), window.ygrid()})
+    // Whole numbers need a spread wide enough for rounding to keep the correlation reachable.
+    const QStringList axis = integers ? QStringList{QStringLiteral("50"), QStringLiteral("10"),
+                                                    QStringLiteral("0"), QStringLiteral("100")}
+                                      : QStringList{QStringLiteral("0"), QStringLiteral("1"),
+                                                    QStringLiteral("-8"), QStringLiteral("8")};
+    for (StringGrid *grid : {window.xgrid(), window.ygrid()}) {
         grid->setCheckBoxState(1, 6, integers);
+        for (int row = 1; row <= 4; ++row)
+            grid->setCell(1, row, axis[row - 1]);
+    }
     window.xgridCheckBoxClick();
     window.ygridCheckBoxClick();
     window.sgrid()->setCell(1, 1, QStringLiteral("0.5"));
@@ -80,6 +88,7 @@ void measure(TForm1 &window, bool integers)
     std::printf("  longest gap between event passes %lld ms (goal <= 50); peak memory growth "
                 "%.1f bytes per case (goal <= 40)\n",
                 static_cast<long long>(window.lastRunLongestEventGap()), bytesPerCase);
+    std::fflush(stdout);
 }
 
 } // namespace

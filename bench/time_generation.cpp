@@ -26,8 +26,7 @@ int main(int argc, char *argv[])
     marlox::Seed_Random();
     marlox::Sample sample;
     marlox::SampleStatistics stats;
-    const marlox::GenerationHooks hooks{[] {}, [](const QString &) { return true; },
-                                        [](bool) {}};
+    const marlox::GenerationHooks hooks{[] {}, [](const QString &) { return true; }, [](bool) {}};
     const auto start = std::chrono::steady_clock::now();
     marlox::generateCorrelatedSample(spec, sample, stats, hooks);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

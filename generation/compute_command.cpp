@@ -126,13 +126,6 @@ void TForm1::resetForRun()
     dropCutsNotKept();
 }
 
-void TForm1::dropCutsNotKept()
-{
-    // The cut controls join here; until then no cut is ever set.
-    cuts.xcutchanged = false;
-    cuts.ycutchanged = false;
-}
-
 void TForm1::readSpecification()
 {
     StringGrid *s = ui->sgrid;

@@ -154,7 +154,7 @@ void TForm1::drawFitLine()
         for (const QPointF &end : FitLineEnds(*regression, stats.minvalx, stats.maxvalx))
             ui->Chart2->series(Chart2Series::LinearFit).addXY(end.x(), end.y());
     }
-    styleLink->tickFitLineBox();
+    styleLink->tickLineBox(StyleDialogLink::LineBox::FitLine);
 }
 
 void TForm1::showDataTable()
@@ -186,7 +186,7 @@ void TForm1::drawEllipse()
         line1.addXY(point.x(), point.y());
         line2.addXY(point.x(), point.y());
     }
-    styleLink->tickEllipseBox();
+    styleLink->tickLineBox(StyleDialogLink::LineBox::Ellipse);
 }
 
 void TForm1::endRun()
@@ -200,9 +200,4 @@ void TForm1::endRun()
     redrawKeptCuts();
     ui->pager->setTabVisible(ui->pager->indexOf(ui->corplot), true);
     ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), true);
-}
-
-void TForm1::redrawKeptCuts()
-{
-    // The cut controls join here.
 }

@@ -1,0 +1,288 @@
+// The cut controls of the main window: a switch and a value box per axis and a "Sticky" switch,
+// once beside the cut-score graph and once beside the consequences grid, always showing the same
+// state. A check box runs its handler whenever its state changes, from code too, so the mirrored
+// switches nest one run inside the other; value boxes set from code run nothing.
+#include "app/Marlox_Unit1.h"
+#include "graphs/graph_design.h"
+
+#include "platform/Chart.h"
+#include "platform/bgr_color.h"
+#include "platform/float_spin_edit.h"
+#include "platform/guarded_action.h"
+#include "ui_Marlox_Unit1.h"
+
+#include <QCheckBox>
+
+namespace {
+constexpr double kCutLowest = -99999999.0;
+constexpr double kCutHighest = 99999999.0;
+constexpr double kWideCutHighest = 999999999.0;
+const QColor kUsableBackground = Qt::white;
+const QColor kUsableText = Qt::black;
+const QColor kOutOfRangeBackground = bgrColor(0x4B15F7);
+const QColor kOutOfRangeText = Qt::white;
+
+void setCutColors(FloatSpinEdit *first, FloatSpinEdit *second, bool usable)
+{
+    for (FloatSpinEdit *box : {first, second})
+        box->setColors(usable ? kUsableBackground : kOutOfRangeBackground,
+                       usable ? kUsableText : kOutOfRangeText);
+}
+
+void drawLine(Series &series, QPointF from, QPointF to)
+{
+    series.clear();
+    series.addXY(from.x(), from.y());
+    series.addXY(to.x(), to.y());
+}
+} // namespace
+
+void TForm1::designCutControls()
+{
+    for (FloatSpinEdit *box : {ui->xcut, ui->xcut2, ui->ycut, ui->ycut2}) {
+        box->setRangeFromCode(0.0, 100.0);
+        box->setValueFromCode(0.0);
+        box->setSingleStep(1.0);
+        box->setShownDecimals(4);
+        box->setVisible(false);
+    }
+}
+
+void TForm1::connectCutControls()
+{
+    connect(ui->xcutbox, &QCheckBox::toggled, this, guarded([this] { xcutboxClick(); }));
+    connect(ui->ycutbox, &QCheckBox::toggled, this, guarded([this] { ycutboxClick(); }));
+    connect(ui->xcutbox2, &QCheckBox::toggled, this, guarded([this] { xcutbox2Click(); }));
+    connect(ui->ycutbox2, &QCheckBox::toggled, this, guarded([this] { ycutbox2Click(); }));
+    connect(ui->sticky, &QCheckBox::toggled, this, guarded([this] { stickyClick(); }));
+    connect(ui->sticky2, &QCheckBox::toggled, this, guarded([this] { sticky2Click(); }));
+    connect(ui->xcut, &FloatSpinEdit::changedByUser, this, guarded([this] { xcutChange(); }));
+    connect(ui->xcut2, &FloatSpinEdit::changedByUser, this, guarded([this] { xcut2Change(); }));
+    connect(ui->ycut, &FloatSpinEdit::changedByUser, this, guarded([this] { ycutChange(); }));
+    connect(ui->ycut2, &FloatSpinEdit::changedByUser, this, guarded([this] { ycut2Change(); }));
+}
+
+void TForm1::setConsequencesTabVisible(bool visible)
+{
+    ui->pager->setTabVisible(ui->pager->indexOf(ui->AdvSmoothTabPage2), visible);
+}
+
+void TForm1::enableCutScoreEntries()
+{
+    ui->s_cplot->setEnabled(true);
+    ui->p_cplot->setEnabled(true);
+    ui->p_table2->setEnabled(true);
+}
+
+void TForm1::switchCutOff(Series &cutLine, Series &aboveLine)
+{
+    Series &aboveBoth = ui->Chart2->series(Chart2Series::AboveBothCuts);
+    for (Series *series : {&cutLine, &aboveLine, &aboveBoth})
+        series->clear();
+    for (Series *series : {&cutLine, &aboveLine, &aboveBoth})
+        series->setActive(false);
+}
+
+void TForm1::xcutboxClick()
+{
+    if (ui->xcutbox->isChecked()) {
+        ui->xcut->setRangeFromCode(kCutLowest, kCutHighest);
+        ui->xcut->setValueFromCode(stats.meanv1);
+        ui->xcut->setVisible(true);
+        ui->xcut2->setRangeFromCode(kCutLowest, kWideCutHighest);
+        ui->xcut2->setValueFromCode(ui->xcut->value());
+        ui->xcut2->setVisible(true);
+        Series &line = ui->Chart2->series(Chart2Series::XCut);
+        const double cut = ui->xcut->value();
+        drawLine(line, {cut, stats.minvaly}, {cut, stats.maxvaly});
+        line.setActive(true);
+        xcutregression();
+        if (ui->ycutbox->isChecked())
+            xycutregression();
+        setConsequencesTabVisible(true);
+        ui->xcutbox2->setChecked(true);
+        cuts.xcutchanged = true;
+        enableCutScoreEntries();
+    } else {
+        ui->xcut->setVisible(false);
+        ui->xcut2->setVisible(false);
+        setConsequencesTabVisible(false);
+        switchCutOff(ui->Chart2->series(Chart2Series::XCut),
+                     ui->Chart2->series(Chart2Series::AboveXCut));
+        ui->xcutbox2->setChecked(false);
+        agridX_clear();
+        agridXY_clear();
+        cuts.xcutchanged = false;
+    }
+}
+
+void TForm1::ycutboxClick()
+{
+    if (ui->ycutbox->isChecked()) {
+        for (FloatSpinEdit *box : {ui->ycut, ui->ycut2}) {
+            box->setRangeFromCode(kCutLowest, kCutHighest);
+            box->setValueFromCode(stats.meanv2);
+            box->setVisible(true);
+        }
+        Series &line = ui->Chart2->series(Chart2Series::YCut);
+        const double cut = ui->ycut->value();
+        drawLine(line, {stats.minvalx, cut}, {stats.maxvalx, cut});
+        line.setActive(true);
+        ycutregression();
+        if (ui->xcutbox->isChecked())
+            xycutregression();
+        setConsequencesTabVisible(true);
+        ui->ycutbox2->setChecked(true);
+        cuts.ycutchanged = true;
+        enableCutScoreEntries();
+    } else {
+        ui->ycut->setVisible(false);
+        ui->ycut2->setVisible(false);
+        setConsequencesTabVisible(false);
+        switchCutOff(ui->Chart2->series(Chart2Series::YCut),
+                     ui->Chart2->series(Chart2Series::AboveYCut));
+        ui->ycutbox2->setChecked(false);
+        cuts.ycutchanged = false;
+        agridY_clear();
+        agridXY_clear();
+    }
+}
+
+void TForm1::xcutbox2Click()
+{
+    if (ui->xcutbox2->isChecked()) {
+        ui->xcutbox->setChecked(true);
+    } else {
+        ui->xcutbox->setChecked(false);
+        Clear_dichot();
+    }
+    xcutboxClick();
+}
+
+void TForm1::ycutbox2Click()
+{
+    if (ui->ycutbox2->isChecked()) {
+        ui->ycutbox->setChecked(true);
+    } else {
+        ui->ycutbox->setChecked(false);
+        Clear_dichot();
+    }
+    ycutboxClick();
+}
+
+void TForm1::xCutValueChanged(double v, FloatSpinEdit *copy)
+{
+    if (v < stats.maxvalx) {
+        setCutColors(ui->xcut, ui->xcut2, true);
+        drawLine(ui->Chart2->series(Chart2Series::XCut), {v, stats.minvaly}, {v, stats.maxvaly});
+        setConsequencesTabVisible(true);
+        cuts.xcutchanged = true;
+        copy->setValueFromCode(v);
+        xcutregression();
+        if (ui->ycutbox->isChecked())
+            xycutregression();
+    } else {
+        copy->setValueFromCode(v);
+        setCutColors(ui->xcut, ui->xcut2, false);
+    }
+    if (v < stats.minvalx)
+        setCutColors(ui->xcut, ui->xcut2, false);
+}
+
+void TForm1::yCutValueChanged(double v, FloatSpinEdit *copy)
+{
+    if (v < stats.maxvaly) {
+        setCutColors(ui->ycut, ui->ycut2, true);
+        drawLine(ui->Chart2->series(Chart2Series::YCut), {stats.minvalx, v}, {stats.maxvalx, v});
+        setConsequencesTabVisible(true);
+        cuts.ycutchanged = true;
+        copy->setValueFromCode(v);
+        ycutregression();
+        if (ui->xcutbox->isChecked())
+            xycutregression();
+    } else {
+        copy->setValueFromCode(v);
+        setCutColors(ui->ycut, ui->ycut2, false);
+    }
+    if (v < stats.minvaly)
+        setCutColors(ui->ycut, ui->ycut2, false);
+}
+
+void TForm1::xcutChange()
+{
+    xCutValueChanged(ui->xcut->value(), ui->xcut2);
+}
+
+void TForm1::xcut2Change()
+{
+    xCutValueChanged(ui->xcut2->value(), ui->xcut);
+}
+
+void TForm1::ycutChange()
+{
+    yCutValueChanged(ui->ycut->value(), ui->ycut2);
+}
+
+void TForm1::ycut2Change()
+{
+    yCutValueChanged(ui->ycut2->value(), ui->ycut);
+}
+
+void TForm1::stickyClick()
+{
+    ui->sticky2->setChecked(ui->sticky->isChecked());
+}
+
+void TForm1::sticky2Click()
+{
+    ui->sticky->setChecked(ui->sticky2->isChecked());
+}
+
+void TForm1::dropCutsNotKept()
+{
+    // A cut survives a new run only when it is set and "Sticky" is checked.
+    if (!(cuts.xcutchanged && ui->sticky->isChecked())) {
+        ui->xcut->setVisible(false);
+        ui->xcutbox->setChecked(false);
+        ui->xcutbox2->setChecked(false);
+    }
+    if (!(cuts.ycutchanged && ui->sticky->isChecked())) {
+        ui->ycut->setVisible(false);
+        ui->ycutbox->setChecked(false);
+        ui->ycutbox2->setChecked(false);
+    }
+    if (!cuts.xcutchanged && !cuts.ycutchanged)
+        ui->sticky->setChecked(false);
+}
+
+void TForm1::redrawKeptCuts()
+{
+    const bool sticky = ui->sticky->isChecked();
+    if (cuts.xcutchanged && sticky) {
+        Series &line = ui->Chart2->series(Chart2Series::XCut);
+        const double cut = ui->xcut->value();
+        drawLine(line, {cut, stats.minvaly}, {cut, stats.maxvaly});
+        line.setActive(true);
+        xcutregression();
+        setConsequencesTabVisible(true);
+        ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), true);
+        enable_menu_options();
+    }
+    if (cuts.ycutchanged && sticky) {
+        Series &line = ui->Chart2->series(Chart2Series::YCut);
+        const double cut = ui->ycut->value();
+        drawLine(line, {stats.minvalx, cut}, {stats.maxvalx, cut});
+        line.setActive(true);
+        ycutregression();
+        setConsequencesTabVisible(true);
+        ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), true);
+        enable_menu_options();
+    }
+    if (cuts.xcutchanged && cuts.ycutchanged && sticky) {
+        xycutregression();
+        ui->pager->setTabVisible(ui->pager->indexOf(ui->corplot), true);
+        setConsequencesTabVisible(true);
+        ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), true);
+        enable_menu_options();
+    }
+}

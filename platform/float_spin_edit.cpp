@@ -1,0 +1,45 @@
+#include "platform/float_spin_edit.h"
+
+#include "generation/fixed_point_text.h"
+
+FloatSpinEdit::FloatSpinEdit(QWidget *parent) : QDoubleSpinBox(parent)
+{
+    // QDoubleSpinBox rounds its value to its decimals: keep them all and show fewer.
+    // As many decimals as a double can carry, so that a value set keeps every bit.
+    setDecimals(323);
+    setKeyboardTracking(true);
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (!m_fromCode)
+            emit changedByUser();
+    });
+}
+
+void FloatSpinEdit::setValueFromCode(double value)
+{
+    m_fromCode = true;
+    setValue(value);
+    m_fromCode = false;
+}
+
+void FloatSpinEdit::setRangeFromCode(double minimum, double maximum)
+{
+    m_fromCode = true;
+    setMinimum(minimum);
+    setMaximum(maximum);
+    m_fromCode = false;
+}
+
+QString FloatSpinEdit::textFromValue(double value) const
+{
+    return marlox::FixedPointText(value, 8, m_shownDecimals, locale());
+}
+
+void FloatSpinEdit::setColors(const QColor &background, const QColor &text)
+{
+    m_background = background;
+    m_text = text;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, background);
+    colours.setColor(QPalette::Text, text);
+    setPalette(colours);
+}

@@ -1,0 +1,34 @@
+// A floating-point spin edit. Its change signal reports the user's changes only (typing that reads
+// as a number, or a spin step); a value, minimum or maximum set from code runs nothing and is
+// clamped into the range, as the program's handlers expect.
+#pragma once
+
+#include <QDoubleSpinBox>
+
+class FloatSpinEdit : public QDoubleSpinBox
+{
+    Q_OBJECT
+
+public:
+    explicit FloatSpinEdit(QWidget *parent = nullptr);
+
+    void setValueFromCode(double value);
+    void setRangeFromCode(double minimum, double maximum);
+    // Background and text colour of the edit field.
+    void setColors(const QColor &background, const QColor &text);
+    QColor backgroundColor() const { return m_background; }
+    QColor textColor() const { return m_text; }
+
+    // The value keeps full precision; the field shows it with this many decimals.
+    void setShownDecimals(int decimals) { m_shownDecimals = decimals; }
+    QString textFromValue(double value) const override;
+
+signals:
+    void changedByUser();
+
+private:
+    bool m_fromCode = false;
+    int m_shownDecimals = 4;
+    QColor m_background = Qt::white;
+    QColor m_text = Qt::black;
+};

@@ -1,0 +1,229 @@
+// The cut controls driven through the main window: switching cuts on and off from either page,
+// typed values inside and outside the observed range, "Sticky" through a new run, and the
+// consequences they leave in the grid, the graph, the cells A to D and the menus.
+#include "graphs/graph_design.h"
+#include "main_window_fixture.h"
+#include "platform/Chart.h"
+#include "platform/bgr_color.h"
+#include "platform/float_spin_edit.h"
+#include "platform/string_grid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+class TestCutControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { fixture.close(); }
+    void switchingXOnFromEitherPage_data();
+    void switchingXOnFromEitherPage();
+    void switchingYOffWithBothCutsOn();
+    void typedValues_data();
+    void typedValues();
+    void valueAboveTheNarrowBox();
+    void stickyThroughANewRun();
+    void keptCutAboveTheNewMaximum();
+
+private:
+    TForm1 &w() { return *fixture.window; }
+    QCheckBox *box(const char *name) { return w().control<QCheckBox>(name); }
+    FloatSpinEdit *spin(const char *name) { return w().control<FloatSpinEdit>(name); }
+    void compute(const QString &n = QStringLiteral("1000"))
+    {
+        w().sgrid()->setCell(1, 1, QStringLiteral("0.5"));
+        w().sgrid()->setCell(1, 2, n);
+        w().sgrid()->setCell(1, 4, QStringLiteral("100000"));
+        w().ComputeClick();
+        QVERIFY(w().stats.cnit > 0);
+    }
+    int casesAbove(double xcut) const
+    {
+        int count = 0;
+        for (int i = 1; i <= fixture.window->spec.Samplesize; ++i)
+            count += fixture.window->sample.v1[i] > xcut;
+        return count;
+    }
+    MainWindowFixture fixture;
+};
+
+void TestCutControls::init()
+{
+    fixture.open();
+    compute();
+}
+
+void TestCutControls::switchingXOnFromEitherPage_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::newRow("graph page") << "xcutbox";
+    QTest::newRow("consequences page") << "xcutbox2";
+}
+
+void TestCutControls::switchingXOnFromEitherPage()
+{
+    QFETCH(QString, clicked);
+    box(qPrintable(clicked))->setChecked(true);
+    QVERIFY(box("xcutbox")->isChecked() && box("xcutbox2")->isChecked());
+    QCOMPARE(spin("xcut")->value(), w().stats.meanv1);
+    QCOMPARE(spin("xcut2")->value(), w().stats.meanv1);
+    QVERIFY(!spin("xcut")->isHidden());
+    QCOMPARE(spin("xcut2")->maximum(), 999999999.0);
+    QCOMPARE(spin("xcut")->maximum(), 99999999.0);
+    Series &line = w().Chart2()->series(Chart2Series::XCut);
+    QCOMPARE(line.count(), 2);
+    QCOMPARE(line.point(0), QPointF(w().stats.meanv1, w().stats.minvaly));
+    QCOMPARE(line.point(1), QPointF(w().stats.meanv1, w().stats.maxvaly));
+    QVERIFY(line.isActive());
+    QVERIFY(w().Chart2()->series(Chart2Series::AboveXCut).isActive());
+    QVERIFY(w().agrid()->cell(2, 0).startsWith("Above X-cut of "));
+    QCOMPARE(w().agrid()->cell(2, 1).toInt(), casesAbove(w().stats.meanv1));
+    QCOMPARE(w().agrid()->cell(1, 1), QStringLiteral("1000"));
+    QVERIFY(w().pager()->isTabVisible(2));
+    for (const char *entry : {"s_cplot", "p_cplot", "p_table2"})
+        QVERIFY(w().menuEntry(entry)->isEnabled());
+    QVERIFY(w().cuts.xcutchanged);
+    QVERIFY(w().label("Label26")->isHidden());
+}
+
+void TestCutControls::switchingYOffWithBothCutsOn()
+{
+    box("xcutbox")->setChecked(true);
+    box("ycutbox")->setChecked(true);
+    // Both cuts: the cells A to D appear and add up to N.
+    QVERIFY(!w().label("Label26")->isHidden());
+    int total = 0;
+    for (const char *cell : {"Edit1", "Edit2", "Edit3", "Edit4"})
+        total += w().control<QLineEdit>(cell)->text().toInt();
+    QCOMPARE(total, 1000);
+    QCOMPARE(w().agrid()->cell(4, 0), QStringLiteral("Above X & Y-cuts"));
+
+    box("ycutbox")->setChecked(false);
+    QVERIFY(!box("ycutbox2")->isChecked());
+    QVERIFY(!w().pager()->isTabVisible(2));
+    for (int row = 0; row <= 13; ++row) {
+        QCOMPARE(w().agrid()->cell(3, row), QString());
+        QCOMPARE(w().agrid()->cell(4, row), QString());
+    }
+    QVERIFY(!w().agrid()->cell(2, 1).isEmpty());
+    for (int index : {Chart2Series::YCut, Chart2Series::AboveYCut, Chart2Series::AboveBothCuts}) {
+        QCOMPARE(w().Chart2()->series(index).count(), 0);
+        QVERIFY(!w().Chart2()->series(index).isActive());
+    }
+    QVERIFY(w().Chart2()->series(Chart2Series::XCut).isActive());
+    QVERIFY(w().label("Label26")->isHidden());
+    for (const char *entry : {"s_cplot", "p_cplot", "p_table2"})
+        QVERIFY(w().menuEntry(entry)->isEnabled());
+    QVERIFY(!w().cuts.ycutchanged);
+    QVERIFY(w().cuts.xcutchanged);
+}
+
+void TestCutControls::typedValues_data()
+{
+    QTest::addColumn<QString>("where"); // "max", "min", "below"
+    QTest::addColumn<bool>("crimson");
+    QTest::addColumn<bool>("redrawn");
+    QTest::newRow("observed maximum") << "max" << true << false;
+    QTest::newRow("observed minimum") << "min" << false << true;
+    QTest::newRow("below the minimum") << "below" << true << true;
+}
+
+void TestCutControls::typedValues()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, crimson);
+    QFETCH(bool, redrawn);
+    box("xcutbox")->setChecked(true);
+    const QString columnBefore = w().agrid()->cell(2, 1);
+    const double v = where == "max"   ? w().stats.maxvalx
+                     : where == "min" ? w().stats.minvalx
+                                      : w().stats.minvalx - 1.0;
+    spin("xcut")->setValue(v); // as the user types it
+    QCOMPARE(spin("xcut2")->value(), v);
+    const QColor background = crimson ? bgrColor(0x4B15F7) : QColor(Qt::white);
+    const QColor text = crimson ? QColor(Qt::white) : QColor(Qt::black);
+    for (FloatSpinEdit *edit : {spin("xcut"), spin("xcut2")}) {
+        QCOMPARE(edit->backgroundColor(), background);
+        QCOMPARE(edit->textColor(), text);
+    }
+    const Series &line = w().Chart2()->series(Chart2Series::XCut);
+    QCOMPARE(line.point(0).x() == v, redrawn);
+    if (redrawn)
+        QCOMPARE(w().agrid()->cell(2, 1).toInt(), casesAbove(v));
+    else
+        QCOMPARE(w().agrid()->cell(2, 1), columnBefore);
+
+    // A usable value afterwards turns both boxes white again.
+    spin("xcut2")->setValue(w().stats.meanv1);
+    QCOMPARE(spin("xcut")->backgroundColor(), QColor(Qt::white));
+    QCOMPARE(spin("xcut")->value(), w().stats.meanv1);
+}
+
+void TestCutControls::valueAboveTheNarrowBox()
+{
+    box("xcutbox")->setChecked(true);
+    const QString columnBefore = w().agrid()->cell(2, 0);
+    spin("xcut2")->setValue(500000000.0);
+    QCOMPARE(spin("xcut")->value(), 99999999.0);
+    QCOMPARE(spin("xcut")->backgroundColor(), bgrColor(0x4B15F7));
+    QCOMPARE(w().agrid()->cell(2, 0), columnBefore);
+}
+
+void TestCutControls::stickyThroughANewRun()
+{
+    // "Sticky" on one page shows on the other.
+    box("sticky2")->setChecked(true);
+    QVERIFY(box("sticky")->isChecked());
+
+    // A set X cut with "Sticky" survives the run, redrawn for the new sample.
+    box("xcutbox")->setChecked(true);
+    spin("xcut")->setValue(0.25);
+    compute();
+    QVERIFY(box("xcutbox")->isChecked() && box("xcutbox2")->isChecked());
+    QCOMPARE(spin("xcut")->value(), 0.25);
+    QVERIFY(w().Chart2()->series(Chart2Series::XCut).isActive());
+    QCOMPARE(w().Chart2()->series(Chart2Series::XCut).point(1).y(), w().stats.maxvaly);
+    QCOMPARE(w().agrid()->cell(2, 1).toInt(), casesAbove(0.25));
+    QVERIFY(w().pager()->isTabVisible(2));
+    for (const char *entry : {"s_cplot", "p_cplot", "p_table2"})
+        QVERIFY(w().menuEntry(entry)->isEnabled());
+    QVERIFY(!w().Chart2()->series(Chart2Series::YCut).isActive());
+    QVERIFY(box("sticky")->isChecked());
+
+    // Without "Sticky" the cut is switched off, and then "Sticky" too as no cut is kept.
+    box("sticky")->setChecked(false);
+    QVERIFY(!box("sticky2")->isChecked());
+    compute();
+    QVERIFY(!box("xcutbox")->isChecked() && !box("xcutbox2")->isChecked());
+    QVERIFY(!w().cuts.xcutchanged);
+    QVERIFY(!w().pager()->isTabVisible(2));
+    QCOMPARE(w().agrid()->cell(2, 1), QString());
+
+    // "Sticky" with no cut set is unchecked on both pages.
+    box("sticky")->setChecked(true);
+    compute();
+    QVERIFY(!box("sticky")->isChecked() && !box("sticky2")->isChecked());
+}
+
+void TestCutControls::keptCutAboveTheNewMaximum()
+{
+    box("sticky")->setChecked(true);
+    box("xcutbox")->setChecked(true);
+    spin("xcut")->setValue(5.0); // above any value of the sample: shown crimson, not drawn
+    QCOMPARE(spin("xcut")->backgroundColor(), bgrColor(0x4B15F7));
+    compute();
+    QCOMPARE(w().Chart2()->series(Chart2Series::XCut).point(0).x(), 5.0);
+    QCOMPARE(w().agrid()->cell(2, 1), QStringLiteral("0"));
+    QCOMPARE(w().agrid()->cell(2, 2), QStringLiteral("too few cases"));
+    QVERIFY(!w().Chart2()->series(Chart2Series::AboveXCut).isActive());
+    QCOMPARE(spin("xcut")->value(), 5.0);
+    QCOMPARE(spin("xcut")->backgroundColor(), bgrColor(0x4B15F7));
+}
+
+QTEST_MAIN(TestCutControls)
+#include "tst_cut_controls.moc"
