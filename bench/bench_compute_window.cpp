@@ -11,6 +11,7 @@
 #include "platform/string_grid.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <sys/resource.h>
@@ -73,6 +74,9 @@ void measure(TForm1 &window, bool integers)
     window.sgrid()->setCell(1, 2, QString::number(n));
     window.sgrid()->setCell(1, 4, QStringLiteral("100000"));
 
+    // The window is painted and idle before the command starts, as when a user clicks.
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
     const long before = peakResidentKilobytes();
     QElapsedTimer timer;
     timer.start();

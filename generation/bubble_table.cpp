@@ -3,7 +3,8 @@
 #include "generation/round_half_even.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
 
 namespace marlox {
 
@@ -32,6 +33,67 @@ BubbleRadiusLine BubbleRadii(int testmin, int testmax)
     return line;
 }
 
+namespace {
+
+// An open-addressing hash table from a pair of doubles (compared by bit pattern) to a pair of
+// ints. It only grows; lookups and inserts cost a few probes.
+class PairIndex
+{
+public:
+    // The value stored for (a, b), inserting (first, second) when the pair is new; true when new.
+    std::pair<std::pair<int, int>, bool> findOrInsert(double a, double b, int first, int second)
+    {
+        if (2 * (m_used + 1) > m_slots.size())
+            grow();
+        const std::uint64_t keyA = std::bit_cast<std::uint64_t>(a);
+        const std::uint64_t keyB = std::bit_cast<std::uint64_t>(b);
+        std::size_t at = hash(keyA, keyB) & (m_slots.size() - 1);
+        for (;;) {
+            Slot &slot = m_slots[at];
+            if (!slot.used) {
+                slot = {keyA, keyB, first, second, true};
+                ++m_used;
+                return {{first, second}, true};
+            }
+            if (slot.a == keyA && slot.b == keyB)
+                return {{slot.first, slot.second}, false};
+            at = (at + 1) & (m_slots.size() - 1);
+        }
+    }
+
+private:
+    struct Slot
+    {
+        std::uint64_t a = 0, b = 0;
+        int first = 0, second = 0;
+        bool used = false;
+    };
+
+    static std::uint64_t hash(std::uint64_t a, std::uint64_t b)
+    {
+        std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull);
+        h ^= h >> 31;
+        h *= 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 29);
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
+        m_used = 0;
+        for (const Slot &slot : old)
+            if (slot.used)
+                findOrInsert(std::bit_cast<double>(slot.a), std::bit_cast<double>(slot.b),
+                             slot.first, slot.second);
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_used = 0;
+};
+
+} // namespace
+
 BubbleTable BuildBubbleTable(std::span<const double> v1, std::span<const double> cv2, int N)
 {
     BubbleTable table;
@@ -41,8 +103,10 @@ BubbleTable BuildBubbleTable(std::span<const double> v1, std::span<const double>
     table.yidcount.emplace_back();
     table.yradius.emplace_back();
 
-    std::unordered_map<double, int> rowOfX;                 // X value -> j
-    std::vector<std::unordered_map<double, int>> colOfY(1); // [j]: Y value -> k
+    // Values are whole numbers; their bit patterns key two open-addressing tables, which keep a
+    // million-case sample to a few probes per case.
+    PairIndex rowOfX;  // X value -> j
+    PairIndex cellOfY; // (X, Y) -> (j, k)
     const std::size_t stored = std::min(v1.size(), cv2.size());
     const int last = stored == 0 ? 0
                                  : static_cast<int>(std::min<std::size_t>(
@@ -50,8 +114,7 @@ BubbleTable BuildBubbleTable(std::span<const double> v1, std::span<const double>
     for (int i = 1; i <= last; ++i) {
         const double x = WholeValue(v1[static_cast<std::size_t>(i)]);
         const double y = WholeValue(cv2[static_cast<std::size_t>(i)]);
-        const auto [xAt, newX] = rowOfX.try_emplace(x, table.ict + 1);
-        const int j = xAt->second;
+        auto [j, newX] = rowOfX.findOrInsert(x, 0.0, table.ict + 1, 0);
         if (newX) {
             ++table.ict;
             table.xidval.push_back(x);
@@ -59,15 +122,15 @@ BubbleTable BuildBubbleTable(std::span<const double> v1, std::span<const double>
             table.yidval.push_back({0.0});
             table.yidcount.push_back({0});
             table.yradius.emplace_back();
-            colOfY.emplace_back();
         }
-        const auto [yAt, newY] = colOfY[j].try_emplace(y, table.ycatsperx[j] + 1);
+        const int row = j.first;
+        const auto [cell, newY] = cellOfY.findOrInsert(x, y, row, table.ycatsperx[row] + 1);
         if (newY) {
-            ++table.ycatsperx[j];
-            table.yidval[j].push_back(y);
-            table.yidcount[j].push_back(1);
+            ++table.ycatsperx[row];
+            table.yidval[row].push_back(y);
+            table.yidcount[row].push_back(1);
         } else {
-            ++table.yidcount[j][yAt->second];
+            ++table.yidcount[row][cell.second];
         }
     }
 

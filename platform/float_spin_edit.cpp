@@ -4,8 +4,8 @@
 
 FloatSpinEdit::FloatSpinEdit(QWidget *parent) : QDoubleSpinBox(parent)
 {
-    // QDoubleSpinBox rounds its value to its decimals: keep them all and show fewer.
-    // As many decimals as a double can carry, so that a value set keeps every bit.
+    // QDoubleSpinBox rounds its value to its decimals: allow as many as a double can carry, so
+    // that a value set keeps every bit, and show fewer.
     setDecimals(323);
     setKeyboardTracking(true);
     connect(this, &QDoubleSpinBox::valueChanged, this, [this] {
