@@ -11,7 +11,8 @@ constexpr int kTurnMilliseconds = 40;
 
 ProgressIndicator::ProgressIndicator(QWidget *parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // It paints its own background, so repainting it at every turn leaves the page alone.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
     m_sinceTurn.start();
 }
 
@@ -28,6 +29,7 @@ void ProgressIndicator::repaintNow()
 void ProgressIndicator::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), m_background);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = QRectF(rect()).center();
     const double outer = std::min(width(), height()) / 2.0 - 2.0;

@@ -16,11 +16,13 @@ public:
     // Turns the indicator (at most every 40 ms) and repaints it at once.
     void repaintNow();
     int step() const { return m_step; }
+    void setBackground(const QColor &colour) { m_background = colour; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     int m_step = 0;
+    QColor m_background = QColor(0xF4, 0xF4, 0xF4);
     QElapsedTimer m_sinceTurn;
 };

@@ -1,5 +1,7 @@
 #include "platform/string_grid_model.h"
 
+#include <cstdlib>
+
 #include <QtDebug>
 #include <algorithm>
 
@@ -102,6 +104,16 @@ void StringGridModel::resize(int columns, int rows)
 {
     columns = std::max(columns, 0);
     rows = std::max(rows, 0);
+    // A big change of a large table is cheaper for the view as a reset than as inserted or
+    // removed rows, which it would account for one by one.
+    constexpr int kResetAbove = 10000;
+    if (std::abs(rows - m_rows) > kResetAbove && columns == m_columns) {
+        beginResetModel();
+        m_rows = rows;
+        m_cells.removeIf([rows](const auto &it) { return rowOf(it.key()) >= rows; });
+        endResetModel();
+        return;
+    }
     if (rows < m_rows) {
         beginRemoveRows({}, rows, m_rows - 1);
         m_rows = rows;
