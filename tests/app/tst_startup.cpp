@@ -23,6 +23,7 @@ private slots:
     void setupGridDefaults();
     void frameAfterStart();
     void requiredCorrelationEmptiedOnlyOnFirstShow();
+    void gridCheckBoxesSetTheAxisTypes();
     void rememberedFolder_data();
     void rememberedFolder();
 
@@ -106,6 +107,28 @@ void TestStartup::requiredCorrelationEmptiedOnlyOnFirstShow()
     w.hide();
     w.show();
     QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0.4"));
+}
+
+void TestStartup::gridCheckBoxesSetTheAxisTypes()
+{
+    fixture.open();
+    TForm1 &w = *fixture.window;
+    // Ticked from code, the boxes change nothing until a click; a click on either box of a grid
+    // re-reads both of that grid's boxes and leaves the other grid's flags alone.
+    w.xgrid()->setCheckBoxState(1, 6, true);
+    w.ygrid()->setCheckBoxState(1, 5, true);
+    QCOMPARE(w.spec.Xnumtype, QStringLiteral("Reals"));
+    w.xgrid()->setCheckBoxState(1, 5, true);
+    emit w.xgrid()->checkBoxClicked(1, 5, true);
+    QVERIFY(w.axisTitles.Xdiagnostic);
+    QCOMPARE(w.spec.Xnumtype, QStringLiteral("Integers"));
+    QVERIFY(!w.axisTitles.Ydiagnostic);
+    QCOMPARE(w.spec.Ynumtype, QStringLiteral("Reals"));
+    w.xgrid()->setCheckBoxState(1, 6, false);
+    emit w.xgrid()->checkBoxClicked(1, 6, false);
+    QCOMPARE(w.spec.Xnumtype, QStringLiteral("Reals"));
+    emit w.ygrid()->checkBoxClicked(1, 5, true);
+    QVERIFY(w.axisTitles.Ydiagnostic);
 }
 
 void TestStartup::rememberedFolder_data()
