@@ -160,8 +160,8 @@ private:
     void setConsequencesTabVisible(bool visible);
     void enableCutScoreEntries();
     void switchCutOff(Series &cutLine, Series &aboveLine);
-    void xCutValueChanged(double v, FloatSpinEdit *copy);
-    void yCutValueChanged(double v, FloatSpinEdit *copy);
+    void drawCutLine(Qt::Orientation axis, double cut);
+    void cutValueChanged(Qt::Orientation axis, double v, FloatSpinEdit *copy);
     void connectGraphTools();
     void zoomShownGraph(double percent);
     void pagerCurrentChanged(int index);

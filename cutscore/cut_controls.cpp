@@ -92,10 +92,8 @@ void TForm1::xcutboxClick()
         ui->xcut2->setRangeFromCode(kCutLowest, kWideCutHighest);
         ui->xcut2->setValueFromCode(ui->xcut->value());
         ui->xcut2->setVisible(true);
-        Series &line = ui->Chart2->series(Chart2Series::XCut);
-        const double cut = ui->xcut->value();
-        drawLine(line, {cut, stats.minvaly}, {cut, stats.maxvaly});
-        line.setActive(true);
+        drawCutLine(Qt::Horizontal, ui->xcut->value());
+        ui->Chart2->series(Chart2Series::XCut).setActive(true);
         xcutregression();
         if (ui->ycutbox->isChecked())
             xycutregression();
@@ -124,10 +122,8 @@ void TForm1::ycutboxClick()
             box->setValueFromCode(stats.meanv2);
             box->setVisible(true);
         }
-        Series &line = ui->Chart2->series(Chart2Series::YCut);
-        const double cut = ui->ycut->value();
-        drawLine(line, {stats.minvalx, cut}, {stats.maxvalx, cut});
-        line.setActive(true);
+        drawCutLine(Qt::Vertical, ui->ycut->value());
+        ui->Chart2->series(Chart2Series::YCut).setActive(true);
         ycutregression();
         if (ui->xcutbox->isChecked())
             xycutregression();
@@ -170,62 +166,63 @@ void TForm1::ycutbox2Click()
     ycutboxClick();
 }
 
-void TForm1::xCutValueChanged(double v, FloatSpinEdit *copy)
+void TForm1::drawCutLine(Qt::Orientation axis, double cut)
 {
-    if (v < stats.maxvalx) {
-        setCutColors(ui->xcut, ui->xcut2, true);
-        drawLine(ui->Chart2->series(Chart2Series::XCut), {v, stats.minvaly}, {v, stats.maxvaly});
-        setConsequencesTabVisible(true);
-        cuts.xcutchanged = true;
-        copy->setValueFromCode(v);
-        xcutregression();
-        if (ui->ycutbox->isChecked())
-            xycutregression();
-    } else {
-        copy->setValueFromCode(v);
-        setCutColors(ui->xcut, ui->xcut2, false);
-    }
-    if (v < stats.minvalx)
-        setCutColors(ui->xcut, ui->xcut2, false);
+    // The X cut is a vertical line across the observed Y range, the Y cut a horizontal one.
+    if (axis == Qt::Horizontal)
+        drawLine(ui->Chart2->series(Chart2Series::XCut), {cut, stats.minvaly},
+                 {cut, stats.maxvaly});
+    else
+        drawLine(ui->Chart2->series(Chart2Series::YCut), {stats.minvalx, cut},
+                 {stats.maxvalx, cut});
 }
 
-void TForm1::yCutValueChanged(double v, FloatSpinEdit *copy)
+void TForm1::cutValueChanged(Qt::Orientation axis, double v, FloatSpinEdit *copy)
 {
-    if (v < stats.maxvaly) {
-        setCutColors(ui->ycut, ui->ycut2, true);
-        drawLine(ui->Chart2->series(Chart2Series::YCut), {stats.minvalx, v}, {stats.maxvalx, v});
+    const bool x = axis == Qt::Horizontal;
+    FloatSpinEdit *graphBox = x ? ui->xcut : ui->ycut;
+    FloatSpinEdit *pageBox = x ? ui->xcut2 : ui->ycut2;
+    const double minval = x ? stats.minvalx : stats.minvaly;
+    const double maxval = x ? stats.maxvalx : stats.maxvaly;
+    if (v < maxval) {
+        setCutColors(graphBox, pageBox, true);
+        drawCutLine(axis, v);
         setConsequencesTabVisible(true);
-        cuts.ycutchanged = true;
+        (x ? cuts.xcutchanged : cuts.ycutchanged) = true;
         copy->setValueFromCode(v);
-        ycutregression();
-        if (ui->xcutbox->isChecked())
+        if (x)
+            xcutregression();
+        else
+            ycutregression();
+        if ((x ? ui->ycutbox : ui->xcutbox)->isChecked())
             xycutregression();
     } else {
+        // No case lies above it: shown, but nothing is redrawn or recomputed.
         copy->setValueFromCode(v);
-        setCutColors(ui->ycut, ui->ycut2, false);
+        setCutColors(graphBox, pageBox, false);
     }
-    if (v < stats.minvaly)
-        setCutColors(ui->ycut, ui->ycut2, false);
+    if (v < minval)
+        setCutColors(graphBox, pageBox, false);
 }
 
 void TForm1::xcutChange()
 {
-    xCutValueChanged(ui->xcut->value(), ui->xcut2);
+    cutValueChanged(Qt::Horizontal, ui->xcut->value(), ui->xcut2);
 }
 
 void TForm1::xcut2Change()
 {
-    xCutValueChanged(ui->xcut2->value(), ui->xcut);
+    cutValueChanged(Qt::Horizontal, ui->xcut2->value(), ui->xcut);
 }
 
 void TForm1::ycutChange()
 {
-    yCutValueChanged(ui->ycut->value(), ui->ycut2);
+    cutValueChanged(Qt::Vertical, ui->ycut->value(), ui->ycut2);
 }
 
 void TForm1::ycut2Change()
 {
-    yCutValueChanged(ui->ycut2->value(), ui->ycut);
+    cutValueChanged(Qt::Vertical, ui->ycut2->value(), ui->ycut);
 }
 
 void TForm1::stickyClick()
@@ -259,20 +256,16 @@ void TForm1::redrawKeptCuts()
 {
     const bool sticky = ui->sticky->isChecked();
     if (cuts.xcutchanged && sticky) {
-        Series &line = ui->Chart2->series(Chart2Series::XCut);
-        const double cut = ui->xcut->value();
-        drawLine(line, {cut, stats.minvaly}, {cut, stats.maxvaly});
-        line.setActive(true);
+        drawCutLine(Qt::Horizontal, ui->xcut->value());
+        ui->Chart2->series(Chart2Series::XCut).setActive(true);
         xcutregression();
         setConsequencesTabVisible(true);
         ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), true);
         enable_menu_options();
     }
     if (cuts.ycutchanged && sticky) {
-        Series &line = ui->Chart2->series(Chart2Series::YCut);
-        const double cut = ui->ycut->value();
-        drawLine(line, {stats.minvalx, cut}, {stats.maxvalx, cut});
-        line.setActive(true);
+        drawCutLine(Qt::Vertical, ui->ycut->value());
+        ui->Chart2->series(Chart2Series::YCut).setActive(true);
         ycutregression();
         setConsequencesTabVisible(true);
         ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), true);
