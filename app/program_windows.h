@@ -7,6 +7,7 @@
 
 class TForm1;
 class TForm5;
+class TForm7;
 
 class ProgramWindows
 {
@@ -21,4 +22,5 @@ public:
 private:
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm5> m_form5;
+    std::unique_ptr<TForm7> m_form7;
 };

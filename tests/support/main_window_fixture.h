@@ -22,6 +22,8 @@ public:
         QLocale::setDefault(locale);
         dialogs.reset();
         setDialogService(&dialogs);
+        // After a failed test close() stopped early: the old windows go before the new come.
+        windows.reset();
         windows = std::make_unique<ProgramWindows>();
         window = &windows->mainWindow();
         window->show();

@@ -1,0 +1,421 @@
+// The cut-score calculator driven through its window: the working-dialog frame, the cuts from
+// typed percentages, the range and finite-cut messages, the columns of a test not in use, each
+// showing starting empty, typing hiding the results, and "Autofill" into the comparison grid.
+#include "cutscore/Marlox_Unit7_Norm.h"
+#include "cutscore/comparison_panel.h"
+#include "generation/locale_cases.h"
+#include "grid_column_text.h"
+#include "main_window_fixture.h"
+#include "platform/bgr_color.h"
+#include "platform/gradient_panel.h"
+#include "platform/string_grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using testing::ColumnText;
+using testing::FillColumn;
+using testing::InLocale;
+
+namespace {
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+const QString kParams = "50|10|100|15";
+const QString kUnit = "0|1|0|1";
+
+QString RangeMessage(const char *attribute, int test)
+{
+    return QString("The percentage for the required cut on the %1 #%2 score attribute is either "
+                   "< 0 or > 100. Please respecify. ")
+        .arg(attribute)
+        .arg(test);
+}
+
+QString FiniteMessage(const char *attribute, int test)
+{
+    return QString("The percentage for the required cut on the %1 #%2 score attribute must lie "
+                   "above 0 and below 100 for a finite cut-score. Please respecify. ")
+        .arg(attribute)
+        .arg(test);
+}
+} // namespace
+
+class TestCalculatorWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        if (Form7)
+            Form7->close();
+        panel.reset();
+        fixture.close();
+    }
+    void frame();
+    void cuts_data();
+    void cuts();
+    void typedPercentageIsRoundedFirst_data();
+    void typedPercentageIsRoundedFirst();
+    void messages_data();
+    void messages();
+    void testNotInUse();
+    void eachShowingStartsEmpty();
+    void unreadableMeanEndsTheActivation();
+    void typingHidesTheResults();
+    void autofill_data();
+    void autofill();
+
+private:
+    void open(const QLocale &locale = kUs)
+    {
+        fixture.open(locale);
+        panel = std::make_unique<ComparisonPanel>();
+        Form7->setComparison(panel.get());
+    }
+    // Shows the calculator for the tests whose bgrid rows 1 to 4 are given; "" leaves a test out.
+    void showFor(const QString &test1, const QString &test2)
+    {
+        panel->t1sig = !test1.isEmpty();
+        panel->t2sig = !test2.isEmpty();
+        if (panel->t1sig)
+            FillColumn(*panel->grid(), 1, 1, test1);
+        if (panel->t2sig)
+            FillColumn(*panel->grid(), 2, 1, test2);
+        Form7->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form7));
+    }
+    StringGrid &sgrid() const { return *Form7->findChild<StringGrid *>("sgrid"); }
+    StringGrid &cgrid() const { return *Form7->findChild<StringGrid *>("cgrid"); }
+    void click(const char *button) { Form7->findChild<QPushButton *>(button)->click(); }
+    // Label2, cgrid and "Autofill", each shown or not.
+    QList<bool> results() const
+    {
+        return {Form7->findChild<QLabel *>("Label2")->isVisible(), cgrid().isVisible(),
+                Form7->findChild<QPushButton *>("autofill")->isVisible()};
+    }
+    QLineEdit *typeInto(int col, int row, const QString &text)
+    {
+        StringGrid &g = sgrid();
+        g.editCell(col, row);
+        auto *editor = qobject_cast<QLineEdit *>(g.indexWidget(g.model()->index(row, col)));
+        if (editor)
+            QTest::keyClicks(editor, text);
+        return editor;
+    }
+
+    MainWindowFixture fixture;
+    std::unique_ptr<ComparisonPanel> panel;
+};
+
+void TestCalculatorWindow::frame()
+{
+    open();
+    panel->t1sig = true;
+    bool closedByGlyph = false;
+    fixture.dialogs.expect(DialogKind::Window);
+    fixture.dialogs.onWindow = [&](QDialog &window) {
+        QCOMPARE(&window, static_cast<QDialog *>(Form7));
+        QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(window.size(), QSize(550, 260));
+        QCOMPARE(window.palette().color(QPalette::Window), bgrColor(0x00F0CAA6));
+        QCOMPARE(window.font().pointSize(), 11);
+        QCOMPARE(window.font().family(), "Calibri");
+        QCOMPARE(window.geometry().center(), Form1->geometry().center());
+
+        auto *panel1 = window.findChild<GradientPanel *>("panel1");
+        QVERIFY(panel1);
+        QCOMPARE(panel1->geometry(), window.rect());
+        auto *heading = panel1->findChild<QLabel *>("pname");
+        QVERIFY(heading);
+        QCOMPARE(heading->text(), "Compute Cut-Scores");
+        QCOMPARE(heading->font().pointSize(), 16);
+        QVERIFY(heading->geometry().left() < 20 && heading->geometry().top() < 20);
+        auto *glyph = panel1->findChild<QToolButton *>("SpeedButton1");
+        QVERIFY(glyph);
+        QCOMPARE(glyph->size(), QSize(28, 16));
+        QVERIFY(glyph->geometry().right() > window.width() - 20 && glyph->geometry().top() < 20);
+
+        // A press on the panel drags the window; it does not close it.
+        QTest::mousePress(panel1, Qt::RightButton, {}, QPoint(300, 250));
+        QTest::mouseRelease(panel1, Qt::RightButton, {}, QPoint(300, 250));
+        QVERIFY(window.isVisible());
+        QTest::mouseClick(glyph, Qt::LeftButton);
+        closedByGlyph = !window.isVisible();
+    };
+    dialogService().showModal(*Form7);
+    fixture.dialogs.onWindow = nullptr;
+    QVERIFY(closedByGlyph);
+}
+
+void TestCalculatorWindow::cuts_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("test1"); // bgrid rows 1 to 4; empty: not in use
+    QTest::addColumn<QString>("test2");
+    QTest::addColumn<QString>("percent1"); // sgrid [t,1] and [t,2] as typed
+    QTest::addColumn<QString>("percent2");
+    QTest::addColumn<QString>("shown1"); // sgrid column t afterwards
+    QTest::addColumn<QString>("shown2");
+    QTest::addColumn<QString>("cuts1"); // cgrid column t afterwards
+    QTest::addColumn<QString>("cuts2");
+    for (const QLocale &locale : testing::TextLocales()) {
+        const auto in = [&locale](const QString &text) { return InLocale(text, locale); };
+        const QString name = locale.name();
+        QTest::addRow("half at the means, %s", qPrintable(name))
+            << locale << kParams << "" << in("50|2.5") << "" << in("50.00|2.50") << "|"
+            << in("50.00000|129.39946") << "|";
+        QTest::addRow("mean 0, SD 1, test 2 alone, %s", qPrintable(name))
+            << locale << "" << kUnit << "|"
+            << "10|1"
+            << "|" << in("10.00|1.00") << "|" << in("1.28155|2.32635");
+        QTest::addRow("both tests, %s", qPrintable(name))
+            << locale << kUnit << kParams << "99|50" << in("15.866|97.5") << in("99.00|50.00")
+            << in("15.87|97.50") << in("-2.32635|0.00000") << in("59.99815|70.60054");
+    }
+}
+
+void TestCalculatorWindow::cuts()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, test1);
+    QFETCH(QString, test2);
+    QFETCH(QString, percent1);
+    QFETCH(QString, percent2);
+    QFETCH(QString, shown1);
+    QFETCH(QString, shown2);
+    QFETCH(QString, cuts1);
+    QFETCH(QString, cuts2);
+    open(locale);
+    showFor(test1, test2);
+    FillColumn(sgrid(), 1, 1, percent1);
+    FillColumn(sgrid(), 2, 1, percent2);
+    click("Compute");
+    QCOMPARE(ColumnText(sgrid(), 1, 1, 2), shown1);
+    QCOMPARE(ColumnText(sgrid(), 2, 1, 2), shown2);
+    QCOMPARE(ColumnText(cgrid(), 1, 1, 2), cuts1);
+    QCOMPARE(ColumnText(cgrid(), 2, 1, 2), cuts2);
+    QCOMPARE(results(), QList<bool>({true, true, true}));
+}
+
+void TestCalculatorWindow::typedPercentageIsRoundedFirst_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    for (const QLocale &locale : testing::TextLocales())
+        QTest::newRow(qPrintable(locale.name())) << locale;
+}
+
+void TestCalculatorWindow::typedPercentageIsRoundedFirst()
+{
+    QFETCH(QLocale, locale);
+    open(locale);
+    showFor(kParams, "");
+    // Typed, with Tab moving on to the criterion's cell.
+    QVERIFY(typeInto(1, 1, InLocale("15.866", locale)));
+    QTest::keyClick(sgrid().indexWidget(sgrid().model()->index(1, 1)), Qt::Key_Tab);
+    QCOMPARE(sgrid().currentIndex(), sgrid().model()->index(2, 1));
+    QLineEdit *criterion = typeInto(1, 2, "50");
+    QVERIFY(criterion);
+    QTest::keyClick(criterion, Qt::Key_Tab);
+    click("Compute");
+    // The cut follows 15.87, not 15.866 (which would give 59.99939).
+    QCOMPARE(ColumnText(sgrid(), 1, 1, 2), InLocale("15.87|50.00", locale));
+    QCOMPARE(ColumnText(cgrid(), 1, 1, 2), InLocale("59.99815|100.00000", locale));
+}
+
+void TestCalculatorWindow::messages_data()
+{
+    QTest::addColumn<QString>("test2"); // bgrid rows 1 to 4 of test 2; empty: not in use
+    QTest::addColumn<QString>("percent1");
+    QTest::addColumn<QString>("percent2");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown1"); // sgrid column 1 afterwards
+    QTest::addColumn<QString>("cuts1");  // cgrid column 1 afterwards
+    QTest::addColumn<QString>("cuts2");
+    QTest::newRow("P above 100") << ""
+                                 << "100.5|50"
+                                 << "|" << RangeMessage("Test", 1) << "100.5|50"
+                                 << "|"
+                                 << "|";
+    // Q fails before P is written back.
+    QTest::newRow("Q below 0") << ""
+                               << "50|-1"
+                               << "|" << RangeMessage("Criterion", 1) << "50|-1"
+                               << "|"
+                               << "|";
+    // Test 1's cuts stay written, in the hidden cgrid.
+    QTest::newRow("test 2's P above 100") << kUnit << "50|50"
+                                          << "101|50" << RangeMessage("Test", 2) << "50.00|50.00"
+                                          << "50.00000|100.00000"
+                                          << "|";
+    QTest::newRow("test 2's Q above 100")
+        << kUnit << "50|50"
+        << "50|100.01" << RangeMessage("Criterion", 2) << "50.00|50.00"
+        << "50.00000|100.00000"
+        << "|";
+    QTest::newRow("P of 0") << ""
+                            << "0|50"
+                            << "|" << FiniteMessage("Test", 1) << "0.00|50.00"
+                            << "|"
+                            << "|";
+    QTest::newRow("Q of 100") << ""
+                              << "50|100"
+                              << "|" << FiniteMessage("Criterion", 1) << "50.00|100.00"
+                              << "50.00000|"
+                              << "|";
+    QTest::newRow("empty P reads 0") << ""
+                                     << "|50"
+                                     << "|" << FiniteMessage("Test", 1) << "0.00|50.00"
+                                     << "|"
+                                     << "|";
+    QTest::newRow("P that shows as 0.00") << ""
+                                          << "0.004|50"
+                                          << "|" << FiniteMessage("Test", 1) << "0.00|50.00"
+                                          << "|"
+                                          << "|";
+    QTest::newRow("unreadable Q") << ""
+                                  << "50|5O"
+                                  << "|"
+                                  << "Cell does not contain a float value"
+                                  << "50|5O"
+                                  << "|"
+                                  << "|";
+}
+
+void TestCalculatorWindow::messages()
+{
+    QFETCH(QString, test2);
+    QFETCH(QString, percent1);
+    QFETCH(QString, percent2);
+    QFETCH(QString, message);
+    QFETCH(QString, shown1);
+    QFETCH(QString, cuts1);
+    QFETCH(QString, cuts2);
+    open();
+    showFor(kParams, test2);
+    FillColumn(sgrid(), 1, 1, percent1);
+    FillColumn(sgrid(), 2, 1, percent2);
+    fixture.dialogs.expect(DialogKind::Error);
+    click("Compute");
+    QCOMPARE(fixture.dialogs.shown.last().text, message);
+    QCOMPARE(ColumnText(sgrid(), 1, 1, 2), shown1);
+    QCOMPARE(ColumnText(cgrid(), 1, 1, 2), cuts1);
+    QCOMPARE(ColumnText(cgrid(), 2, 1, 2), cuts2);
+    QCOMPARE(results(), QList<bool>({false, false, false}));
+}
+
+void TestCalculatorWindow::testNotInUse()
+{
+    open();
+    showFor("", kParams);
+    for (StringGrid *grid : {&sgrid(), &cgrid()}) {
+        QVERIFY(grid->isColumnHidden(1));
+        QVERIFY(!grid->isColumnHidden(2));
+    }
+    // The hidden column is not read.
+    FillColumn(sgrid(), 1, 1, "abc|200");
+    FillColumn(sgrid(), 2, 1, "50|50");
+    click("Compute");
+    QCOMPARE(ColumnText(sgrid(), 1, 1, 2), "abc|200");
+    QCOMPARE(ColumnText(cgrid(), 1, 1, 2), "|");
+    QCOMPARE(ColumnText(cgrid(), 2, 1, 2), "50.00000|100.00000");
+    QCOMPARE(Form7->testparams[1].sdy, 15.0);
+
+    // Typing with Tab stays in the columns shown.
+    QLineEdit *editor = typeInto(2, 1, "1");
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(sgrid().currentIndex(), sgrid().model()->index(2, 2));
+}
+
+void TestCalculatorWindow::eachShowingStartsEmpty()
+{
+    open();
+    showFor(kParams, kUnit);
+    FillColumn(sgrid(), 1, 1, "50|50");
+    FillColumn(sgrid(), 2, 1, "50|50");
+    click("Compute");
+    QCOMPARE(results(), QList<bool>({true, true, true}));
+    Form7->close();
+
+    // Test 1 left out this time: its testparams stay from the last showing that used it.
+    FillColumn(*panel->grid(), 1, 1, "1|2|3|4");
+    showFor("", "10|2|20|4");
+    QCOMPARE(ColumnText(sgrid(), 1, 1, 2) + "/" + ColumnText(sgrid(), 2, 1, 2), "|/|");
+    QCOMPARE(ColumnText(cgrid(), 1, 1, 2) + "/" + ColumnText(cgrid(), 2, 1, 2), "|/|");
+    QCOMPARE(results(), QList<bool>({false, false, false}));
+    QCOMPARE(Form7->testparams[0].meanx, 50.0);
+    QCOMPARE(Form7->testparams[0].sdy, 15.0);
+    QCOMPARE(Form7->testparams[1].meanx, 10.0);
+    QCOMPARE(Form7->testparams[1].sdy, 4.0);
+    QVERIFY(!sgrid().isColumnHidden(2));
+}
+
+void TestCalculatorWindow::unreadableMeanEndsTheActivation()
+{
+    open();
+    // "Create Cut-Scores" checks only the standard deviations; the showing reads the means.
+    fixture.dialogs.expect(DialogKind::Error);
+    showFor("50|10|1OO|15", kUnit);
+    QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
+    QVERIFY(Form7->isVisible());
+    QCOMPARE(Form7->testparams[0].sdx, 10.0);
+    // Test 2 was not reached.
+    QCOMPARE(Form7->testparams[1].sdx, 0.0);
+}
+
+void TestCalculatorWindow::typingHidesTheResults()
+{
+    open();
+    showFor(kParams, "");
+    FillColumn(sgrid(), 1, 1, "50|50");
+    click("Compute");
+    QCOMPARE(results(), QList<bool>({true, true, true}));
+    QVERIFY(typeInto(1, 2, "7"));
+    // At once, before the typed text is committed; the cuts stay in the hidden cgrid.
+    QCOMPARE(results(), QList<bool>({false, false, false}));
+    QCOMPARE(sgrid().cell(1, 2), "50.00");
+    QCOMPARE(ColumnText(cgrid(), 1, 1, 2), "50.00000|100.00000");
+}
+
+void TestCalculatorWindow::autofill_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("test1");
+    QTest::addColumn<QString>("cuts1"); // bgrid [1,6] and [1,7] afterwards
+    QTest::addColumn<QString>("cuts2");
+    for (const QLocale &locale : testing::TextLocales()) {
+        const auto in = [&locale](const QString &text) { return InLocale(text, locale); };
+        QTest::addRow("test 1, %s", qPrintable(locale.name()))
+            << locale << true << in("59.998150|129.399460") << "k6|k7";
+        QTest::addRow("test 2, %s", qPrintable(locale.name()))
+            << locale << false << "k6|k7" << in("59.998150|129.399460");
+    }
+}
+
+void TestCalculatorWindow::autofill()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, test1);
+    QFETCH(QString, cuts1);
+    QFETCH(QString, cuts2);
+    open(locale);
+    StringGrid &bgrid = *panel->grid();
+    for (int col = 1; col <= 2; ++col)
+        FillColumn(bgrid, col, 6, "k6|k7|r8|r9|r10|r11|r12");
+    const int t = test1 ? 1 : 2;
+    showFor(test1 ? kParams : "", test1 ? "" : kParams);
+    FillColumn(sgrid(), t, 1, InLocale("15.866|2.5", locale));
+    click("Compute");
+    click("autofill");
+    QCOMPARE(ColumnText(bgrid, 1, 6, 7), cuts1);
+    QCOMPARE(ColumnText(bgrid, 2, 6, 7), cuts2);
+    // Written by code: the comparison's results stay, and the calculator stays open.
+    QCOMPARE(ColumnText(bgrid, 1, 8, 12), "r8|r9|r10|r11|r12");
+    QCOMPARE(ColumnText(bgrid, 2, 8, 12), "r8|r9|r10|r11|r12");
+    QVERIFY(Form7->isVisible());
+}
+
+QTEST_MAIN(TestCalculatorWindow)
+#include "tst_calculator_window.moc"

@@ -1,0 +1,497 @@
+// The two-test comparison driven through its panel: the grid's design and start-up styles,
+// "Autofill" from the setup grids, "Compute" with its results, checks and selected cells, the
+// user's changes that empty the results, and the four outcomes of "Create Cut-Scores".
+#include "cutscore/Marlox_Unit7_Norm.h"
+#include "cutscore/comparison_panel.h"
+#include "generation/locale_cases.h"
+#include "grid_column_text.h"
+#include "main_window_fixture.h"
+#include "platform/bgr_color.h"
+#include "platform/string_grid.h"
+#include "platform/wrapping_button.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using testing::ColumnText;
+using testing::FillColumn;
+using testing::InLocale;
+
+namespace {
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+const QString kNeedData = "You need to enter the relevant data for Test 1 and 2";
+const QString kSdX1 =
+    "The Standard Deviation for Test Score(X) #1 is <= 0. It must be greater than zero.";
+const QString kSdX2 =
+    "The Standard Deviation for Test Score(X) #2 is <= 0. It must be greater than zero.";
+const QString kSdY1 =
+    "The Standard Deviation for the Criterion(Y)  #1 is <= 0. It must be greater than zero.";
+const QString kSdY2 =
+    "The Standard Deviation for the Criterion(Y) #2 is <= 0. It must be greater than zero.";
+const QString kR1 = "The Validity (correlation) Coefficient for Test #1 is > |1.0|.  It must be "
+                    "less than or equal to 1.0.";
+const QString kR2 = "The Validity (correlation) Coefficient for Test #2 is > |1.0|.  It must be "
+                    "less than or equal to 1.0.";
+const QString kResultsShown = "r8|r9|r10|r11|r12";
+const QString kNoResults = "||||";
+} // namespace
+
+class TestComparisonPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        panel.reset();
+        fixture.close();
+    }
+    void design();
+    void startupStyles_data();
+    void startupStyles();
+    void autofill_data();
+    void autofill();
+    void autofillEndsAtAnUnreadableSetupCell();
+    void compute_data();
+    void compute();
+    void checks_data();
+    void checks();
+    void unreadableCellEndsCompute();
+    void userChangesEmptyTheResults_data();
+    void userChangesEmptyTheResults();
+    void resultCellsTakeNoTyping();
+    void createCutScores_data();
+    void createCutScores();
+
+private:
+    void open(const QLocale &locale = kUs)
+    {
+        fixture.open(locale);
+        panel = std::make_unique<ComparisonPanel>();
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    }
+    StringGrid &bgrid() const { return *panel->grid(); }
+    void click(const char *button) { panel->findChild<QPushButton *>(button)->click(); }
+    void fillResults()
+    {
+        FillColumn(bgrid(), 1, 8, kResultsShown);
+        FillColumn(bgrid(), 2, 8, kResultsShown);
+    }
+
+    MainWindowFixture fixture;
+    std::unique_ptr<ComparisonPanel> panel;
+};
+
+void TestComparisonPanel::design()
+{
+    open();
+    const auto *label = panel->findChild<QLabel *>("Label16");
+    QVERIFY(label);
+    QCOMPARE(label->text(), " Compare the Expected Number of Candidates & Selection Ratios for Two "
+                            "Tests with Different Parameters");
+    QCOMPARE(panel->findChild<QPushButton *>("Compare")->text(), "Compute");
+    QCOMPARE(panel->findChild<QPushButton *>("Autofill")->text(), "Autofill");
+    auto *createCut = panel->findChild<WrappingButton *>("CreateCut");
+    QVERIFY(createCut);
+    QCOMPARE(createCut->text(), "Create Cut-Scores");
+    // Its width holds one word of the caption but not the whole caption.
+    const QFontMetrics metrics(createCut->font());
+    QVERIFY(metrics.horizontalAdvance(createCut->text()) > createCut->width() - 12);
+    QVERIFY(metrics.horizontalAdvance("Cut-Scores") < createCut->width() - 12);
+
+    StringGrid &g = bgrid();
+    QCOMPARE(g.objectName(), "bgrid");
+    QCOMPARE(g.columnCount(), 3);
+    QCOMPARE(g.rowCount(), 13);
+    QCOMPARE(g.columnWidthPx(0), 400);
+    QCOMPARE(g.columnWidthPx(1), 129);
+    QCOMPARE(g.columnWidthPx(2), 129);
+    QCOMPARE(g.rowHeightPx(0), 22);
+    QCOMPARE(g.rowHeightPx(12), 22);
+    QCOMPARE(ColumnText(g, 0, 0, 12),
+             "|Mean Test Score (X)|Std. Dev. Test Score (X)|Mean Criterion Score (Y)|Std. Dev. "
+             "Criterion Score (Y)|Validity (Correlation) Coefficient|Cut-Score on the Test|Cut-"
+             "Score on the Criterion|% Above Cut on the Test|% Above Cut on the Criterion|% Above "
+             "the Test and Criterion Cut-Scores|Taylor-Russell Selection Ratio (SR)|Expected "
+             "Proportion of Successes in the Selected Group");
+    QCOMPARE(g.cell(1, 0), "Test 1");
+    QCOMPARE(g.cell(2, 0), "Test 2");
+    QCOMPARE(g.floatFormat(), "%.6f");
+    QVERIFY(g.isEditable());
+    panel->selectResultCell();
+    QCOMPARE(g.selectedRange(), QRect(1, 12, 1, 1));
+}
+
+void TestComparisonPanel::startupStyles_data()
+{
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<uint>("background"); // 0x00BBGGRR; 0xFFFFFFFF: the caption grey
+    QTest::addColumn<uint>("font");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("centred"); // else right-aligned
+    const uint grey = 0xFFFFFFFF, white = 0xFFFFFF, black = 0, cream = 0xCEFFFF, crimson = 0x4B15F7,
+               green = 0x326400, blue = 0xFF0000, pale = 0xFFF2EA, cut = 0x4705B3;
+    QTest::newRow("[0,0]") << QPoint(0, 0) << grey << black << true << false << false << false;
+    QTest::newRow("[1,0]") << QPoint(1, 0) << grey << black << true << false << false << true;
+    QTest::newRow("[0,3]") << QPoint(0, 3) << grey << black << true << false << false << false;
+    QTest::newRow("[1,1] input") << QPoint(1, 1) << white << black << false << false << false
+                                 << true;
+    QTest::newRow("[1,5] validity")
+        << QPoint(1, 5) << white << green << false << false << false << true;
+    QTest::newRow("[2,5] validity")
+        << QPoint(2, 5) << white << green << false << false << false << true;
+    QTest::newRow("[2,6] cut") << QPoint(2, 6) << pale << cut << false << false << false << true;
+    QTest::newRow("[1,7] cut") << QPoint(1, 7) << pale << cut << false << false << false << true;
+    QTest::newRow("[1,8] result") << QPoint(1, 8) << cream << crimson << false << false << true
+                                  << true;
+    QTest::newRow("[0,9] caption")
+        << QPoint(0, 9) << grey << crimson << true << false << false << false;
+    QTest::newRow("[2,10] result")
+        << QPoint(2, 10) << cream << crimson << false << false << true << true;
+    QTest::newRow("[1,11] ratio") << QPoint(1, 11) << cream << blue << false << true << true
+                                  << true;
+    QTest::newRow("[0,12] caption")
+        << QPoint(0, 12) << grey << blue << true << true << false << false;
+    QTest::newRow("[2,12] successes")
+        << QPoint(2, 12) << cream << blue << false << true << true << true;
+}
+
+void TestComparisonPanel::startupStyles()
+{
+    QFETCH(QPoint, cell);
+    QFETCH(uint, background);
+    QFETCH(uint, font);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, centred);
+    open();
+    const StringGrid &g = bgrid();
+    const int col = cell.x(), row = cell.y();
+    if (background != 0xFFFFFFFF)
+        QCOMPARE(bgrFromColor(g.background(col, row)), background);
+    QCOMPARE(bgrFromColor(g.fontColor(col, row)), font);
+    QCOMPARE(g.fontBold(col, row), bold);
+    QCOMPARE(g.fontItalic(col, row), italic);
+    QCOMPARE(g.isReadOnly(col, row), readOnly);
+    QCOMPARE(g.alignment(col, row) & Qt::AlignHorizontal_Mask,
+             centred ? Qt::AlignHCenter : Qt::AlignRight);
+}
+
+void TestComparisonPanel::autofill_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("setup"); // xgrid [1,1], [1,2], ygrid [1,1], [1,2], sgrid [1,1]
+    QTest::addColumn<QString>("column");    // rows 1 to 12 of each test column afterwards
+    for (const QLocale &locale : testing::TextLocales()) {
+        const QString name = locale.name();
+        // The required-correlation cell is empty after start: validity 0.
+        QTest::addRow("defaults, %s", qPrintable(name))
+            << locale << QStringList()
+            << InLocale("0.000000|1.000000|0.000000|1.000000|0.000000"
+                        "|||||||",
+                        locale);
+        // The grids as they show now, although no "Compute" has read them.
+        QTest::addRow("edited setup, %s", qPrintable(name))
+            << locale
+            << QStringList{"50", InLocale("10.5", locale), "100", "15", InLocale("0.5", locale)}
+            << InLocale("50.000000|10.500000|100.000000|15.000000|0.500000|||||||", locale);
+    }
+}
+
+void TestComparisonPanel::autofill()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, setup);
+    QFETCH(QString, column);
+    open(locale);
+    if (!setup.isEmpty()) {
+        TForm1 &w = *fixture.window;
+        w.xgrid()->setCell(1, 1, setup[0]);
+        w.xgrid()->setCell(1, 2, setup[1]);
+        w.ygrid()->setCell(1, 1, setup[2]);
+        w.ygrid()->setCell(1, 2, setup[3]);
+        w.sgrid()->setCell(1, 1, setup[4]);
+    }
+    for (int col = 1; col <= 2; ++col)
+        FillColumn(bgrid(), col, 1, "1|2|3|4|5|6|7|8|9|10|11|12");
+    click("Autofill");
+    QCOMPARE(ColumnText(bgrid(), 1, 1, 12), column);
+    QCOMPARE(ColumnText(bgrid(), 2, 1, 12), column);
+    QCOMPARE(bgrid().cell(1, 0), "Test 1");
+    QCOMPARE(bgrid().cell(0, 1), "Mean Test Score (X)");
+}
+
+void TestComparisonPanel::autofillEndsAtAnUnreadableSetupCell()
+{
+    open();
+    fixture.window->ygrid()->setCell(1, 1, "abc");
+    FillColumn(bgrid(), 2, 1, "1|2|3");
+    fixture.dialogs.expect(DialogKind::Error);
+    click("Autofill");
+    QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
+    // The grids were emptied and the values read before it written.
+    QCOMPARE(ColumnText(bgrid(), 1, 1, 5), "0.000000|1.000000|||");
+    QCOMPARE(ColumnText(bgrid(), 2, 1, 5), "||||");
+}
+
+void TestComparisonPanel::compute_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("test1"); // rows 1 to 7
+    QTest::addColumn<QString>("test2");
+    QTest::addColumn<QString>("inputs1"); // rows 1 to 7 afterwards
+    QTest::addColumn<QString>("results1");
+    QTest::addColumn<QString>("results2");
+    const QString defaults = "0.000000|1.000000|0.000000|1.000000|0.000000||";
+    const QString defaultResults = "50.00%|50.00%|25.00%|0.500|0.500";
+    for (const QLocale &locale : testing::TextLocales()) {
+        const auto in = [&locale](const QString &text) { return InLocale(text, locale); };
+        const QString name = locale.name();
+        // What "Autofill" leaves with the default specification; the blank cuts count as 0.
+        QTest::addRow("after Autofill, %s", qPrintable(name))
+            << locale << in(defaults) << in(defaults)
+            << in("0.000000|1.000000|0.000000|1.000000|0.000000|0.000000|0.000000")
+            << in(defaultResults) << in(defaultResults);
+        QTest::addRow("means 50 and 100, %s", qPrintable(name))
+            << locale << in("50|10|100|15|0.5|60|100") << in(defaults)
+            << in("50.000000|10.000000|100.000000|15.000000|0.500000|60.000000|100.000000")
+            << in("15.87%|50.00%|12.74%|0.159|0.803") << in(defaultResults);
+        QTest::addRow("validity 0.5 at the means, %s", qPrintable(name))
+            << locale << in(defaults) << in("0|1|0|1|0.5|0|0")
+            << in("0.000000|1.000000|0.000000|1.000000|0.000000|0.000000|0.000000")
+            << in(defaultResults) << in("50.00%|50.00%|33.33%|0.500|0.667");
+    }
+    // Two blanks per test are allowed; "-" and a single blank read 0 too.
+    QTest::newRow("two blanks, one of them a blank, and a dash")
+        << kUs << "0|1| |1|-|0|"
+        << "0|1|0|1|0||"
+        << "0.000000|1.000000|0.000000|1.000000|0.000000|0.000000|0.000000" << defaultResults
+        << defaultResults;
+    // Results of any value: the shares at |r| = 1 are the bivariate formula's own.
+    QTest::newRow("validity of exactly 1 or -1 passes")
+        << kUs << "0|1|0|1|1|0|0"
+        << "0|1|0|1|-1|0|0"
+        << "0.000000|1.000000|0.000000|1.000000|1.000000|0.000000|0.000000"
+        << ""
+        << "";
+    QTest::newRow("nobody above the test cut")
+        << kUs << "0|1|0|1|0.5|9|0"
+        << "0|1|0|1|0|0|0"
+        << "0.000000|1.000000|0.000000|1.000000|0.500000|9.000000|0.000000"
+        << "0.00%|50.00%|0.00%|0.000|-" << defaultResults;
+}
+
+void TestComparisonPanel::compute()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, test1);
+    QFETCH(QString, test2);
+    QFETCH(QString, inputs1);
+    QFETCH(QString, results1);
+    QFETCH(QString, results2);
+    open(locale);
+    FillColumn(bgrid(), 1, 1, test1);
+    FillColumn(bgrid(), 2, 1, test2);
+    bgrid().selectCell(2, 3);
+    click("Compare");
+    QCOMPARE(ColumnText(bgrid(), 1, 1, 7), inputs1);
+    // Every input shows six decimals afterwards, the blank ones 0.
+    QVERIFY(!ColumnText(bgrid(), 2, 1, 7).split('|').contains(QString()));
+    if (results1.isEmpty()) {
+        QVERIFY(!ColumnText(bgrid(), 1, 8, 12).split('|').contains(QString()));
+        QVERIFY(!ColumnText(bgrid(), 2, 8, 12).split('|').contains(QString()));
+    } else {
+        QCOMPARE(ColumnText(bgrid(), 1, 8, 12), results1);
+        QCOMPARE(ColumnText(bgrid(), 2, 8, 12), results2);
+    }
+    QCOMPARE(bgrid().selectedRange(), QRect(0, 0, 1, 1));
+}
+
+void TestComparisonPanel::checks_data()
+{
+    QTest::addColumn<QString>("test1");
+    QTest::addColumn<QString>("test2");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QPoint>("selected");
+    const QString valid = "0|1|0|1|0|0|0";
+    QTest::newRow("three blanks in test 1") << "0|1|0|1|||" << valid << kNeedData << QPoint(1, 1);
+    QTest::newRow("three blanks in test 2") << valid << "|1||1|0||" << kNeedData << QPoint(1, 1);
+    // The blank count comes first, even before an unreadable cell.
+    QTest::newRow("three blanks beside text") << "x|1|0|1|||" << valid << kNeedData << QPoint(1, 1);
+    QTest::newRow("SD of X #1 is 0") << "0|0|0|1|0|0|0" << valid << kSdX1 << QPoint(1, 2);
+    QTest::newRow("SD of X #2 is blank") << valid << "0||0|1|0|0|0" << kSdX2 << QPoint(2, 2);
+    QTest::newRow("SD of Y #1 is negative") << "0|1|0|-1|0|0|0" << valid << kSdY1 << QPoint(1, 4);
+    QTest::newRow("SD of Y #2 is 0") << valid << "0|1|0|0|0|0|0" << kSdY2 << QPoint(2, 4);
+    // Test 2's SD of X is checked before test 1's SD of Y.
+    QTest::newRow("order of the SD checks") << "0|1|0|0|0|0|0"
+                                            << "0|0|0|1|0|0|0" << kSdX2 << QPoint(2, 2);
+    QTest::newRow("validity #1 is 1.01") << "0|1|0|1|1.01|0|0" << valid << kR1 << QPoint(1, 5);
+    QTest::newRow("validity #2 is -1.01") << valid << "0|1|0|1|-1.01|0|0" << kR2 << QPoint(2, 5);
+}
+
+void TestComparisonPanel::checks()
+{
+    QFETCH(QString, test1);
+    QFETCH(QString, test2);
+    QFETCH(QString, message);
+    QFETCH(QPoint, selected);
+    open();
+    FillColumn(bgrid(), 1, 1, test1);
+    FillColumn(bgrid(), 2, 1, test2);
+    fillResults();
+    fixture.dialogs.expect(DialogKind::Error);
+    click("Compare");
+    QCOMPARE(fixture.dialogs.shown.last().text, message);
+    QCOMPARE(bgrid().selectedRange(), QRect(selected, QSize(1, 1)));
+    // Nothing is written: the inputs keep their texts and the results stay.
+    QCOMPARE(ColumnText(bgrid(), 1, 1, 7), test1);
+    QCOMPARE(ColumnText(bgrid(), 2, 1, 7), test2);
+    QCOMPARE(ColumnText(bgrid(), 1, 8, 12), kResultsShown);
+    QCOMPARE(ColumnText(bgrid(), 2, 8, 12), kResultsShown);
+}
+
+void TestComparisonPanel::unreadableCellEndsCompute()
+{
+    open();
+    FillColumn(bgrid(), 1, 1, "50|10|100|15|0.5|60|100");
+    FillColumn(bgrid(), 2, 1, "50|10|1OO|15|0.5|60|100");
+    fillResults();
+    bgrid().selectCell(1, 6);
+    fixture.dialogs.expect(DialogKind::Error);
+    click("Compare");
+    QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
+    // Rows 1 and 2 and [1,3] were written back before [2,3] was read.
+    QCOMPARE(ColumnText(bgrid(), 1, 1, 4), "50.000000|10.000000|100.000000|15");
+    QCOMPARE(ColumnText(bgrid(), 2, 1, 4), "50.000000|10.000000|1OO|15");
+    QCOMPARE(ColumnText(bgrid(), 1, 8, 12), kResultsShown);
+    QCOMPARE(bgrid().selectedRange(), QRect(1, 6, 1, 1));
+}
+
+void TestComparisonPanel::userChangesEmptyTheResults_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QString>("text"); // the cell's text afterwards
+    QTest::newRow("paste into a cut") << "paste" << QPoint(1, 6) << "7";
+    QTest::newRow("cut a mean") << "cut" << QPoint(2, 1) << "";
+    QTest::newRow("typing into a validity") << "type" << QPoint(2, 5) << "0.25";
+    // A paste reaches the read-only results, which the change then empties with the rest.
+    QTest::newRow("paste into a result") << "paste" << QPoint(1, 9) << "";
+}
+
+void TestComparisonPanel::userChangesEmptyTheResults()
+{
+    QFETCH(QString, change);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, text);
+    open();
+    StringGrid &g = bgrid();
+    FillColumn(g, 1, 1, "0|1|0|1|0.5|0|0");
+    FillColumn(g, 2, 1, "0|1|0|1|0.5|0|0");
+    click("Compare");
+    QCOMPARE(ColumnText(g, 2, 8, 12), "50.00%|50.00%|33.33%|0.500|0.667");
+
+    g.setFocus();
+    g.selectCell(cell.x(), cell.y());
+    if (change == "paste") {
+        QApplication::clipboard()->setText("7");
+        QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
+    } else if (change == "cut") {
+        QTest::keyClick(&g, Qt::Key_X, Qt::ControlModifier);
+    } else {
+        g.editCell(cell.x(), cell.y());
+        auto *editor =
+            qobject_cast<QLineEdit *>(g.indexWidget(g.model()->index(cell.y(), cell.x())));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "0.25");
+        QTest::keyClick(editor, Qt::Key_Tab);
+    }
+    QCOMPARE(g.cell(cell.x(), cell.y()), text);
+    QCOMPARE(ColumnText(g, 1, 8, 12), kNoResults);
+    QCOMPARE(ColumnText(g, 2, 8, 12), kNoResults);
+}
+
+void TestComparisonPanel::resultCellsTakeNoTyping()
+{
+    open();
+    StringGrid &g = bgrid();
+    fillResults();
+    g.setFocus();
+    g.selectCell(2, 11);
+    QTest::keyClick(&g, Qt::Key_4);
+    QVERIFY(!g.indexWidget(g.model()->index(11, 2)));
+    QCOMPARE(ColumnText(g, 2, 8, 12), kResultsShown);
+}
+
+void TestComparisonPanel::createCutScores_data()
+{
+    QTest::addColumn<QString>("test1"); // rows 1 to 4
+    QTest::addColumn<QString>("test2");
+    QTest::addColumn<QString>("message"); // empty: the calculator opens
+    QTest::addColumn<QPoint>("selected");
+    QTest::addColumn<bool>("t1sig");
+    QTest::addColumn<bool>("t2sig");
+    const QString valid = "50|10|100|15";
+    const QString blank = "|||";
+    QTest::newRow("both blank") << blank << blank << kSdX2 << QPoint(2, 2) << false << true;
+    QTest::newRow("test 1 blank") << blank << valid << "" << QPoint() << false << true;
+    QTest::newRow("test 2 blank") << valid << blank << "" << QPoint() << true << false;
+    QTest::newRow("both filled") << valid << "0|1|0|1"
+                                 << "" << QPoint() << true << true;
+    QTest::newRow("test 2 blank, SD of Y #1 is 0")
+        << "50|10|100|0" << blank << kSdY1 << QPoint(1, 4) << true << false;
+    QTest::newRow("two blanks in test 1 are checked")
+        << "50||100|" << valid << kSdX1 << QPoint(1, 2) << true << true;
+    QTest::newRow("one blank: nothing checked")
+        << "|0|100|0" << valid << "" << QPoint() << true << true;
+    QTest::newRow("three blanks: nothing checked") << "||100|"
+                                                   << "0|1|0|1"
+                                                   << "" << QPoint() << true << true;
+}
+
+void TestComparisonPanel::createCutScores()
+{
+    QFETCH(QString, test1);
+    QFETCH(QString, test2);
+    QFETCH(QString, message);
+    QFETCH(QPoint, selected);
+    QFETCH(bool, t1sig);
+    QFETCH(bool, t2sig);
+    open();
+    FillColumn(bgrid(), 1, 1, test1);
+    FillColumn(bgrid(), 2, 1, test2);
+    bgrid().selectCell(1, 7);
+    QList<bool> shownColumns;
+    if (message.isEmpty()) {
+        fixture.dialogs.expect(DialogKind::Window);
+        fixture.dialogs.onWindow = [&](QDialog &window) {
+            QCOMPARE(&window, static_cast<QDialog *>(Form7));
+            auto *percentages = window.findChild<StringGrid *>("sgrid");
+            shownColumns = {!percentages->isColumnHidden(1), !percentages->isColumnHidden(2)};
+        };
+    } else {
+        fixture.dialogs.expect(DialogKind::Error);
+    }
+    click("CreateCut");
+    fixture.dialogs.onWindow = nullptr;
+    QCOMPARE(panel->t1sig, t1sig);
+    QCOMPARE(panel->t2sig, t2sig);
+    if (message.isEmpty()) {
+        QCOMPARE(shownColumns, QList<bool>({t1sig, t2sig}));
+        QCOMPARE(bgrid().selectedRange(), QRect(1, 7, 1, 1));
+    } else {
+        QCOMPARE(fixture.dialogs.shown.last().text, message);
+        QCOMPARE(bgrid().selectedRange(), QRect(selected, QSize(1, 1)));
+    }
+}
+
+QTEST_MAIN(TestComparisonPanel)
+#include "tst_comparison_panel.moc"
