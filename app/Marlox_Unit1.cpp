@@ -1,6 +1,7 @@
 #include "app/Marlox_Unit1.h"
 
 #include "app/style_dialog_link.h"
+#include "cutscore/comparison_panel.h"
 #include "graphs/graph_design.h"
 #include "platform/Chart.h"
 #include "platform/guarded_action.h"
@@ -29,6 +30,8 @@ TForm1::TForm1(QWidget *parent)
     designGraphTools();
     designPages();
     designConsequencesGrid();
+    m_comparison = new ComparisonPanel(ui->comparisonArea);
+    ui->comparisonArea->layout()->addWidget(m_comparison);
     designCutControls();
     designScatterplot(*ui->Chart1);
     designCutScoreGraph(*ui->Chart2);
@@ -200,6 +203,8 @@ void TForm1::createMenus()
     const auto icon = [this](QStyle::StandardPixmap pixmap) {
         return style()->standardIcon(pixmap);
     };
+    for (QToolButton *button : {ui->AdvGlowMenuButton2, ui->Printbutton, ui->Tools_button})
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     ui->AdvGlowMenuButton2->setIcon(icon(QStyle::SP_DialogSaveButton));
     ui->Printbutton->setIcon(icon(QStyle::SP_FileDialogDetailedView));
     ui->Tools_button->setIcon(icon(QStyle::SP_DialogHelpButton));

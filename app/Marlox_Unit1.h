@@ -31,6 +31,7 @@ class QAction;
 class EventPump;
 class Chart;
 class FloatSpinEdit;
+class ComparisonPanel;
 class Series;
 
 class TForm1 : public QMainWindow
@@ -62,6 +63,8 @@ public:
     StringGrid *rgrid() const;
     StringGrid *cordat() const;
     StringGrid *agrid() const;
+    // The comparison of two hypothetical tests on the consequences page.
+    ComparisonPanel *comparison() const { return m_comparison; }
     Chart *Chart1() const;
     Chart *Chart2() const;
     QPushButton *computeButton() const;
@@ -197,6 +200,7 @@ private:
     std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
     StyleDialogLink *styleLink = nullptr;
     SplashPanel *m_splash = nullptr;
+    ComparisonPanel *m_comparison = nullptr;
     EventPump *m_pump = nullptr;
     bool m_running = false;
     bool m_activated = false;

@@ -1,6 +1,7 @@
 // The pages of the main window: what showing or leaving each one does to the graph tools, and
 // the grid check boxes that set the axis types.
 #include "app/Marlox_Unit1.h"
+#include "cutscore/comparison_panel.h"
 
 #include "platform/radio_group.h"
 #include "platform/string_grid.h"
@@ -55,5 +56,5 @@ void TForm1::cutplotShow()
 
 void TForm1::selectComparisonResultCell()
 {
-    // The comparison grid joins the consequences page here.
+    m_comparison->selectResultCell();
 }

@@ -9,6 +9,7 @@
 #include "platform/color_picker.h"
 #include "platform/guarded_action.h"
 #include "platform/radio_group.h"
+#include "platform/wrapping_button.h"
 #include "ui_Marlox_Unit1.h"
 
 namespace {
@@ -28,6 +29,10 @@ void TForm1::designGraphTools()
     ui->inside->setColor(Qt::white);
     ui->symbcolor->setColor(Qt::black);
     ui->symb_bordercolor->setColor(Qt::black);
+    // The column is narrow: a dialog opener's caption may take two lines.
+    for (WrappingButton *button : {ui->editgraphtext, ui->Editgraphlabels, ui->editgraphlines})
+        button->setFixedHeight(button->heightForWidth(143));
+    ui->AdvToolBar5->setMinimumHeight(ui->AdvToolBar5->sizeHint().height());
 }
 
 void TForm1::connectGraphTools()

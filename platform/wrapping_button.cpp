@@ -7,8 +7,15 @@ namespace {
 constexpr int kPadding = 6;
 }
 
+WrappingButton::WrappingButton(QWidget *parent) : QPushButton(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+}
+
 int WrappingButton::heightForWidth(int width) const
 {
+    width = std::max(width, 100); // layouts ask about widths it is never given
+    ensurePolished();             // the style sheet's font decides the lines
     const QRect text = fontMetrics().boundingRect(QRect(0, 0, width - 2 * kPadding, 1000),
                                                   Qt::TextWordWrap | Qt::AlignCenter, this->text());
     return text.height() + 2 * kPadding;
@@ -16,8 +23,17 @@ int WrappingButton::heightForWidth(int width) const
 
 QSize WrappingButton::sizeHint() const
 {
-    const int width = std::max(QPushButton::sizeHint().width() / 2, 120);
-    return {width, heightForWidth(width)};
+    // It lives in narrow columns: wrap at its width once it has been laid out narrower than the
+    // column, else at the column's usual width.
+    constexpr int kColumnWidth = 150;
+    const int width = this->width() > 40 ? std::min(this->width(), kColumnWidth) : kColumnWidth;
+    return {std::min(QPushButton::sizeHint().width(), width), heightForWidth(width)};
+}
+
+void WrappingButton::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    updateGeometry(); // the height it needs follows its width
 }
 
 void WrappingButton::paintEvent(QPaintEvent *)

@@ -9,12 +9,14 @@ class WrappingButton : public QPushButton
     Q_OBJECT
 
 public:
-    using QPushButton::QPushButton;
+    explicit WrappingButton(QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // The height its caption needs when wrapped at that width.
     int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 };

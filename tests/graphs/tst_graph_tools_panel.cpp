@@ -1,5 +1,6 @@
 // The graph tools driven through the main window: which series each control changes, zoom on the
 // graph in view, the bubble plot added once per data set, and when the tools show.
+#include "cutscore/comparison_panel.h"
 #include "graphs/graph_design.h"
 #include "main_window_fixture.h"
 #include "platform/Chart.h"
@@ -182,6 +183,12 @@ void TestGraphToolsPanel::toolsFollowThePages()
     QVERIFY(!tools->isVisible());
     pager->setCurrentIndex(1);
     QVERIFY(tools->isVisible());
+
+    // The consequences page hides the tools and puts the comparison grid's selection on [1,12].
+    pager->setTabVisible(2, true);
+    pager->setCurrentIndex(2);
+    QVERIFY(!tools->isVisible());
+    QCOMPARE(w().comparison()->grid()->selectedRange(), QRect(1, 12, 1, 1));
 }
 
 QTEST_MAIN(TestGraphToolsPanel)
