@@ -8,10 +8,10 @@
 #include "cutscore/cut_consequences.h"
 #include "generation/bubble_table.h"
 #include "generation/regression_line.h"
+#include "generation/run_settings.h"
 #include "generation/sample.h"
 #include "generation/sample_statistics.h"
-#include "generation/specification.h"
-#include "generation/specification_checks.h"
+#include "generation/settings_checks.h"
 
 #include <QMainWindow>
 #include <array>
@@ -43,7 +43,7 @@ public:
     ~TForm1() override;
 
     // Shared state.
-    marlox::Specification spec;
+    marlox::RunSettings spec;
     marlox::Sample sample;
     marlox::SampleStatistics stats;
     AxisTitleMode axisTitles;
@@ -176,8 +176,8 @@ private:
     // The phases of a run.
     void resetForRun();
     void dropCutsNotKept();
-    void readSpecification();
-    bool specificationAccepted();
+    void readRunSettings();
+    bool settingsAccepted();
     void focusGrid(marlox::SetupGrid grid);
     void prepareRun();
     void progressHook();

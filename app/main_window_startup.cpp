@@ -1,4 +1,4 @@
-// Start-up of the main window: folders, caption, pages, the default specification and the
+// Start-up of the main window: folders, caption, pages, the default settings and the
 // styling every grid carries when the program starts.
 #include "app/Marlox_Unit1.h"
 #include "app/remembered_folder.h"

@@ -1,4 +1,4 @@
-// A whole "Compute" in the offscreen main window at N = 10^6 (default specification, r = 0.5),
+// A whole "Compute" in the offscreen main window at N = 10^6 (default settings, r = 0.5),
 // once with real axes and once with both axes whole numbers, beside the bare generation of the
 // same kind of sample (whole-number axes: mean 50, sd 10, bounds 0 and 100). Prints the time of
 // each, their ratio per sample drawn, the peak memory growth per case and the longest time the
@@ -43,7 +43,7 @@ long peakResidentKilobytes()
     return usage.ru_maxrss;
 }
 
-double bareSecondsPerSample(const marlox::Specification &spec)
+double bareSecondsPerSample(const marlox::RunSettings &spec)
 {
     marlox::Seed_Random();
     marlox::Sample sample;

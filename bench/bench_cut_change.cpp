@@ -10,7 +10,7 @@
 
 int main()
 {
-    marlox::Specification spec;
+    marlox::RunSettings spec;
     spec.Samplesize = 1000000;
     spec.r = 0.5;
     marlox::Seed_Random();

@@ -1,4 +1,4 @@
-// Times the generation of one correlated sample (default specification, r = 0.5, N from the
+// Times the generation of one correlated sample (default settings, r = 0.5, N from the
 // command line) and prints: seconds, samples drawn, and the peak memory growth in bytes per case.
 #include "generation/correlated_sample_generator.h"
 #include "kernel/random_deviates.h"
@@ -19,7 +19,7 @@ long peakResidentKilobytes()
 
 int main(int argc, char *argv[])
 {
-    marlox::Specification spec;
+    marlox::RunSettings spec;
     spec.Samplesize = argc > 1 ? std::atoi(argv[1]) : 1000000;
     spec.r = argc > 2 ? std::atof(argv[2]) : 0.5;
     const long before = peakResidentKilobytes();

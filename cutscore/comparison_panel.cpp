@@ -130,7 +130,7 @@ void ComparisonPanel::apply(const BgridOutcome &outcome)
 void ComparisonPanel::AutofillClick()
 {
     bgrid_clear();
-    // The specification as its grids show it now, not as the last "Compute" read it.
+    // The settings as its grids show it now, not as the last "Compute" read it.
     ComparisonAutofillSource source;
     const struct
     {

@@ -61,7 +61,7 @@ struct CreateCutOutcome : BgridOutcome
 };
 CreateCutOutcome CreateCutChecks(const BgridInputs &inputs);
 
-// The specification that "Autofill" copies, each read as a real from its setup grid cell.
+// The settings that "Autofill" copies, each read as a real from its setup grid cell.
 struct ComparisonAutofillSource
 {
     double xmean = 0.0; // xgrid [1,1]

@@ -1,4 +1,4 @@
-// The "Compute" command of the main window: reset, read and check the specification, prepare,
+// The "Compute" command of the main window: reset, read and check the settings, prepare,
 // generate the correlated sample, then show what the run found.
 #include "app/Marlox_Unit1.h"
 #include "generation/correlated_sample_generator.h"
@@ -91,8 +91,8 @@ void TForm1::ComputeClick()
     m_pump = &pump;
 
     resetForRun();
-    readSpecification();
-    if (!specificationAccepted())
+    readRunSettings();
+    if (!settingsAccepted())
         return;
     prepareRun();
 
@@ -126,7 +126,7 @@ void TForm1::resetForRun()
     dropCutsNotKept();
 }
 
-void TForm1::readSpecification()
+void TForm1::readRunSettings()
 {
     StringGrid *s = ui->sgrid;
     spec.r = s->floats(1, 1);
@@ -144,7 +144,7 @@ void TForm1::readSpecification()
     spec.ymax = ui->ygrid->floats(1, 4);
 }
 
-bool TForm1::specificationAccepted()
+bool TForm1::settingsAccepted()
 {
     for (const FailedCheck &check : failedChecks(spec)) {
         switch (check.dialog) {

@@ -101,7 +101,7 @@ void computeObservedRanges(const Sample &sample, SampleStatistics &s)
     }
 }
 
-GenerationOutcome generateCorrelatedSample(const Specification &spec, Sample &sample,
+GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &sample,
                                            SampleStatistics &s, const GenerationHooks &hooks)
 {
     const int n = spec.Samplesize;

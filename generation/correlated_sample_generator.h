@@ -4,9 +4,9 @@
 // within 0.001 of r, asking every `iterations` samples whether to go on.
 #pragma once
 
+#include "generation/run_settings.h"
 #include "generation/sample.h"
 #include "generation/sample_statistics.h"
-#include "generation/specification.h"
 
 #include <QString>
 #include <functional>
@@ -41,7 +41,7 @@ QString resampleQuestion(int cnit, int iterations);
 // Generates into `sample` (resized to N + 1) and fills `stats`, counters and observed ranges
 // included. The uniform generator must have been seeded. On Unreachable the sample is partly
 // written and the statistics are those of the last completed sample.
-GenerationOutcome generateCorrelatedSample(const Specification &spec, Sample &sample,
+GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &sample,
                                            SampleStatistics &stats, const GenerationHooks &hooks);
 
 // The statistics of the sums of N cases (steps shared by every sample).

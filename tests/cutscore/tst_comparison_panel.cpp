@@ -254,7 +254,7 @@ void TestComparisonPanel::compute_data()
     for (const QLocale &locale : testing::TextLocales()) {
         const auto in = [&locale](const QString &text) { return InLocale(text, locale); };
         const QString name = locale.name();
-        // What "Autofill" leaves with the default specification; the blank cuts count as 0.
+        // What "Autofill" leaves with the default settings; the blank cuts count as 0.
         QTest::addRow("after Autofill, %s", qPrintable(name))
             << locale << in(defaults) << in(defaults)
             << in("0.000000|1.000000|0.000000|1.000000|0.000000|0.000000|0.000000")

@@ -29,7 +29,7 @@ BgridInputs Inputs(const std::array<double, 7> &test1, const std::array<double, 
 }
 
 const double kBlank = std::nan("");
-// "Autofill" with the default specification: cuts left blank.
+// "Autofill" with the default settings: cuts left blank.
 const std::array<double, 7> kDefaults{0.0, 1.0, 0.0, 1.0, 0.0, kBlank, kBlank};
 const std::array<double, 7> kValid{50.0, 10.0, 100.0, 15.0, 0.5, 60.0, 100.0};
 

@@ -1,5 +1,5 @@
 // "Compute" driven through the main window: the checks with their dialogs and answers, the state
-// a rejected specification leaves, unreadable cells, unreachable bounds, and a run that goes
+// a rejected settings leaves, unreadable cells, unreachable bounds, and a run that goes
 // through.
 #include "main_window_fixture.h"
 #include "platform/progress_indicator.h"
@@ -42,7 +42,7 @@ private slots:
     void cleanup() { fixture.close(); }
     void checks_data();
     void checks();
-    void rejectedSpecificationState();
+    void rejectedRunSettingsState();
     void unreadableCellEndsTheCommand_data();
     void unreadableCellEndsTheCommand();
     void unreachableBoundsKeepThePreviousSample();
@@ -158,7 +158,7 @@ void TestComputeCommand::checks()
     QVERIFY(w.computeButton()->isEnabled());
 }
 
-void TestComputeCommand::rejectedSpecificationState()
+void TestComputeCommand::rejectedRunSettingsState()
 {
     TForm1 &w = *fixture.window;
     // A rejected N of 5 is kept, and sizes the data table while the next run clears it.

@@ -52,7 +52,7 @@ void TestCorrelatedSampleGenerator::casesFromAKnownState()
 {
     // Reference values: the same generator and arithmetic written out in Python from state
     // 12345; the first draw falls below the X minimum of 42 and is redrawn.
-    Specification spec;
+    RunSettings spec;
     spec.r = 0.5;
     spec.Samplesize = 11;
     spec.iterations = 1;
@@ -97,7 +97,7 @@ void TestCorrelatedSampleGenerator::roundingOnIntegerAxes()
 void TestCorrelatedSampleGenerator::integerBoundsAreInclusive()
 {
     // Whole-number axes between 0 and 3 with a mean of 2: values 0 and 3 occur and are kept.
-    Specification spec;
+    RunSettings spec;
     spec.Samplesize = 2000;
     spec.r = 0.0;
     spec.iterations = 1;
@@ -127,7 +127,7 @@ void TestCorrelatedSampleGenerator::perfectCorrelationIsAcceptedAtOnce_data()
 void TestCorrelatedSampleGenerator::perfectCorrelationIsAcceptedAtOnce()
 {
     QFETCH(double, r);
-    Specification spec;
+    RunSettings spec;
     spec.r = r;
     random_state = 7;
     Sample sample;
@@ -143,7 +143,7 @@ void TestCorrelatedSampleGenerator::negativeSdMirrorsAndAsksEveryIterations()
 {
     // A negative X sd turns the correlation around, so the tolerance is never met: the question
     // comes after 3 and after 6 samples; Yes goes on, No accepts the sample as it is.
-    Specification spec;
+    RunSettings spec;
     spec.r = 0.5;
     spec.xsd = -1;
     spec.iterations = 3;
@@ -186,7 +186,7 @@ void TestCorrelatedSampleGenerator::toleranceIsStrict()
 void TestCorrelatedSampleGenerator::equalValuesGiveZeroCorrelation()
 {
     // Every X rounds to 0: the variance of X and the correlation's denominator are 0.
-    Specification spec;
+    RunSettings spec;
     spec.r = 0.0;
     spec.Xnumtype = kIntegers;
     spec.xmean = 0, spec.xsd = 0.01, spec.xmin = -0.5, spec.xmax = 0.5;
@@ -204,7 +204,7 @@ void TestCorrelatedSampleGenerator::equalValuesGiveZeroCorrelation()
 void TestCorrelatedSampleGenerator::unreachableBoundsStop()
 {
     // No whole number lies between 0.2 and 0.8.
-    Specification spec;
+    RunSettings spec;
     spec.Samplesize = 11;
     spec.Xnumtype = kIntegers;
     spec.xmean = 0.5, spec.xsd = 1, spec.xmin = 0.2, spec.xmax = 0.8;
@@ -268,7 +268,7 @@ void TestCorrelatedSampleGenerator::varianceNeverBelowZero()
 
 void TestCorrelatedSampleGenerator::progressRunsAfterEveryCaseAndSample()
 {
-    Specification spec;
+    RunSettings spec;
     spec.r = 0.5;
     spec.xsd = -1; // never within tolerance
     spec.Samplesize = 20;

@@ -1,4 +1,4 @@
-#include "generation/specification_checks.h"
+#include "generation/settings_checks.h"
 
 namespace marlox {
 
@@ -7,7 +7,7 @@ const QString kXCaption = QStringLiteral("Range Check Warning - X variable ...")
 const QString kYCaption = QStringLiteral("Range Check Warning - Y variable ...");
 } // namespace
 
-std::vector<FailedCheck> failedChecks(const Specification &s)
+std::vector<FailedCheck> failedChecks(const RunSettings &s)
 {
     std::vector<FailedCheck> failed;
     const auto error = [&](bool passes, const char *text, SetupGrid focus) {

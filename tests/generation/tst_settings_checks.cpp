@@ -1,5 +1,5 @@
-// The checks of a specification: which one fails first, with its text, dialog and focus.
-#include "generation/specification_checks.h"
+// The checks of the settings: which one fails first, with its text, dialog and focus.
+#include "generation/settings_checks.h"
 
 #include <QTest>
 
@@ -8,26 +8,26 @@ using namespace marlox;
 Q_DECLARE_METATYPE(marlox::CheckDialog)
 Q_DECLARE_METATYPE(marlox::SetupGrid)
 
-class TestSpecificationChecks : public QObject
+class TestSettingsChecks : public QObject
 {
     Q_OBJECT
 
 private slots:
     void firstFailure_data();
     void firstFailure();
-    void passingSpecifications_data();
-    void passingSpecifications();
+    void passingRunSettingss_data();
+    void passingRunSettingss();
     void quiteNearTreatsEqualityDifferently();
 };
 
 namespace {
-using Edit = void (*)(Specification &);
+using Edit = void (*)(RunSettings &);
 const QString kX = QStringLiteral("Range Check Warning - X variable ...");
 const QString kY = QStringLiteral("Range Check Warning - Y variable ...");
 } // namespace
 Q_DECLARE_METATYPE(Edit)
 
-void TestSpecificationChecks::firstFailure_data()
+void TestSettingsChecks::firstFailure_data()
 {
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QString>("text");
@@ -36,97 +36,97 @@ void TestSpecificationChecks::firstFailure_data()
     QTest::addColumn<SetupGrid>("focus");
     using enum CheckDialog;
     using enum SetupGrid;
-    QTest::newRow("1: r above 1") << Edit([](Specification &s) {
+    QTest::newRow("1: r above 1") << Edit([](RunSettings &s) {
         s.r = 1.01;
     }) << "The correlation must be between -1.0 and +1.0;  please re-specify"
                                   << Error << QString() << sgrid;
     QTest::newRow("1: r below -1")
-        << Edit([](Specification &s) { s.r = -1.5; })
+        << Edit([](RunSettings &s) { s.r = -1.5; })
         << "The correlation must be between -1.0 and +1.0;  please re-specify" << Error << QString()
         << sgrid;
-    QTest::newRow("2: N = 10") << Edit([](Specification &s) { s.Samplesize = 10; })
+    QTest::newRow("2: N = 10") << Edit([](RunSettings &s) { s.Samplesize = 10; })
                                << "The sample size must be > 10; please re-specify" << Error
                                << QString() << sgrid;
     QTest::newRow("N above the largest")
-        << Edit([](Specification &s) { s.Samplesize = 10000001; })
+        << Edit([](RunSettings &s) { s.Samplesize = 10000001; })
         << "The sample size must not exceed 10,000,000; please re-specify" << Error << QString()
         << sgrid;
-    QTest::newRow("iterations 0") << Edit([](Specification &s) {
+    QTest::newRow("iterations 0") << Edit([](RunSettings &s) {
         s.iterations = 0;
     }) << "The number of iterations must be at least 1; please re-specify"
                                   << Error << QString() << sgrid;
-    QTest::newRow("3: X sd 0") << Edit([](Specification &s) {
+    QTest::newRow("3: X sd 0") << Edit([](RunSettings &s) {
         s.xsd = 0;
     }) << "The X variable standard deviation is set to 0.0; please re-specify"
                                << Error << QString() << xgrid;
-    QTest::newRow("4: Y sd 0") << Edit([](Specification &s) {
+    QTest::newRow("4: Y sd 0") << Edit([](RunSettings &s) {
         s.ysd = 0;
     }) << "The Y variable standard deviation is set to 0.0; please re-specify"
                                << Error << QString() << ygrid;
     QTest::newRow("5: X max = min")
-        << Edit([](Specification &s) { s.xmax = s.xmin; })
+        << Edit([](RunSettings &s) { s.xmax = s.xmin; })
         << "The maximum value set for the X-variable is equal to or smaller than the minimum "
            "value - please re-specify"
         << Error << QString() << xgrid;
     QTest::newRow("6: Y max below min")
-        << Edit([](Specification &s) { s.ymax = -9; })
+        << Edit([](RunSettings &s) { s.ymax = -9; })
         << "The maximum value set for the Y-variable is equal to or smaller than the minimum "
            "value - please re-specify"
         << Error << QString() << ygrid;
     QTest::newRow("7: X mean = max")
-        << Edit([](Specification &s) { s.xmean = 8; })
+        << Edit([](RunSettings &s) { s.xmean = 8; })
         << "The X-axis variable mean exceeds or is equal to the maximum value bound, you must "
            "change it"
         << RangeWarning << kX << xgrid;
     QTest::newRow("8: X mean = min")
-        << Edit([](Specification &s) { s.xmean = -8; })
+        << Edit([](RunSettings &s) { s.xmean = -8; })
         << "The X-axis variable mean is lower than or is equal to the minimum value bound, you "
            "must change it"
         << RangeWarning << kX << xgrid;
     QTest::newRow("9: Y mean = max")
-        << Edit([](Specification &s) { s.ymean = 8; })
+        << Edit([](RunSettings &s) { s.ymean = 8; })
         << "The Y-axis variable mean exceeds or is equal to the maximum value bound, you must "
            "change it"
         << RangeWarning << kY << ygrid;
     QTest::newRow("10: Y mean = min")
-        << Edit([](Specification &s) { s.ymean = -8; })
+        << Edit([](RunSettings &s) { s.ymean = -8; })
         << "The Y-axis variable mean is lower than or is equal to the minimum value bound, you "
            "must change it"
         << RangeWarning << kY << ygrid;
     QTest::newRow("11: X near max")
-        << Edit([](Specification &s) { s.xmin = -1, s.xmax = 1; })
+        << Edit([](RunSettings &s) { s.xmin = -1, s.xmax = 1; })
         << "The X-axis variable mean is quite near to the maximum value bound, do you want to "
            "change it?"
         << RangeQuestion << kX << xgrid;
     QTest::newRow("12: Y near max")
-        << Edit([](Specification &s) { s.ymax = 0.5; })
+        << Edit([](RunSettings &s) { s.ymax = 0.5; })
         << "The Y-axis variable mean is quite near to the maximum value bound, do you want to "
            "change it?"
         << RangeQuestion << kY << ygrid;
     QTest::newRow("13: X near min")
-        << Edit([](Specification &s) { s.xmin = -0.5; })
+        << Edit([](RunSettings &s) { s.xmin = -0.5; })
         << "The X-axis variable mean is quite near to the minimum value bound, do you want to "
            "change it?"
         << RangeQuestion << kX << xgrid;
     QTest::newRow("14: Y near min")
-        << Edit([](Specification &s) { s.ymin = -0.99; })
+        << Edit([](RunSettings &s) { s.ymin = -0.99; })
         << "The Y-axis variable mean is quite near to the minimum value bound, do you want to "
            "change it?"
         << RangeQuestion << kY << ygrid;
     QTest::newRow("errors come before warnings")
-        << Edit([](Specification &s) { s.xmean = 9, s.ysd = 0; })
+        << Edit([](RunSettings &s) { s.xmean = 9, s.ysd = 0; })
         << "The Y variable standard deviation is set to 0.0; please re-specify" << Error
         << QString() << ygrid;
 }
 
-void TestSpecificationChecks::firstFailure()
+void TestSettingsChecks::firstFailure()
 {
     QFETCH(Edit, edit);
     QFETCH(QString, text);
     QFETCH(CheckDialog, dialog);
     QFETCH(QString, caption);
     QFETCH(SetupGrid, focus);
-    Specification spec;
+    RunSettings spec;
     edit(spec);
     const std::vector<FailedCheck> failed = failedChecks(spec);
     QVERIFY(!failed.empty());
@@ -136,32 +136,32 @@ void TestSpecificationChecks::firstFailure()
     QCOMPARE(failed.front().focus, focus);
 }
 
-void TestSpecificationChecks::passingSpecifications_data()
+void TestSettingsChecks::passingRunSettingss_data()
 {
     QTest::addColumn<Edit>("edit");
-    QTest::newRow("defaults") << Edit([](Specification &) {});
-    QTest::newRow("r = 1") << Edit([](Specification &s) { s.r = 1; });
-    QTest::newRow("r = -1") << Edit([](Specification &s) { s.r = -1; });
-    QTest::newRow("N = 11") << Edit([](Specification &s) { s.Samplesize = 11; });
-    QTest::newRow("N = 10,000,000") << Edit([](Specification &s) { s.Samplesize = 10000000; });
-    QTest::newRow("negative sd") << Edit([](Specification &s) { s.xsd = -1, s.ysd = -1; });
+    QTest::newRow("defaults") << Edit([](RunSettings &) {});
+    QTest::newRow("r = 1") << Edit([](RunSettings &s) { s.r = 1; });
+    QTest::newRow("r = -1") << Edit([](RunSettings &s) { s.r = -1; });
+    QTest::newRow("N = 11") << Edit([](RunSettings &s) { s.Samplesize = 11; });
+    QTest::newRow("N = 10,000,000") << Edit([](RunSettings &s) { s.Samplesize = 10000000; });
+    QTest::newRow("negative sd") << Edit([](RunSettings &s) { s.xsd = -1, s.ysd = -1; });
     QTest::newRow("points and iterations unchecked")
-        << Edit([](Specification &s) { s.points = -5, s.iterations = 1; });
+        << Edit([](RunSettings &s) { s.points = -5, s.iterations = 1; });
 }
 
-void TestSpecificationChecks::passingSpecifications()
+void TestSettingsChecks::passingRunSettingss()
 {
     QFETCH(Edit, edit);
-    Specification spec;
+    RunSettings spec;
     edit(spec);
     QVERIFY(failedChecks(spec).empty());
 }
 
-void TestSpecificationChecks::quiteNearTreatsEqualityDifferently()
+void TestSettingsChecks::quiteNearTreatsEqualityDifferently()
 {
     // Mean 0, sd 1, bounds -1 and 1: the maximum side asks (sd >= distance), the minimum side
     // does not (sd must exceed the distance).
-    Specification spec;
+    RunSettings spec;
     spec.xmin = -1;
     spec.xmax = 1;
     const std::vector<FailedCheck> failed = failedChecks(spec);
@@ -169,5 +169,5 @@ void TestSpecificationChecks::quiteNearTreatsEqualityDifferently()
     QVERIFY(failed.front().text.contains(QStringLiteral("maximum")));
 }
 
-QTEST_GUILESS_MAIN(TestSpecificationChecks)
-#include "tst_specification_checks.moc"
+QTEST_GUILESS_MAIN(TestSettingsChecks)
+#include "tst_settings_checks.moc"

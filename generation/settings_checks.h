@@ -1,8 +1,8 @@
-// The checks "Compute" makes on a specification before it draws anything, in their fixed order,
+// The checks "Compute" makes on the settings before it draws anything, in their fixed order,
 // with the texts, dialog kinds and captions the user sees.
 #pragma once
 
-#include "generation/specification.h"
+#include "generation/run_settings.h"
 
 #include <QString>
 #include <vector>
@@ -27,8 +27,8 @@ struct FailedCheck
 
 inline constexpr int kLargestSampleSize = 10000000;
 
-// Every check the specification fails, in the order they are made. The caller stops at the
+// Every check that the settings fail, in the order they are made. The caller stops at the
 // first one unless it is a question answered No.
-std::vector<FailedCheck> failedChecks(const Specification &spec);
+std::vector<FailedCheck> failedChecks(const RunSettings &spec);
 
 } // namespace marlox

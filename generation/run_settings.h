@@ -1,4 +1,4 @@
-// What the user asked "Compute" for: the last specification read from the setup grids.
+// What the user asked "Compute" for: the last settings read from the setup grids.
 #pragma once
 
 #include <QString>
@@ -8,7 +8,7 @@ namespace marlox {
 inline const QString kIntegers = QStringLiteral("Integers");
 inline const QString kReals = QStringLiteral("Reals");
 
-struct Specification
+struct RunSettings
 {
     double r = 0.0;        // required correlation
     int Samplesize = 1000; // N
