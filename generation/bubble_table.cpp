@@ -40,6 +40,30 @@ namespace {
 class PairIndex
 {
 public:
+    struct Slot
+    {
+        std::uint64_t a = 0, b = 0;
+        int first = 0, second = 0;
+        bool used = false;
+    };
+
+    // The value stored for (a, b), or null when the pair is not there.
+    const Slot *find(double a, double b) const
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const std::uint64_t keyA = std::bit_cast<std::uint64_t>(a);
+        const std::uint64_t keyB = std::bit_cast<std::uint64_t>(b);
+        for (std::size_t at = hash(keyA, keyB) & (m_slots.size() - 1);;
+             at = (at + 1) & (m_slots.size() - 1)) {
+            const Slot &slot = m_slots[at];
+            if (!slot.used)
+                return nullptr;
+            if (slot.a == keyA && slot.b == keyB)
+                return &slot;
+        }
+    }
+
     // The value stored for (a, b), inserting (first, second) when the pair is new; true when new.
     std::pair<std::pair<int, int>, bool> findOrInsert(double a, double b, int first, int second)
     {
@@ -62,13 +86,6 @@ public:
     }
 
 private:
-    struct Slot
-    {
-        std::uint64_t a = 0, b = 0;
-        int first = 0, second = 0;
-        bool used = false;
-    };
-
     static std::uint64_t hash(std::uint64_t a, std::uint64_t b)
     {
         std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull);
@@ -114,6 +131,11 @@ BubbleTable BuildBubbleTable(std::span<const double> v1, std::span<const double>
     for (int i = 1; i <= last; ++i) {
         const double x = WholeValue(v1[static_cast<std::size_t>(i)]);
         const double y = WholeValue(cv2[static_cast<std::size_t>(i)]);
+        // Most cases fall on a pair already seen: one look-up counts them.
+        if (const PairIndex::Slot *seen = cellOfY.find(x, y)) {
+            ++table.yidcount[seen->first][seen->second];
+            continue;
+        }
         auto [j, newX] = rowOfX.findOrInsert(x, 0.0, table.ict + 1, 0);
         if (newX) {
             ++table.ict;
@@ -124,14 +146,10 @@ BubbleTable BuildBubbleTable(std::span<const double> v1, std::span<const double>
             table.yradius.emplace_back();
         }
         const int row = j.first;
-        const auto [cell, newY] = cellOfY.findOrInsert(x, y, row, table.ycatsperx[row] + 1);
-        if (newY) {
-            ++table.ycatsperx[row];
-            table.yidval[row].push_back(y);
-            table.yidcount[row].push_back(1);
-        } else {
-            ++table.yidcount[row][cell.second];
-        }
+        cellOfY.findOrInsert(x, y, row, table.ycatsperx[row] + 1);
+        ++table.ycatsperx[row];
+        table.yidval[row].push_back(y);
+        table.yidcount[row].push_back(1);
     }
 
     if (table.ict == 0)
