@@ -3,7 +3,7 @@
 #include "app/style_dialog_link.h"
 #include "cutscore/comparison_panel.h"
 #include "graphs/graph_design.h"
-#include "platform/Chart.h"
+#include "platform/chart.h"
 #include "platform/guarded_action.h"
 #include "platform/progress_indicator.h"
 #include "platform/splash_panel.h"

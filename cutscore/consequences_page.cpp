@@ -8,7 +8,7 @@
 #include "cutscore/dichot_cells.h"
 #include "graphs/graph_design.h"
 
-#include "platform/Chart.h"
+#include "platform/chart.h"
 #include "platform/bgr_color.h"
 #include "platform/float_spin_edit.h"
 #include "platform/string_grid.h"

@@ -5,7 +5,7 @@
 #include "app/Marlox_Unit1.h"
 #include "graphs/graph_design.h"
 
-#include "platform/Chart.h"
+#include "platform/chart.h"
 #include "platform/bgr_color.h"
 #include "platform/float_spin_edit.h"
 #include "platform/guarded_action.h"

@@ -5,7 +5,7 @@
 #include "graphs/graph_design.h"
 #include "kernel/random_deviates.h"
 
-#include "platform/Chart.h"
+#include "platform/chart.h"
 #include "platform/dialog_service.h"
 #include "platform/event_pump.h"
 #include "platform/progress_indicator.h"

@@ -1,6 +1,6 @@
 #include "graphs/graph_design.h"
 
-#include "platform/Chart.h"
+#include "platform/chart.h"
 #include "platform/bgr_color.h"
 
 #include <QFont>

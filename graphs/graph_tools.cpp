@@ -1,7 +1,7 @@
 #include "graphs/graph_tools.h"
 
 #include "graphs/graph_design.h"
-#include "platform/Chart.h"
+#include "platform/chart.h"
 
 void applySymbolFill(Chart &chart1, Chart &chart2, const QColor &fill)
 {

@@ -4,7 +4,7 @@
 #include "graphs/graph_design.h"
 #include "graphs/graph_tools.h"
 
-#include "platform/Chart.h"
+#include "platform/chart.h"
 #include "platform/bgr_color.h"
 #include "platform/color_picker.h"
 #include "platform/guarded_action.h"

@@ -3,7 +3,7 @@
 // consequences they leave in the grid, the graph, the cells A to D and the menus.
 #include "graphs/graph_design.h"
 #include "main_window_fixture.h"
-#include "platform/Chart.h"
+#include "platform/chart.h"
 #include "platform/bgr_color.h"
 #include "platform/float_spin_edit.h"
 #include "platform/string_grid.h"

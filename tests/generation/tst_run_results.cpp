@@ -2,7 +2,7 @@
 // data table, both graphs, the bubble table and the end state of menus and pages.
 #include "graphs/graph_design.h"
 #include "main_window_fixture.h"
-#include "platform/Chart.h"
+#include "platform/chart.h"
 #include "platform/bgr_color.h"
 #include "platform/string_grid.h"
 

@@ -3,7 +3,7 @@
 #include "cutscore/comparison_panel.h"
 #include "graphs/graph_design.h"
 #include "main_window_fixture.h"
-#include "platform/Chart.h"
+#include "platform/chart.h"
 #include "platform/color_picker.h"
 #include "platform/radio_group.h"
 #include "platform/string_grid.h"

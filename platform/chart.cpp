@@ -1,8 +1,8 @@
-#include "platform/Chart.h"
+#include "platform/chart.h"
 
-#include "platform/BubblePlottable.h"
-#include "platform/IncrementTicker.h"
-#include "platform/LegendEntry.h"
+#include "platform/bubble_plottable.h"
+#include "platform/increment_ticker.h"
+#include "platform/legend_entry.h"
 
 #include <QMouseEvent>
 #include <QPicture>

@@ -9,7 +9,7 @@
 // million insertions. Every change asks the chart for one repaint at the next event loop turn.
 #pragma once
 
-#include "platform/BubblePlottable.h"
+#include "platform/bubble_plottable.h"
 
 #include <QColor>
 #include <QPointF>

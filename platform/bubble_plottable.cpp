@@ -1,4 +1,4 @@
-#include "platform/BubblePlottable.h"
+#include "platform/bubble_plottable.h"
 
 #include <algorithm>
 #include <cmath>

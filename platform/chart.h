@@ -9,7 +9,7 @@
 // (Y) axis. Changes are gathered into one repaint at the next turn of the event loop.
 #pragma once
 
-#include "platform/Series.h"
+#include "platform/series.h"
 
 #include <QMarginsF>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "platform/LegendEntry.h"
+#include "platform/legend_entry.h"
 
-#include "platform/Series.h"
+#include "platform/series.h"
 
 LegendEntry::LegendEntry(QCPLegend *legend, const Series &series, const QString &text)
     : QCPAbstractLegendItem(legend), m_series(series), m_text(text)

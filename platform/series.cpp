@@ -1,6 +1,6 @@
-#include "platform/Series.h"
+#include "platform/series.h"
 
-#include "platform/Chart.h"
+#include "platform/chart.h"
 
 #include <QPainterPath>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/IncrementTicker.h"
+#include "platform/increment_ticker.h"
 
 #include <cmath>
 
