@@ -5,8 +5,7 @@
 // window went without processing events.
 #include "app/Marlox_Unit1.h"
 #include "app/program_windows.h"
-#include "generation/correlated_sample_generator.h"
-#include "kernel/random_deviates.h"
+#include "bare_generation.h"
 #include "platform/dialog_service.h"
 #include "platform/string_grid.h"
 
@@ -14,7 +13,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
@@ -35,25 +33,6 @@ public:
     QColor pickColor(const QColor &) override { return {}; }
     void openWithShell(const QString &) override {}
 };
-
-long peakResidentKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-double bareSecondsPerSample(const marlox::RunSettings &spec)
-{
-    marlox::Seed_Random();
-    marlox::Sample sample;
-    marlox::SampleStatistics stats;
-    const marlox::GenerationHooks hooks{[] {}, [](const QString &) { return true; }, [](bool) {}};
-    QElapsedTimer timer;
-    timer.start();
-    marlox::generateCorrelatedSample(spec, sample, stats, hooks);
-    return timer.nsecsElapsed() / 1e9 / stats.cnit;
-}
 
 void measure(TForm1 &window, bool integers)
 {
@@ -77,13 +56,13 @@ void measure(TForm1 &window, bool integers)
     // The window is painted and idle before the command starts, as when a user clicks.
     for (int pass = 0; pass < 5; ++pass)
         QCoreApplication::processEvents();
-    const long before = peakResidentKilobytes();
+    const long before = bench::peakResidentKilobytes();
     QElapsedTimer timer;
     timer.start();
     window.ComputeClick();
     const double runSeconds = timer.nsecsElapsed() / 1e9;
-    const double bytesPerCase = (peakResidentKilobytes() - before) * 1024.0 / n;
-    const double bare = bareSecondsPerSample(window.spec);
+    const double bytesPerCase = (bench::peakResidentKilobytes() - before) * 1024.0 / n;
+    const double bare = bench::generateBare(window.spec).secondsPerSample();
     const int samples = window.stats.cnit;
     std::printf("%s axes: whole run %.3f s for %d sample(s); bare generation %.3f s per sample; "
                 "ratio %.2f (goal <= 1.5)\n",

@@ -1,9 +1,8 @@
 // What one change of a cut value costs at N = 10^6 (the X regression and the both-cuts
 // regression, as typing into the X cut box runs them), beside the generation of one sample of
 // the same size in the same run. Goal: a cut change costs at most 0.2 times one sample.
+#include "bare_generation.h"
 #include "cutscore/cut_consequences.h"
-#include "generation/correlated_sample_generator.h"
-#include "kernel/random_deviates.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -13,19 +12,16 @@ int main()
     marlox::RunSettings spec;
     spec.Samplesize = 1000000;
     spec.r = 0.5;
-    marlox::Seed_Random();
-    marlox::Sample sample;
-    marlox::SampleStatistics stats;
-    const marlox::GenerationHooks hooks{[] {}, [](const QString &) { return true; }, [](bool) {}};
-    QElapsedTimer timer;
-    timer.start();
-    marlox::generateCorrelatedSample(spec, sample, stats, hooks);
-    const double generation = timer.nsecsElapsed() / 1e9 / stats.cnit;
+    const bench::BareGeneration run = bench::generateBare(spec);
+    const double generation = run.secondsPerSample();
+    const marlox::Sample &sample = run.sample;
+    const marlox::SampleStatistics &stats = run.stats;
 
+    QElapsedTimer timer;
     marlox::CutInputs inputs{sample.v1, sample.cv2, spec.Samplesize, stats, 0.0, 0.0};
     const double yCount = marlox::YCutRegression(inputs).count; // the Y cut stays where it is
     const int changes = 20;
-    timer.restart();
+    timer.start();
     for (int change = 0; change < changes; ++change) {
         inputs.xcut = -1.0 + 0.1 * change;
         const marlox::CutRegression x = marlox::XCutRegression(inputs);

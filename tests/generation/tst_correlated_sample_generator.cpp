@@ -46,6 +46,21 @@ struct Recorder
                 [this](bool shown) { shownStates << shown; }};
     }
 };
+// One generation from a known generator state, with the questions answered from a script.
+struct Run
+{
+    Sample sample;
+    SampleStatistics stats;
+    Recorder recorder;
+    GenerationOutcome outcome = GenerationOutcome::Accepted;
+
+    Run(const RunSettings &spec, std::uint32_t state, QList<bool> answers = {})
+    {
+        random_state = state;
+        recorder.answers = answers;
+        outcome = generateCorrelatedSample(spec, sample, stats, recorder.hooks());
+    }
+};
 } // namespace
 
 void TestCorrelatedSampleGenerator::casesFromAKnownState()
@@ -58,20 +73,16 @@ void TestCorrelatedSampleGenerator::casesFromAKnownState()
     spec.iterations = 1;
     spec.xmean = 50, spec.xsd = 10, spec.xmin = 42, spec.xmax = 80;
     spec.ymean = 100, spec.ysd = 15, spec.ymin = 70, spec.ymax = 140;
-    random_state = 12345;
-    Sample sample;
-    SampleStatistics stats;
-    Recorder recorder;
-    QCOMPARE(generateCorrelatedSample(spec, sample, stats, recorder.hooks()),
-             GenerationOutcome::Accepted);
-    QCOMPARE(sample.v1.size(), std::size_t(12));
+    const Run run(spec, 12345u);
+    QCOMPARE(run.outcome, GenerationOutcome::Accepted);
+    QCOMPARE(run.sample.v1.size(), std::size_t(12));
     const double xs[] = {45.711484076549254, 46.839397276811894, 47.54025699470581,
                          58.49227965912071, 70.7852886159269};
     const double ys[] = {75.47408568545308, 124.40205045628082, 106.10134862974067,
                          104.34622751531967, 102.93777691107768};
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(sample.v1[i + 1], xs[i]);
-        QCOMPARE(sample.cv2[i + 1], ys[i]);
+        QCOMPARE(run.sample.v1[i + 1], xs[i]);
+        QCOMPARE(run.sample.cv2[i + 1], ys[i]);
     }
 }
 
@@ -105,16 +116,12 @@ void TestCorrelatedSampleGenerator::integerBoundsAreInclusive()
     spec.Ynumtype = kIntegers;
     spec.xmean = 2, spec.xsd = 1, spec.xmin = 0, spec.xmax = 3;
     spec.ymean = 2, spec.ysd = 1, spec.ymin = 0, spec.ymax = 3;
-    random_state = 99;
-    Sample sample;
-    SampleStatistics stats;
-    Recorder recorder;
-    generateCorrelatedSample(spec, sample, stats, recorder.hooks());
-    QCOMPARE(stats.minvalx, 0.0);
-    QCOMPARE(stats.maxvalx, 3.0);
-    QCOMPARE(stats.maxvaly, 3.0);
+    const Run run(spec, 99u);
+    QCOMPARE(run.stats.minvalx, 0.0);
+    QCOMPARE(run.stats.maxvalx, 3.0);
+    QCOMPARE(run.stats.maxvaly, 3.0);
     for (int i = 1; i <= spec.Samplesize; ++i)
-        QCOMPARE(sample.v1[i], std::nearbyint(sample.v1[i]));
+        QCOMPARE(run.sample.v1[i], std::nearbyint(run.sample.v1[i]));
 }
 
 void TestCorrelatedSampleGenerator::perfectCorrelationIsAcceptedAtOnce_data()
@@ -129,14 +136,10 @@ void TestCorrelatedSampleGenerator::perfectCorrelationIsAcceptedAtOnce()
     QFETCH(double, r);
     RunSettings spec;
     spec.r = r;
-    random_state = 7;
-    Sample sample;
-    SampleStatistics stats;
-    Recorder recorder;
-    generateCorrelatedSample(spec, sample, stats, recorder.hooks());
-    QCOMPARE(stats.cnit, 1);
-    QVERIFY(std::fabs(stats.r_comp - r) < 1e-12);
-    QVERIFY(recorder.questions.isEmpty());
+    const Run run(spec, 7u);
+    QCOMPARE(run.stats.cnit, 1);
+    QVERIFY(std::fabs(run.stats.r_comp - r) < 1e-12);
+    QVERIFY(run.recorder.questions.isEmpty());
 }
 
 void TestCorrelatedSampleGenerator::negativeSdMirrorsAndAsksEveryIterations()
@@ -147,21 +150,16 @@ void TestCorrelatedSampleGenerator::negativeSdMirrorsAndAsksEveryIterations()
     spec.r = 0.5;
     spec.xsd = -1;
     spec.iterations = 3;
-    random_state = 3;
-    Sample sample;
-    SampleStatistics stats;
-    Recorder recorder;
-    recorder.answers = {true, false};
-    QCOMPARE(generateCorrelatedSample(spec, sample, stats, recorder.hooks()),
-             GenerationOutcome::Accepted);
-    QCOMPARE(recorder.questions.size(), 2);
-    QVERIFY(recorder.questions[0].startsWith(QStringLiteral("3 resample")));
-    QVERIFY(recorder.questions[1].startsWith(QStringLiteral("6 resample")));
-    QCOMPARE(stats.cnit, 6);
-    QCOMPARE(stats.nit, 3);
-    QVERIFY(std::fabs(stats.r_comp + 0.5) < 0.1);
+    const Run run(spec, 3u, {true, false});
+    QCOMPARE(run.outcome, GenerationOutcome::Accepted);
+    QCOMPARE(run.recorder.questions.size(), 2);
+    QVERIFY(run.recorder.questions[0].startsWith(QStringLiteral("3 resample")));
+    QVERIFY(run.recorder.questions[1].startsWith(QStringLiteral("6 resample")));
+    QCOMPARE(run.stats.cnit, 6);
+    QCOMPARE(run.stats.nit, 3);
+    QVERIFY(std::fabs(run.stats.r_comp + 0.5) < 0.1);
     // Hidden for each question, shown again only after Yes.
-    QCOMPARE(recorder.shownStates, QList<bool>({false, true, false}));
+    QCOMPARE(run.recorder.shownStates, QList<bool>({false, true, false}));
 }
 
 void TestCorrelatedSampleGenerator::questionText()
@@ -190,15 +188,11 @@ void TestCorrelatedSampleGenerator::equalValuesGiveZeroCorrelation()
     spec.r = 0.0;
     spec.Xnumtype = kIntegers;
     spec.xmean = 0, spec.xsd = 0.01, spec.xmin = -0.5, spec.xmax = 0.5;
-    random_state = 5;
-    Sample sample;
-    SampleStatistics stats;
-    Recorder recorder;
-    generateCorrelatedSample(spec, sample, stats, recorder.hooks());
-    QCOMPARE(stats.r2, 0.0);
-    QCOMPARE(stats.r_comp, 0.0);
-    QCOMPARE(stats.sdv1, 0.0);
-    QCOMPARE(stats.cnit, 1);
+    const Run run(spec, 5u);
+    QCOMPARE(run.stats.r2, 0.0);
+    QCOMPARE(run.stats.r_comp, 0.0);
+    QCOMPARE(run.stats.sdv1, 0.0);
+    QCOMPARE(run.stats.cnit, 1);
 }
 
 void TestCorrelatedSampleGenerator::unreachableBoundsStop()
@@ -208,13 +202,9 @@ void TestCorrelatedSampleGenerator::unreachableBoundsStop()
     spec.Samplesize = 11;
     spec.Xnumtype = kIntegers;
     spec.xmean = 0.5, spec.xsd = 1, spec.xmin = 0.2, spec.xmax = 0.8;
-    random_state = 1;
-    Sample sample;
-    SampleStatistics stats;
-    Recorder recorder;
-    QCOMPARE(generateCorrelatedSample(spec, sample, stats, recorder.hooks()),
-             GenerationOutcome::Unreachable);
-    QCOMPARE(recorder.progressCalls, 0);
+    const Run run(spec, 1u);
+    QCOMPARE(run.outcome, GenerationOutcome::Unreachable);
+    QCOMPARE(run.recorder.progressCalls, 0);
 }
 
 void TestCorrelatedSampleGenerator::statisticsOfKnownSums()
@@ -273,15 +263,10 @@ void TestCorrelatedSampleGenerator::progressRunsAfterEveryCaseAndSample()
     spec.xsd = -1; // never within tolerance
     spec.Samplesize = 20;
     spec.iterations = 2;
-    random_state = 11;
-    Sample sample;
-    SampleStatistics stats;
-    Recorder recorder;
-    recorder.answers = {true, false};
-    generateCorrelatedSample(spec, sample, stats, recorder.hooks());
+    const Run run(spec, 11u, {true, false});
     // Four samples of 20 cases, one call after each sample, one after the Yes.
-    QCOMPARE(stats.cnit, 4);
-    QCOMPARE(recorder.progressCalls, 4 * 20 + 4 + 1);
+    QCOMPARE(run.stats.cnit, 4);
+    QCOMPARE(run.recorder.progressCalls, 4 * 20 + 4 + 1);
 }
 
 QTEST_GUILESS_MAIN(TestCorrelatedSampleGenerator)
