@@ -3,8 +3,8 @@
 // consequences they leave in the grid, the graph, the cells A to D and the menus.
 #include "graphs/graph_design.h"
 #include "main_window_fixture.h"
-#include "platform/chart.h"
 #include "platform/bgr_color.h"
+#include "platform/chart.h"
 #include "platform/float_spin_edit.h"
 #include "platform/string_grid.h"
 
@@ -24,6 +24,8 @@ private slots:
     void switchingXOnFromEitherPage_data();
     void switchingXOnFromEitherPage();
     void switchingYOffWithBothCutsOn();
+    void switchingOffFromEitherPage_data();
+    void switchingOffFromEitherPage();
     void typedValues_data();
     void typedValues();
     void valueAboveTheNarrowBox();
@@ -121,6 +123,50 @@ void TestCutControls::switchingYOffWithBothCutsOn()
         QVERIFY(w().menuEntry(entry)->isEnabled());
     QVERIFY(!w().cuts.ycutchanged);
     QVERIFY(w().cuts.xcutchanged);
+}
+
+void TestCutControls::switchingOffFromEitherPage_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<bool>("xAxis");
+    QTest::newRow("X, graph page") << "xcutbox" << true;
+    QTest::newRow("X, consequences page") << "xcutbox2" << true;
+    QTest::newRow("Y, graph page") << "ycutbox" << false;
+    QTest::newRow("Y, consequences page") << "ycutbox2" << false;
+}
+
+void TestCutControls::switchingOffFromEitherPage()
+{
+    QFETCH(QString, clicked);
+    QFETCH(bool, xAxis);
+    box("xcutbox")->setChecked(true);
+    box("ycutbox")->setChecked(true);
+    box(qPrintable(clicked))->setChecked(false);
+
+    // Both switches of that axis off, its boxes hidden, its line and the subset lines gone, its
+    // columns and the cells A to D cleared; the other cut stays as it was.
+    const char *offBoxes[] = {xAxis ? "xcutbox" : "ycutbox", xAxis ? "xcutbox2" : "ycutbox2"};
+    for (const char *name : offBoxes)
+        QVERIFY(!box(name)->isChecked());
+    QVERIFY(box(xAxis ? "ycutbox" : "xcutbox")->isChecked());
+    QVERIFY(spin(xAxis ? "xcut" : "ycut")->isHidden());
+    QVERIFY(spin(xAxis ? "xcut2" : "ycut2")->isHidden());
+    const int line = xAxis ? Chart2Series::XCut : Chart2Series::YCut;
+    const int above = xAxis ? Chart2Series::AboveXCut : Chart2Series::AboveYCut;
+    for (int index : {line, above, int(Chart2Series::AboveBothCuts)}) {
+        QCOMPARE(w().Chart2()->series(index).count(), 0);
+        QVERIFY(!w().Chart2()->series(index).isActive());
+    }
+    const int column = xAxis ? 2 : 3;
+    for (int row = 0; row <= 13; ++row) {
+        QCOMPARE(w().agrid()->cell(column, row), QString());
+        QCOMPARE(w().agrid()->cell(4, row), QString());
+    }
+    QVERIFY(!w().agrid()->cell(xAxis ? 3 : 2, 1).isEmpty());
+    QVERIFY(w().label("Label26")->isHidden());
+    QVERIFY(!w().pager()->isTabVisible(2));
+    QCOMPARE(xAxis ? w().cuts.xcutchanged : w().cuts.ycutchanged, false);
+    QCOMPARE(xAxis ? w().cuts.ycutchanged : w().cuts.xcutchanged, true);
 }
 
 void TestCutControls::typedValues_data()
