@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <cstdio>
 
 namespace {
@@ -31,6 +32,13 @@ public:
     }
     void showModal(QDialog &) override {}
     QColor pickColor(const QColor &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QStringList &) override
+    {
+        return {};
+    }
+    void printPreview(const std::function<void(QPrinter &)> &) override {}
+    void print(QPageLayout::Orientation, const std::function<void(QPrinter &)> &) override {}
+    void setClipboard(QMimeData *data) override { delete data; }
     void openWithShell(const QString &) override {}
 };
 

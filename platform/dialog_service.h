@@ -4,9 +4,14 @@
 #pragma once
 
 #include <QColor>
+#include <QPageLayout>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QDialog;
+class QMimeData;
+class QPrinter;
 
 enum class MessageIcon { Error, Question, Warning, Information };
 
@@ -28,6 +33,18 @@ public:
     virtual void showModal(QDialog &window) = 0;
     // The colour dialog; an invalid colour when the user cancels.
     virtual QColor pickColor(const QColor &initial) = 0;
+    // The save dialog, starting in folder with fileName filled in and one file-type filter such
+    // as "Excel (*.xls)"; the chosen path, or an empty text when the user cancels.
+    virtual QString saveFileName(const QString &folder, const QString &fileName,
+                                 const QStringList &filters) = 0;
+    // The print preview: paint draws the pages on the printer it is given; the user prints from
+    // the preview or closes it.
+    virtual void printPreview(const std::function<void(QPrinter &)> &paint) = 0;
+    // Prints at once on the current printer, in the given orientation.
+    virtual void print(QPageLayout::Orientation orientation,
+                       const std::function<void(QPrinter &)> &paint) = 0;
+    // Puts data on the clipboard (the service takes ownership).
+    virtual void setClipboard(QMimeData *data) = 0;
     // The shell's "open" verb for a local file or a web address; the result is not examined.
     virtual void openWithShell(const QString &target) = 0;
 };

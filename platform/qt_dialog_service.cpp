@@ -1,10 +1,17 @@
 #include "platform/qt_dialog_service.h"
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QUrl>
 
 namespace {
@@ -68,6 +75,35 @@ void QtDialogService::showModal(QDialog &window)
 QColor QtDialogService::pickColor(const QColor &initial)
 {
     return QColorDialog::getColor(initial, m_owner);
+}
+
+QString QtDialogService::saveFileName(const QString &folder, const QString &fileName,
+                                      const QStringList &filters)
+{
+    return QFileDialog::getSaveFileName(m_owner, QString(), QDir(folder).filePath(fileName),
+                                        filters.join(QStringLiteral(";;")));
+}
+
+void QtDialogService::printPreview(const std::function<void(QPrinter &)> &paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, m_owner);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [&paint](QPrinter *target) { paint(*target); });
+    preview.exec();
+}
+
+void QtDialogService::print(QPageLayout::Orientation orientation,
+                            const std::function<void(QPrinter &)> &paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(orientation);
+    paint(printer);
+}
+
+void QtDialogService::setClipboard(QMimeData *data)
+{
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 QUrl shellUrl(const QString &target)

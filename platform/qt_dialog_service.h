@@ -21,6 +21,12 @@ public:
                                   bool yesNo) override;
     void showModal(QDialog &window) override;
     QColor pickColor(const QColor &initial) override;
+    QString saveFileName(const QString &folder, const QString &fileName,
+                         const QStringList &filters) override;
+    void printPreview(const std::function<void(QPrinter &)> &paint) override;
+    void print(QPageLayout::Orientation orientation,
+               const std::function<void(QPrinter &)> &paint) override;
+    void setClipboard(QMimeData *data) override;
     void openWithShell(const QString &target) override;
 
 private:

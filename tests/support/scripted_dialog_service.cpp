@@ -1,6 +1,8 @@
 #include "scripted_dialog_service.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QPrinter>
 #include <QTest>
 
 void ScriptedDialogService::expect(DialogKind kind, DialogAnswer answer)
@@ -70,4 +72,49 @@ void ScriptedDialogService::showModal(QDialog &window)
         onWindow(window);
     if (window.isVisible())
         window.close();
+}
+
+QString ScriptedDialogService::saveFileName(const QString &folder, const QString &fileName,
+                                            const QStringList &filters)
+{
+    shown.append({DialogKind::Save, filters.join(QStringLiteral(";;")),
+                  folder + QLatin1Char('|') + fileName, MessageIcon::Information, false});
+    answerFor(DialogKind::Save, fileName);
+    return pathsToSave.isEmpty() ? QString() : pathsToSave.takeFirst();
+}
+
+namespace {
+void printToPdf(ScriptedDialogService &service, QPageLayout::Orientation orientation,
+                const std::function<void(QPrinter &)> &paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageOrientation(orientation);
+    const QString file =
+        QDir(service.printOutputFolder.isEmpty() ? QDir::tempPath() : service.printOutputFolder)
+            .filePath(QStringLiteral("print-%1.pdf").arg(service.printedFiles.size() + 1));
+    printer.setOutputFileName(file);
+    paint(printer);
+    service.printedFiles << file;
+}
+} // namespace
+
+void ScriptedDialogService::printPreview(const std::function<void(QPrinter &)> &paint)
+{
+    shown.append({DialogKind::Preview, QString(), QString(), MessageIcon::Information, false});
+    answerFor(DialogKind::Preview, QStringLiteral("print preview"));
+    printToPdf(*this, QPageLayout::Portrait, paint);
+}
+
+void ScriptedDialogService::print(QPageLayout::Orientation orientation,
+                                  const std::function<void(QPrinter &)> &paint)
+{
+    shown.append({DialogKind::Print, QString(), QString(), MessageIcon::Information, false});
+    answerFor(DialogKind::Print, QStringLiteral("print"));
+    printToPdf(*this, orientation, paint);
+}
+
+void ScriptedDialogService::setClipboard(QMimeData *data)
+{
+    clipboard.reset(data);
 }

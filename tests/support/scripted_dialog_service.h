@@ -5,10 +5,12 @@
 #include "platform/dialog_service.h"
 
 #include <QList>
+#include <QMimeData>
 #include <QString>
 #include <functional>
+#include <memory>
 
-enum class DialogKind { Error, Confirm, SystemBox, Shell, Color, Window };
+enum class DialogKind { Error, Confirm, SystemBox, Shell, Color, Window, Save, Preview, Print };
 
 struct RecordedDialog
 {
@@ -43,6 +45,21 @@ public:
     void showModal(QDialog &window) override;
     std::function<void(QDialog &)> onWindow;
     QColor pickColor(const QColor &initial) override;
+    // The save dialog returns the next of these paths (empty: cancelled); the record keeps
+    // folder + "|" + file name, and the filters joined by ";;" as the caption.
+    QStringList pathsToSave;
+    QString saveFileName(const QString &folder, const QString &fileName,
+                         const QStringList &filters) override;
+    // Preview and printing draw into a PDF file in printOutputFolder (one file per call:
+    // print-1.pdf, print-2.pdf, ...), so tests can look at what was printed.
+    QString printOutputFolder;
+    QStringList printedFiles;
+    void printPreview(const std::function<void(QPrinter &)> &paint) override;
+    void print(QPageLayout::Orientation orientation,
+               const std::function<void(QPrinter &)> &paint) override;
+    // The last data put on the clipboard.
+    std::unique_ptr<QMimeData> clipboard;
+    void setClipboard(QMimeData *data) override;
     void openWithShell(const QString &target) override;
     // The colour the next colour dialog returns.
     QColor colorToPick;
