@@ -222,6 +222,8 @@ void TForm1::createConnections()
     connect(ui->pager, &QTabWidget::currentChanged, this,
             [this](int index) { runGuarded([this, index] { pagerCurrentChanged(index); }); });
     connectGraphTools();
+    connect(ui->AdvGlowButton4, &QPushButton::clicked, this,
+            guarded([this] { ClearAllResettoDefaults1Click(); }));
     connectCutControls();
     connect(ui->Option31, &QAction::triggered, this, guarded([this] { Option31Click(); }));
     connect(ui->Option41, &QAction::triggered, this, guarded([this] { Option41Click(); }));

@@ -119,6 +119,9 @@ public slots:
     void stickyClick();
     void sticky2Click();
 
+    // Reset to defaults.
+    void ClearAllResettoDefaults1Click();
+
     // Help menu.
     void Option31Click();
     void Option41Click();

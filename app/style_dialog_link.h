@@ -48,6 +48,12 @@ public:
         Q_UNUSED(showValid);
     }
 
+    // Reset to defaults: the axes dialog lets go of both axes (xchange and ychange clear), and
+    // the three dialogs take their default texts, fonts, colours, widths and styles and apply
+    // them to the graphs.
+    virtual void releaseAxes() {}
+    virtual void resetStyles() {}
+
     // Lines dialog: tick a line's visibility box when it is clear; its handler shows that line
     // again.
     enum class LineBox { FitLine, Ellipse, XCut, YCut, AboveX, AboveY, AboveXY };

@@ -1,0 +1,140 @@
+// "Clear data and Reset all controls to Defaults" after a run with cuts: what it empties, what it
+// switches off, and what it leaves for the next run.
+#include "cutscore/comparison_panel.h"
+#include "graphs/graph_design.h"
+#include "main_window_fixture.h"
+#include "platform/chart.h"
+#include "platform/radio_group.h"
+#include "platform/string_grid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+
+class TestResetToDefaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { fixture.close(); }
+    void setupAndResultGrids();
+    void cutsAreSwitchedOff();
+    void pagesMenusAndSeries();
+    void graphToolsAndRepeat();
+
+private:
+    TForm1 &w() { return *fixture.window; }
+    QCheckBox *box(const char *name) { return w().control<QCheckBox>(name); }
+    MainWindowFixture fixture;
+};
+
+void TestResetToDefaults::init()
+{
+    fixture.open();
+    // A run on whole-number axes with both cuts and "Sticky", then changed setup values.
+    for (StringGrid *grid : {w().xgrid(), w().ygrid()}) {
+        grid->setCheckBoxState(1, 6, true);
+        grid->setCheckBoxState(1, 5, true);
+        grid->setCell(1, 1, "50");
+        grid->setCell(1, 2, "10");
+        grid->setCell(1, 3, "0");
+        grid->setCell(1, 4, "100");
+    }
+    w().xgridCheckBoxClick();
+    w().ygridCheckBoxClick();
+    w().sgrid()->setCell(1, 1, "0.5");
+    w().sgrid()->setCell(1, 4, "100000");
+    w().ComputeClick();
+    QVERIFY(w().stats.cnit > 0);
+    box("xcutbox")->setChecked(true);
+    box("ycutbox")->setChecked(true);
+    box("sticky")->setChecked(true);
+    w().comparison()->AutofillClick();
+    w().control<QSpinBox>("symbsize")->setValue(6);
+    w().pager()->setCurrentIndex(3);
+
+    w().ClearAllResettoDefaults1Click();
+}
+
+void TestResetToDefaults::setupAndResultGrids()
+{
+    const QStringList axis{"0.000", "1.000", "-8.000", "8.000"};
+    for (StringGrid *grid : {w().xgrid(), w().ygrid()}) {
+        QCOMPARE(grid->floatFormat(), QStringLiteral("%.3f"));
+        for (int row = 1; row <= 4; ++row) {
+            QCOMPARE(grid->cell(1, row), axis[row - 1]);
+            QCOMPARE(grid->cell(2, row), QString());
+        }
+        QVERIFY(!grid->checkBoxState(1, 5));
+        QVERIFY(!grid->checkBoxState(1, 6));
+    }
+    QCOMPARE(w().sgrid()->cell(1, 1), QString()); // emptied again at the end, for typing
+    QCOMPARE(w().sgrid()->cell(1, 2), QStringLiteral("1000"));
+    QCOMPARE(w().sgrid()->cell(1, 4), QStringLiteral("200"));
+    QCOMPARE(w().sgrid()->cell(2, 1), QString());
+    QCOMPARE(w().spec.Xnumtype, QStringLiteral("Reals"));
+    QVERIFY(!w().axisTitles.Xdiagnostic && !w().axisTitles.Ydiagnostic);
+    // The last run's settings stay until the next run reads new ones.
+    QCOMPARE(w().spec.xmean, 50.0);
+
+    QCOMPARE(w().rgrid()->cell(1, 0), QString());
+    QVERIFY(!w().rgrid()->isHidden());
+    QVERIFY(w().cordat()->isHidden());
+    QVERIFY(!w().cordat()->cell(1, 1).isEmpty()); // its contents stay
+    for (int col = 1; col <= 4; ++col)
+        for (int row = col == 1 ? 1 : 0; row <= 13; ++row)
+            QCOMPARE(w().agrid()->cell(col, row), QString());
+    QCOMPARE(w().agrid()->cell(1, 0), QStringLiteral("Total Dataset"));
+    for (int col = 1; col <= 2; ++col)
+        for (int row = 1; row <= 12; ++row)
+            QCOMPARE(w().comparison()->grid()->cell(col, row), QString());
+}
+
+void TestResetToDefaults::cutsAreSwitchedOff()
+{
+    for (const char *name : {"xcutbox", "xcutbox2", "ycutbox", "ycutbox2", "sticky", "sticky2"})
+        QVERIFY2(!box(name)->isChecked(), name);
+    QVERIFY(!w().cuts.xcutchanged && !w().cuts.ycutchanged);
+    for (int index = Chart2Series::XCut; index <= Chart2Series::AboveBothCuts; ++index)
+        QVERIFY(!w().Chart2()->series(index).isActive());
+    QVERIFY(w().label("Label26")->isHidden());
+    // The next run keeps no cut.
+    w().ComputeClick();
+    QVERIFY(!box("xcutbox")->isChecked());
+    QVERIFY(!w().pager()->isTabVisible(2));
+}
+
+void TestResetToDefaults::pagesMenusAndSeries()
+{
+    QCOMPARE(w().pager()->currentIndex(), 0);
+    for (int page = 1; page <= 3; ++page)
+        QVERIFY(!w().pager()->isTabVisible(page));
+    QVERIFY(w().control<QWidget>("graphtools")->isHidden());
+    for (const char *entry :
+         {"s_splot", "s_cplot", "s_cordat", "p_splot", "p_cplot", "p_table1", "p_table2"})
+        QVERIFY2(!w().menuEntry(entry)->isEnabled(), entry);
+    for (Chart *chart : {w().Chart1(), w().Chart2()})
+        for (int index = 0; index < chart->seriesCount(); ++index)
+            QCOMPARE(chart->series(index).count(), 0);
+}
+
+void TestResetToDefaults::graphToolsAndRepeat()
+{
+    QCOMPARE(w().control<QSpinBox>("symbsize")->value(), 3);
+    QCOMPARE(w().Chart1()->series(Chart1Series::Data).symbolWidth(), 2);
+    QCOMPARE(w().control<RadioGroup>("graphtype")->itemIndex(), 0);
+    QCOMPARE(w().control<RadioGroup>("symbol")->itemIndex(), 1);
+    QVERIFY(!w().sgrid()->hasFocus() || w().sgrid()->selectedRange() == QRect(1, 1, 1, 1));
+
+    // A second reset leaves the same state.
+    w().ClearAllResettoDefaults1Click();
+    QCOMPARE(w().xgrid()->cell(1, 3), QStringLiteral("-8.000"));
+    QCOMPARE(w().pager()->currentIndex(), 0);
+    QVERIFY(!box("sticky")->isChecked());
+}
+
+QTEST_MAIN(TestResetToDefaults)
+#include "tst_reset_to_defaults.moc"
