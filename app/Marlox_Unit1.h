@@ -33,6 +33,7 @@ class Chart;
 class FloatSpinEdit;
 class ComparisonPanel;
 class Series;
+class NoticeBox;
 
 class TForm1 : public QMainWindow
 {
@@ -78,6 +79,17 @@ public:
     }
     QAction *menuEntry(const char *name) const;
     SplashPanel *splash1() const { return m_splash; }
+    // The transient notices that confirm copies and table prints.
+    NoticeBox *smbox() const { return m_smbox; }
+    enum class NoticeVariant { Standard, GraphCopy, Print };
+    // Shows text in a notice of that variant; s1 keeps the text.
+    void showNotice(const QString &text, NoticeVariant variant);
+
+    // Working fields of the output commands: the chosen file name, its folder, the extension
+    // test and the last notice text.
+    QString fname;
+    QString spath;
+    QString s1;
 
     // The style dialogs' side of a run; a neutral link until they are installed.
     void setStyleDialogLink(StyleDialogLink *link);
@@ -146,6 +158,17 @@ public slots:
     void symbsizeChange();
     void graphtypeClick();
 
+    // Output: the data file, table prints and table copies.
+    void s_cordatClick();
+    void p_table1Click();
+    void p_table2Click();
+    void sgridRightClickCell(int col, int row);
+    void xgridRightClickCell(int col, int row);
+    void ygridRightClickCell(int col, int row);
+    void rgridRightClickCell(int col, int row);
+    void agridRightClickCell(int col, int row);
+    void bgridRightClickCell(int col, int row);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -175,6 +198,8 @@ private:
     void createMenus();
     void createConnections();
     void styleStartupGrids();
+    void connectOutputCommands();
+    void copyGrid(StringGrid *grid, const QString &notice);
 
     // The phases of a run.
     void resetForRun();
@@ -203,6 +228,7 @@ private:
     std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
     StyleDialogLink *styleLink = nullptr;
     SplashPanel *m_splash = nullptr;
+    NoticeBox *m_smbox = nullptr;
     ComparisonPanel *m_comparison = nullptr;
     EventPump *m_pump = nullptr;
     bool m_running = false;

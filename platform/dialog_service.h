@@ -17,6 +17,14 @@ enum class MessageIcon { Error, Question, Warning, Information };
 
 enum class DialogAnswer { Ok, Yes, No };
 
+// Settings of a save dialog beyond its folder, file name and filters.
+struct SaveDialogOptions
+{
+    QString title;
+    int filterIndex = 1;   // the filter selected at first, counted from 1
+    QString defaultSuffix; // added to a typed name that has no extension, without the point
+};
+
 class DialogService
 {
 public:
@@ -37,6 +45,15 @@ public:
     // as "Excel (*.xls)"; the chosen path, or an empty text when the user cancels.
     virtual QString saveFileName(const QString &folder, const QString &fileName,
                                  const QStringList &filters) = 0;
+    // The same with a title, a first filter and a default extension; a service that has no use
+    // for them answers as saveFileName does.
+    virtual QString saveFileNameWithOptions(const QString &folder, const QString &fileName,
+                                            const QStringList &filters,
+                                            const SaveDialogOptions &options)
+    {
+        Q_UNUSED(options)
+        return saveFileName(folder, fileName, filters);
+    }
     // The print preview: paint draws the pages on the printer it is given; the user prints from
     // the preview or closes it.
     virtual void printPreview(const std::function<void(QPrinter &)> &paint) = 0;

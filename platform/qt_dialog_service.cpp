@@ -84,6 +84,22 @@ QString QtDialogService::saveFileName(const QString &folder, const QString &file
                                         filters.join(QStringLiteral(";;")));
 }
 
+QString QtDialogService::saveFileNameWithOptions(const QString &folder, const QString &fileName,
+                                                 const QStringList &filters,
+                                                 const SaveDialogOptions &options)
+{
+    QFileDialog dialog(m_owner, options.title, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    if (options.filterIndex >= 1 && options.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters.at(options.filterIndex - 1));
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
 void QtDialogService::printPreview(const std::function<void(QPrinter &)> &paint)
 {
     QPrinter printer(QPrinter::HighResolution);

@@ -23,6 +23,9 @@ public:
     QColor pickColor(const QColor &initial) override;
     QString saveFileName(const QString &folder, const QString &fileName,
                          const QStringList &filters) override;
+    QString saveFileNameWithOptions(const QString &folder, const QString &fileName,
+                                    const QStringList &filters,
+                                    const SaveDialogOptions &options) override;
     void printPreview(const std::function<void(QPrinter &)> &paint) override;
     void print(QPageLayout::Orientation orientation,
                const std::function<void(QPrinter &)> &paint) override;

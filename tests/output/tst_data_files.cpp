@@ -1,0 +1,233 @@
+// The file writers of the data save: comma-delimited bytes, both workbook formats read back by
+// independent readers (openpyxl, xlrd), and the remembered-folder file.
+#include "output/csv_writer.h"
+#include "output/remembered_folder_writer.h"
+#include "output/workbook_writer.h"
+#include "platform/platform_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace marlox;
+
+namespace {
+
+// Runs a Python script on /usr/bin/python3 with the file name as its argument and returns the
+// JSON it prints; skips the test when the reader is not installed.
+QJsonObject readBack(const QString &module, const QString &script, const QString &file)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), u"import "_qs + module});
+    probe.waitForFinished(-1);
+    if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return {};
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file});
+    python.waitForFinished(-1);
+    const QJsonDocument doc = QJsonDocument::fromJson(python.readAllStandardOutput());
+    if (!doc.isObject())
+        qWarning() << python.readAllStandardError();
+    return doc.object().isEmpty() ? QJsonObject{{u"error"_qs, true}} : doc.object();
+}
+
+const DataRows kRows{{1, 1.2345678901, -2.5}, {2, 3.0, 4.0}, {3, -0.0000000001, 1e6}};
+
+// The header row, then kRows, exactly.
+void compareWithRows(const QJsonArray &rows)
+{
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[0].toArray(), (QJsonArray{u"Case"_qs, u"X"_qs, u"Y"_qs}));
+    for (int i = 0; i < kRows.size(); ++i) {
+        const QJsonArray row = rows[i + 1].toArray();
+        QCOMPARE(row[0].toDouble(), kRows[i].caseNumber);
+        QCOMPARE(row[1].toDouble(), kRows[i].x);
+        QCOMPARE(row[2].toDouble(), kRows[i].y);
+    }
+}
+
+} // namespace
+
+class TestDataFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void csvFields_data();
+    void csvFields();
+    void csvFileBytes();
+    void formatByExtension_data();
+    void formatByExtension();
+    void xlsxReadBack();
+    void xlsReadBack();
+    void failedSaveKeepsOldFile();
+    void rememberedFolder();
+    void missingFixedFolder();
+};
+
+void TestDataFiles::csvFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("number") << "0.5000000000"
+                            << "0.5000000000";
+    QTest::newRow("decimal comma") << "0,5000000000"
+                                   << "\"0,5000000000\"";
+    QTest::newRow("empty") << ""
+                           << "\"\"";
+    QTest::newRow("quote") << "a\"b"
+                           << "\"a\"\"b\"";
+    QTest::newRow("line break") << "a\nb"
+                                << "\"a\nb\"";
+    QTest::newRow("blanks kept") << " x "
+                                 << " x ";
+}
+
+void TestDataFiles::csvFields()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(csvField(text), field);
+}
+
+void TestDataFiles::csvFileBytes()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"data.csv"_qs);
+    writeCsvFile(file, {{u"Case #"_qs, u"X"_qs, u"Y"_qs},
+                        {u"1"_qs, u"0,1234567890"_qs, u"ä"_qs},
+                        {QString(), QString(), QString()}});
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), QByteArray("\xEF\xBB\xBF"
+                                      "Case #,X,Y\r\n"
+                                      "1,\"0,1234567890\",\xC3\xA4\r\n"
+                                      "\"\",\"\",\"\"\r\n"));
+}
+
+void TestDataFiles::formatByExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("xls");
+    QTest::newRow("xls") << "/d/run.xls" << true;
+    QTest::newRow("XLS") << "/d/run.XLS" << true;
+    QTest::newRow("xlsx") << "/d/run.xlsx" << false;
+    QTest::newRow("no extension but the decimals") << "/d/MarLox dataset r = 0.500" << false;
+    QTest::newRow("upper-case csv") << "/d/run.CSV" << false;
+}
+
+void TestDataFiles::formatByExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, xls);
+    QCOMPARE(workbookFormatFor(name) == WorkbookFormat::Xls, xls);
+}
+
+void TestDataFiles::xlsxReadBack()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"data.xlsx"_qs);
+    writeWorkbook(file, kRows);
+    const QJsonObject book = readBack(u"openpyxl"_qs, uR"(
+import json, sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+ws = wb.worksheets[0]
+print(json.dumps({"sheets": len(wb.worksheets), "active": wb.index(wb.active),
+  "rows": [[c.value for c in r] for r in ws.iter_rows()],
+  "align": [[c.alignment.horizontal for c in r] for r in ws.iter_rows()]}))
+)"_qs,
+                                      file);
+    if (book.isEmpty())
+        QSKIP("python3-openpyxl is not installed");
+    QVERIFY(!book.contains(u"error"_qs));
+    QCOMPARE(book[u"sheets"_qs].toInt(), 3);
+    QCOMPARE(book[u"active"_qs].toInt(), 0);
+    compareWithRows(book[u"rows"_qs].toArray());
+    const QJsonArray align = book[u"align"_qs].toArray();
+    QCOMPARE(align[0].toArray(), (QJsonArray{u"center"_qs, QJsonValue(), QJsonValue()}));
+    QCOMPARE(align[3].toArray()[0].toString(), u"center"_qs);
+    QVERIFY(align[3].toArray()[1].isNull());
+}
+
+void TestDataFiles::xlsReadBack()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"data.xls"_qs);
+    writeWorkbook(file, kRows);
+    const QJsonObject book = readBack(u"xlrd"_qs, uR"(
+import json, sys, xlrd
+wb = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+ws = wb.sheet_by_index(0)
+def align(r, c):
+    return wb.xf_list[ws.cell_xf_index(r, c)].alignment.hor_align
+print(json.dumps({"biff": wb.biff_version, "sheets": wb.nsheets,
+  "rows": [ws.row_values(r) for r in range(ws.nrows)],
+  "align": [[align(r, c) for c in range(ws.ncols)] for r in range(ws.nrows)]}))
+)"_qs,
+                                      file);
+    if (book.isEmpty())
+        QSKIP("python3-xlrd is not installed");
+    QVERIFY(!book.contains(u"error"_qs));
+    QCOMPARE(book[u"biff"_qs].toInt(), 80);
+    QCOMPARE(book[u"sheets"_qs].toInt(), 3);
+    compareWithRows(book[u"rows"_qs].toArray());
+    // Horizontal alignment 2 is centred, 0 general.
+    const QJsonArray align = book[u"align"_qs].toArray();
+    QCOMPARE(align[0].toArray(), (QJsonArray{2, 0, 0}));
+    QCOMPARE(align[3].toArray(), (QJsonArray{2, 0, 0}));
+}
+
+void TestDataFiles::failedSaveKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"data.xls"_qs);
+    writeWorkbook(file, kRows);
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray before = in.readAll();
+    in.close();
+    // Too many rows for the .xls format: the writer refuses before touching the file.
+    QVERIFY_THROWS_EXCEPTION(PlatformError, writeWorkbook(file, DataRows(65536)));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), before);
+    QVERIFY_THROWS_EXCEPTION(PlatformError,
+                             writeCsvFile(dir.filePath(u"gone/data.csv"_qs), {{u"x"_qs}}));
+}
+
+void TestDataFiles::rememberedFolder()
+{
+    QTemporaryDir fixed;
+    MainWindowPaths paths;
+    paths.lastdirpath = fixed.path();
+    paths.outpath = u"/old/"_qs;
+    rememberFolderOf(u"/data/one/run1.xlsx"_qs, paths);
+    rememberFolderOf(u"/data/two/run2.csv"_qs, paths);
+    QCOMPARE(paths.outpath, u"/data/two/"_qs);
+    QFile in(fixed.filePath(u"lastdir.txt"_qs));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), QByteArray("/data/two/\r\n"));
+}
+
+void TestDataFiles::missingFixedFolder()
+{
+    QTemporaryDir dir;
+    MainWindowPaths paths;
+    paths.lastdirpath = dir.filePath(u"Marlox Output Files"_qs);
+    paths.outpath = u"/old/"_qs;
+    try {
+        rememberFolderOf(u"/data/run1.xlsx"_qs, paths);
+        QFAIL("no error for a missing folder");
+    } catch (const PlatformError &error) {
+        QVERIFY2(error.message().contains(u"lastdir.txt"_qs), qPrintable(error.message()));
+    }
+    QCOMPARE(paths.outpath, u"/old/"_qs);
+    QVERIFY(!QFileInfo::exists(paths.lastdirpath));
+}
+
+QTEST_GUILESS_MAIN(TestDataFiles)
+#include "tst_data_files.moc"

@@ -1,0 +1,345 @@
+// The output commands of the main window: saving the data table, printing the setup and
+// cut-score tables, and the right-click copies of the grids with their notices.
+#include "cutscore/comparison_panel.h"
+#include "generation/cordat_view.h"
+#include "main_window_fixture.h"
+#include "platform/notice_box.h"
+#include "platform/string_grid.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// Output of a poppler tool on the file, or an empty text when the tool is missing.
+QString poppler(const QString &tool, const QStringList &args)
+{
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+        return {};
+    QProcess p;
+    p.start(tool, args);
+    p.waitForFinished(-1);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Whether pdfinfo's "Page size: W x H pts" line is wider than high.
+bool isLandscape(const QString &info)
+{
+    const QString size = info.section(u"Page size:"_qs, 1).section(u'\n', 0, 0);
+    const double width = size.section(u' ', -5, -5, QString::SectionSkipEmpty).toDouble();
+    const double height = size.section(u' ', -3, -3, QString::SectionSkipEmpty).toDouble();
+    return width > height;
+}
+
+} // namespace
+
+class TestOutputCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { fixture.close(); }
+    void saveDialogOffersNameAndFilters_data();
+    void saveDialogOffersNameAndFilters();
+    void cancelWritesNothing();
+    void csvOfTheDataTable_data();
+    void csvOfTheDataTable();
+    void workbookByTheLastThreeCharacters();
+    void missingFixedFolderAfterTheDataFile();
+    void printSetupTables();
+    void printCutScoreTables();
+    void gridCopies_data();
+    void gridCopies();
+    void noticesStackAndVariantsEnd();
+
+private:
+    void openWindow(const QLocale &locale);
+    // A sample of the given cases shown in the data table, as a run leaves it.
+    void loadSample(const QList<double> &xs, const QList<double> &ys, bool integers = false)
+    {
+        TForm1 &w = *fixture.window;
+        w.spec.Samplesize = int(xs.size());
+        w.sample.resize(w.spec.Samplesize);
+        for (int i = 0; i < xs.size(); ++i) {
+            w.sample.v1[size_t(i) + 1] = xs[i];
+            w.sample.cv2[size_t(i) + 1] = ys[i];
+        }
+        const marlox::CordatView view{w.sample.v1, w.sample.cv2, w.spec.Samplesize, integers,
+                                      integers};
+        StringGrid *table = w.cordat();
+        table->setRowCount(view.rowCount());
+        for (int col = 0; col < 3; ++col)
+            table->setCell(col, 0, view.text(col, 0));
+        table->setCellProvider(
+            1, [view, table](int col, int row) { return view.text(col, row, table->locale()); });
+    }
+    // Saves through the menu entry with the dialog answering path.
+    void save(const QString &path, bool failing = false)
+    {
+        fixture.dialogs.expect(DialogKind::Save);
+        if (failing)
+            fixture.dialogs.expect(DialogKind::Error);
+        fixture.dialogs.pathsToSave = {path};
+        fixture.window->menuEntry("s_cordat")->trigger();
+    }
+
+    MainWindowFixture fixture;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestOutputCommands::init()
+{
+    openWindow(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestOutputCommands::openWindow(const QLocale &locale)
+{
+    fixture.open(locale);
+    dir = std::make_unique<QTemporaryDir>();
+    QDir(dir->path()).mkdir(u"fixed"_qs);
+    fixture.window->paths.lastdirpath = dir->filePath(u"fixed"_qs);
+    fixture.window->paths.outpath = dir->path();
+    fixture.dialogs.printOutputFolder = dir->path();
+    fixture.dialogs.printedFiles.clear();
+    // As after a run with cuts set.
+    fixture.window->enable_menu_options();
+}
+
+void TestOutputCommands::saveDialogOffersNameAndFilters_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("half") << QLocale(QLocale::English) << 0.5 << "MarLox dataset r = 0.500";
+    QTest::newRow("negative") << QLocale(QLocale::English) << -0.25 << "MarLox dataset r = -0.250";
+    QTest::newRow("decimal comma") << QLocale(QLocale::German) << 0.5 << "MarLox dataset r = 0,500";
+}
+
+void TestOutputCommands::saveDialogOffersNameAndFilters()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(double, r);
+    QFETCH(QString, name);
+    fixture.open(locale);
+    fixture.window->paths.outpath = u"/some/folder/"_qs;
+    fixture.window->stats.r_comp = r;
+    fixture.dialogs.expect(DialogKind::Save);
+    fixture.window->s_cordatClick();
+    QCOMPARE(fixture.dialogs.shown.size(), 1);
+    QCOMPARE(fixture.dialogs.shown[0].text, u"/some/folder/|"_qs + name);
+    QCOMPARE(fixture.dialogs.shown[0].caption,
+             u"Excel (97-2003) format  (*.xls);;Excel 2007 onwards (*.xlsx);;"
+             "Comma-delimited text (*.csv)"_qs);
+}
+
+void TestOutputCommands::cancelWritesNothing()
+{
+    loadSample({1, 2}, {3, 4});
+    const QString before = fixture.window->paths.outpath;
+    save(QString());
+    QCOMPARE(fixture.window->paths.outpath, before);
+    QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(dir->filePath(u"fixed"_qs)).entryList(QDir::Files).isEmpty());
+}
+
+void TestOutputCommands::csvOfTheDataTable_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("integers");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("reals") << QLocale(QLocale::English) << false
+                           << QByteArray("Case #,X,Y\r\n"
+                                         "1,0.5000000000,-1.2500000000\r\n"
+                                         "2,2.0000000000,3.1234567891\r\n"
+                                         "3,-4.0000000000,0.0000000000\r\n");
+    QTest::newRow("decimal comma") << QLocale(QLocale::German) << false
+                                   << QByteArray("Case #,X,Y\r\n"
+                                                 "1,\"0,5000000000\",\"-1,2500000000\"\r\n"
+                                                 "2,\"2,0000000000\",\"3,1234567891\"\r\n"
+                                                 "3,\"-4,0000000000\",\"0,0000000000\"\r\n");
+    QTest::newRow("whole numbers") << QLocale(QLocale::German) << true
+                                   << QByteArray("Case #,X,Y\r\n"
+                                                 "1,0,-1\r\n"
+                                                 "2,2,3\r\n"
+                                                 "3,-4,0\r\n");
+}
+
+void TestOutputCommands::csvOfTheDataTable()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, integers);
+    QFETCH(QByteArray, expected);
+    openWindow(locale);
+    if (integers)
+        loadSample({0, 2, -4}, {-1, 3, 0}, true);
+    else
+        loadSample({0.5, 2, -4}, {-1.25, 3.12345678912, 0}, false);
+    const QString file = dir->filePath(u"run1.csv"_qs);
+    save(file);
+    QCOMPARE(fileBytes(file), "\xEF\xBB\xBF" + expected + "\"\",\"\",\"\"\r\n");
+    const QString folder = QDir::toNativeSeparators(dir->path()) + QDir::separator();
+    QCOMPARE(fixture.window->paths.outpath, folder);
+    QCOMPARE(fileBytes(dir->filePath(u"fixed/lastdir.txt"_qs)), folder.toUtf8() + "\r\n");
+}
+
+void TestOutputCommands::workbookByTheLastThreeCharacters()
+{
+    loadSample({0.5, 2}, {-1.25, 3});
+    // ".CSV" is not "csv": the workbook path takes it, as it does the other names.
+    for (const QString &name : {u"a.xls"_qs, u"b.xlsx"_qs, u"c.CSV"_qs}) {
+        save(dir->filePath(name));
+        const QByteArray bytes = fileBytes(dir->filePath(name));
+        const bool compoundFile = bytes.startsWith("\xD0\xCF\x11\xE0");
+        const bool zip = bytes.startsWith("PK");
+        QVERIFY2(name == u"a.xls"_qs ? compoundFile : zip, qPrintable(name));
+    }
+    QCOMPARE(fixture.window->s1, u"CSV"_qs);
+}
+
+void TestOutputCommands::missingFixedFolderAfterTheDataFile()
+{
+    loadSample({1, 2}, {3, 4});
+    TForm1 &w = *fixture.window;
+    w.paths.lastdirpath = dir->filePath(u"Marlox Output Files"_qs);
+    const QString before = w.paths.outpath;
+    save(dir->filePath(u"run.csv"_qs), true);
+    QVERIFY(QFileInfo::exists(dir->filePath(u"run.csv"_qs)));
+    QVERIFY(fixture.dialogs.shown.last().text.contains(u"lastdir.txt"_qs));
+    QCOMPARE(w.paths.outpath, before);
+    QVERIFY(!QFileInfo::exists(w.paths.lastdirpath));
+}
+
+void TestOutputCommands::printSetupTables()
+{
+    TForm1 &w = *fixture.window;
+    w.sgrid()->setCell(0, 1, u"Marker Cell"_qs);
+    fixture.dialogs.expect(DialogKind::Print);
+    w.menuEntry("p_table1")->trigger();
+    QCOMPARE(fixture.dialogs.printedFiles.size(), 1);
+    QCOMPARE(w.s1, u"   Correlation Setup grids printed   "_qs);
+    const QList<Notice *> notices = w.smbox()->visibleNotices();
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0]->displayTimeMs(), 1500);
+    QCOMPARE(notices[0]->settings().gradientTo, QColor(255, 255, 0));
+
+    const QString pdf = fixture.dialogs.printedFiles[0];
+    const QString info = poppler(u"pdfinfo"_qs, {pdf});
+    if (info.isEmpty())
+        QSKIP("poppler-utils is not installed");
+    QVERIFY2(info.contains(QRegularExpression(u"Pages: +1\n"_qs)), qPrintable(info));
+    QVERIFY2(!isLandscape(info), qPrintable(info));
+    const QString text = poppler(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
+    // Pieces without ligatures, which the text extraction does not give back as letters.
+    const QStringList order{u"MarLox 1.2"_qs,        u"Setup details"_qs,
+                            u"Setup data"_qs,        u"Marker Cell"_qs,
+                            u"X-axis Data Grid"_qs,  u"Y-axis Data Grid"_qs,
+                            u"Linear Regression"_qs, u"Total Generated Data"_qs};
+    qsizetype at = 0;
+    for (const QString &piece : order) {
+        const qsizetype found = text.indexOf(piece, at);
+        QVERIFY2(found >= 0, qPrintable(piece + u" missing or out of order in\n"_qs + text));
+        at = found + piece.size();
+    }
+    // The same page again.
+    fixture.dialogs.expect(DialogKind::Print);
+    w.p_table1Click();
+    QCOMPARE(poppler(u"pdftotext"_qs, {u"-layout"_qs, fixture.dialogs.printedFiles[1], u"-"_qs}),
+             text);
+}
+
+void TestOutputCommands::printCutScoreTables()
+{
+    TForm1 &w = *fixture.window;
+    fixture.dialogs.expect(DialogKind::Print);
+    w.menuEntry("p_table2")->trigger();
+    QCOMPARE(w.s1, u"   Cut-Score grids printed   "_qs);
+    QCOMPARE(fixture.dialogs.printedFiles.size(), 1);
+    const QString pdf = fixture.dialogs.printedFiles[0];
+    const QString info = poppler(u"pdfinfo"_qs, {pdf});
+    if (info.isEmpty())
+        QSKIP("poppler-utils is not installed");
+    QVERIFY2(isLandscape(info), qPrintable(info));
+    const QString text = poppler(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
+    const qsizetype a = text.indexOf(u"MarLox 1.0"_qs);
+    const qsizetype b = text.indexOf(u"Test1 and Test2 Cut-Score Comparison Grid"_qs);
+    QVERIFY2(a >= 0 && b > a, qPrintable(text));
+}
+
+void TestOutputCommands::gridCopies_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("sgrid") << "sgrid"
+                           << " Correlation grid copied to clipboard   ";
+    QTest::newRow("xgrid") << "xgrid"
+                           << " X-grid copied to clipboard   ";
+    QTest::newRow("ygrid") << "ygrid"
+                           << " Y-grid Copied to clipboard   ";
+    QTest::newRow("rgrid") << "rgrid"
+                           << "  Regression grid copied to clipboard   ";
+    QTest::newRow("agrid") << "agrid"
+                           << "   Copied to clipboard   ";
+    QTest::newRow("bgrid") << "bgrid"
+                           << "   Copied to clipboard   ";
+}
+
+void TestOutputCommands::gridCopies()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, notice);
+    TForm1 &w = *fixture.window;
+    StringGrid *g = grid == u"bgrid"_qs   ? w.comparison()->grid()
+                    : grid == u"sgrid"_qs ? w.sgrid()
+                    : grid == u"xgrid"_qs ? w.xgrid()
+                    : grid == u"ygrid"_qs ? w.ygrid()
+                    : grid == u"rgrid"_qs ? w.rgrid()
+                                          : w.agrid();
+    g->setCell(g->columnCount() - 1, g->rowCount() - 1, u"last <cell>"_qs);
+    // A right click on a caption cell copies the whole grid as well.
+    emit g->rightClickCell(0, 0);
+    QVERIFY(fixture.dialogs.clipboard);
+    QCOMPARE(fixture.dialogs.clipboard->html(), g->toHtml());
+    QCOMPARE(fixture.dialogs.clipboard->text(), g->toHtml());
+    QVERIFY(g->toHtml().contains(u"last &lt;cell&gt;"_qs));
+    QCOMPARE(w.s1, notice);
+    const QList<Notice *> notices = w.smbox()->visibleNotices();
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0]->text(), notice);
+    QCOMPARE(notices[0]->displayTimeMs(), 600);
+    QCOMPARE(notices[0]->settings().gradientTo, QColor(0xFE, 0xD8, 0xE1));
+}
+
+void TestOutputCommands::noticesStackAndVariantsEnd()
+{
+    TForm1 &w = *fixture.window;
+    fixture.dialogs.expect(DialogKind::Print);
+    w.p_table2Click();
+    emit w.sgrid()->rightClickCell(1, 1);
+    emit w.xgrid()->rightClickCell(1, 1);
+    const QList<Notice *> notices = w.smbox()->visibleNotices();
+    QCOMPARE(notices.size(), 3);
+    // The print notice stays yellow and long; the copies after it are standard again.
+    QCOMPARE(notices[0]->displayTimeMs(), 1500);
+    QCOMPARE(notices[1]->displayTimeMs(), 600);
+    QCOMPARE(notices[1]->settings().gradientTo, QColor(0xFE, 0xD8, 0xE1));
+    for (int i = 1; i < 3; ++i) {
+        QCOMPARE(notices[i]->x(), notices[i - 1]->x());
+        QCOMPARE(notices[i]->y(), notices[i - 1]->geometry().bottom() + 2);
+    }
+    QVERIFY(!notices[2]->hasFocus());
+    // Each notice removes itself after its time and fades.
+    QTRY_VERIFY_WITH_TIMEOUT(w.smbox()->visibleNotices().isEmpty(), 5000);
+}
+
+QTEST_MAIN(TestOutputCommands)
+#include "tst_output_commands.moc"
