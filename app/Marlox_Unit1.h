@@ -142,6 +142,9 @@ public slots:
     void symborderwidthChange();
     void symbsizeChange();
     void graphtypeClick();
+    void editgraphtextClick();
+    void EditgraphlabelsClick();
+    void editgraphlinesClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
