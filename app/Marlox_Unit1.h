@@ -157,6 +157,9 @@ public slots:
     void symborderwidthChange();
     void symbsizeChange();
     void graphtypeClick();
+    void editgraphtextClick();
+    void EditgraphlabelsClick();
+    void editgraphlinesClick();
 
     // Output: the data file, table prints and table copies.
     void s_cordatClick();

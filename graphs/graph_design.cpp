@@ -1,7 +1,7 @@
 #include "graphs/graph_design.h"
 
-#include "platform/chart.h"
 #include "platform/bgr_color.h"
+#include "platform/chart.h"
 
 #include <QFont>
 

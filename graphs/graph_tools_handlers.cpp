@@ -4,8 +4,8 @@
 #include "graphs/graph_design.h"
 #include "graphs/graph_tools.h"
 
-#include "platform/chart.h"
 #include "platform/bgr_color.h"
+#include "platform/chart.h"
 #include "platform/color_picker.h"
 #include "platform/guarded_action.h"
 #include "platform/radio_group.h"
@@ -53,6 +53,12 @@ void TForm1::connectGraphTools()
             guarded([this] { insideSelectColor(); }));
     connect(ui->symbol, &RadioGroup::clicked, this, guarded([this] { symbolClick(); }));
     connect(ui->graphtype, &RadioGroup::clicked, this, guarded([this] { graphtypeClick(); }));
+    connect(ui->editgraphtext, &QPushButton::clicked, this,
+            guarded([this] { editgraphtextClick(); }));
+    connect(ui->Editgraphlabels, &QPushButton::clicked, this,
+            guarded([this] { EditgraphlabelsClick(); }));
+    connect(ui->editgraphlines, &QPushButton::clicked, this,
+            guarded([this] { editgraphlinesClick(); }));
     // A value set from code runs these two as well, as the program relies on.
     connect(ui->symborderwidth, &QSpinBox::valueChanged, this,
             guarded([this] { symborderwidthChange(); }));

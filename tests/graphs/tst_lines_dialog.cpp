@@ -1,0 +1,218 @@
+// The lines dialog driven through its handlers: each row reaches the fit line and the ellipse on
+// both graphs and the cut-score lines on the cut-score graph alone; boxes run their handlers when
+// set from code, widths do not; a run and the cut regressions tick the boxes of their lines.
+#include "graphs/Marlox_Unit4.h"
+#include "graphs/graph_design.h"
+#include "main_window_fixture.h"
+#include "platform/bgr_color.h"
+#include "platform/chart.h"
+#include "platform/color_picker.h"
+#include "platform/int_spin_edit.h"
+#include "platform/string_grid.h"
+
+#include <QCheckBox>
+
+using Line = TForm4::Line;
+Q_DECLARE_METATYPE(TForm4::Line)
+
+namespace {
+// Every line series of both graphs, as (chart, index), to see what a row leaves alone.
+QList<Series *> allLineSeries(TForm1 &w)
+{
+    QList<Series *> all;
+    for (int i : {Chart1Series::LinearFit, Chart1Series::Ellipse})
+        all << &w.Chart1()->series(i);
+    for (int i = Chart2Series::LinearFit; i < Chart2Series::Count; ++i)
+        if (i != Chart2Series::Bubbles)
+            all << &w.Chart2()->series(i);
+    return all;
+}
+
+struct SeriesState
+{
+    bool active;
+    QColor color, pen;
+    int width;
+    Qt::PenStyle style;
+    bool operator==(const SeriesState &) const = default;
+};
+
+SeriesState stateOf(const Series *s)
+{
+    return {s->isActive(), s->color(), s->penColor(), s->penWidth(), s->penStyle()};
+}
+} // namespace
+
+class TestLinesDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        fixture.open();
+        w().sgrid()->setCell(1, 1, "0.5");
+        w().sgrid()->setCell(1, 2, "1000");
+        w().sgrid()->setCell(1, 4, "100000");
+        w().ComputeClick();
+        QVERIFY(w().stats.cnit > 0);
+    }
+    void cleanup() { fixture.close(); }
+    void openerShowsTheDialogWithItsCaption();
+    void eachRowReachesItsSeriesOnly_data();
+    void eachRowReachesItsSeriesOnly();
+    void widthFromCodeChangesNothing();
+    void runTicksTheFitLineAndEllipseBoxes();
+    void cutRegressionsTickTheirBoxes();
+    void resetToDefaults();
+
+private:
+    TForm1 &w() { return *fixture.window; }
+    MainWindowFixture fixture;
+};
+
+void TestLinesDialog::openerShowsTheDialogWithItsCaption()
+{
+    fixture.dialogs.expect(DialogKind::Window);
+    QString caption;
+    fixture.dialogs.onWindow = [&caption](QDialog &d) { caption = d.windowTitle(); };
+    w().control<QPushButton>("editgraphlines")->click();
+    QCOMPARE(caption, "MarLox v.1.2: Edit Line Colors and Widths");
+    QCOMPARE(fixture.dialogs.shown.last().text, "TForm4");
+    fixture.dialogs.onWindow = nullptr;
+}
+
+void TestLinesDialog::eachRowReachesItsSeriesOnly_data()
+{
+    QTest::addColumn<Line>("line");
+    QTest::addColumn<QList<int>>("chart1");
+    QTest::addColumn<QList<int>>("chart2");
+    QTest::addColumn<int>("brokenStyle");
+    QTest::addColumn<bool>("penTakesColor");
+    QTest::newRow("fit line") << Line::FitLine << QList<int>{1} << QList<int>{1}
+                              << int(Qt::DashLine) << false;
+    QTest::newRow("ellipse") << Line::Ellipse << QList<int>{2} << QList<int>{2} << int(Qt::DotLine)
+                             << false;
+    QTest::newRow("above X") << Line::AboveX << QList<int>{} << QList<int>{6} << int(Qt::DashLine)
+                             << false;
+    QTest::newRow("above Y") << Line::AboveY << QList<int>{} << QList<int>{7} << int(Qt::DashLine)
+                             << false;
+    QTest::newRow("above both") << Line::AboveXY << QList<int>{} << QList<int>{8}
+                                << int(Qt::DashLine) << false;
+    QTest::newRow("Y cut") << Line::YCut << QList<int>{} << QList<int>{5} << int(Qt::DashLine)
+                           << true;
+    QTest::newRow("X cut") << Line::XCut << QList<int>{} << QList<int>{4} << int(Qt::DashLine)
+                           << true;
+}
+
+void TestLinesDialog::eachRowReachesItsSeriesOnly()
+{
+    QFETCH(Line, line);
+    QFETCH(QList<int>, chart1);
+    QFETCH(QList<int>, chart2);
+    QFETCH(int, brokenStyle);
+    QFETCH(bool, penTakesColor);
+    QList<Series *> mine;
+    for (int i : chart1)
+        mine << &w().Chart1()->series(i);
+    for (int i : chart2)
+        mine << &w().Chart2()->series(i);
+    QList<Series *> others = allLineSeries(w());
+    for (Series *s : mine)
+        others.removeAll(s);
+    QList<SeriesState> othersBefore;
+    for (Series *s : others)
+        othersBefore << stateOf(s);
+    for (Series *s : mine)
+        s->setActive(true);
+    const QColor penBefore = mine.first()->penColor();
+
+    const QColor picked = bgrColor(0x00123456);
+    Form4->colorSelector(line)->selectColor(picked);
+    Form4->widthEdit(line)->setValue(7); // as the user steps it
+    Form4->visibleBox(line)->click();
+    const bool dashWasTicked = Form4->dashBox(line)->isChecked();
+    Form4->dashBox(line)->click();
+
+    for (Series *s : mine) {
+        QCOMPARE(s->color(), picked);
+        QCOMPARE(s->penColor(), penTakesColor ? picked : penBefore);
+        QCOMPARE(s->penWidth(), 7);
+        QVERIFY(!s->isActive());
+        QCOMPARE(int(s->penStyle()), dashWasTicked ? int(Qt::SolidLine) : brokenStyle);
+    }
+    for (int i = 0; i < others.size(); ++i)
+        QVERIFY2(stateOf(others[i]) == othersBefore[i], "another line changed");
+
+    // Ticking again from code runs the handler too.
+    Form4->visibleBox(line)->setChecked(true);
+    for (Series *s : mine)
+        QVERIFY(s->isActive());
+}
+
+void TestLinesDialog::widthFromCodeChangesNothing()
+{
+    Form4->widthEdit(Line::FitLine)->setValueFromCode(12);
+    QCOMPARE(Form4->widthEdit(Line::FitLine)->value(), 10);
+    QCOMPARE(w().Chart1()->series(Chart1Series::LinearFit).penWidth(), 1);
+    QCOMPARE(w().Chart2()->series(Chart2Series::LinearFit).penWidth(), 1);
+}
+
+void TestLinesDialog::runTicksTheFitLineAndEllipseBoxes()
+{
+    Form4->visibleBox(Line::FitLine)->setChecked(false);
+    Form4->visibleBox(Line::Ellipse)->setChecked(false);
+    QVERIFY(!w().Chart1()->series(Chart1Series::LinearFit).isActive());
+    QVERIFY(!w().Chart2()->series(Chart2Series::Ellipse).isActive());
+    w().ComputeClick();
+    QVERIFY(Form4->visibleBox(Line::FitLine)->isChecked());
+    QVERIFY(Form4->visibleBox(Line::Ellipse)->isChecked());
+    for (Chart *chart : {w().Chart1(), w().Chart2()}) {
+        QVERIFY(chart->series(Chart1Series::LinearFit).isActive());
+        QVERIFY(chart->series(Chart1Series::Ellipse).isActive());
+    }
+}
+
+void TestLinesDialog::cutRegressionsTickTheirBoxes()
+{
+    for (Line line : {Line::AboveX, Line::AboveY, Line::AboveXY, Line::XCut, Line::YCut})
+        Form4->visibleBox(line)->setChecked(false);
+    w().control<QCheckBox>("xcutbox")->setChecked(true);
+    QVERIFY(Form4->visibleBox(Line::AboveX)->isChecked());
+    QVERIFY(!Form4->visibleBox(Line::XCut)->isChecked());
+    QVERIFY(w().Chart2()->series(Chart2Series::AboveXCut).isActive());
+    w().control<QCheckBox>("ycutbox")->setChecked(true);
+    for (Line line : {Line::AboveY, Line::AboveXY, Line::XCut, Line::YCut})
+        QVERIFY(Form4->visibleBox(line)->isChecked());
+    for (int i : {Chart2Series::XCut, Chart2Series::YCut, Chart2Series::AboveBothCuts})
+        QVERIFY(w().Chart2()->series(i).isActive());
+}
+
+void TestLinesDialog::resetToDefaults()
+{
+    Form4->widthEdit(Line::Ellipse)->setValue(5);
+    Form4->dashBox(Line::Ellipse)->setChecked(true);
+    Form4->visibleBox(Line::FitLine)->setChecked(false);
+    const QColor chosen = bgrColor(0x00ABCDEF);
+    Form4->colorSelector(Line::XCut)->selectColor(chosen);
+
+    Form4->resetToDefaults();
+
+    for (Chart *chart : {w().Chart1(), w().Chart2()}) {
+        const Series &ellipse = chart->series(Chart1Series::Ellipse);
+        QCOMPARE(ellipse.penWidth(), 1);
+        QCOMPARE(ellipse.penStyle(), Qt::SolidLine);
+        QCOMPARE(ellipse.color(), bgrColor(0x004B15F7));
+        QVERIFY(chart->series(Chart1Series::LinearFit).isActive());
+    }
+    QCOMPARE(Form4->widthEdit(Line::Ellipse)->value(), 1);
+    QVERIFY(!Form4->dashBox(Line::Ellipse)->isChecked());
+    const Series &xcut = w().Chart2()->series(Chart2Series::XCut);
+    QCOMPARE(xcut.color(), bgrColor(0x000D6C1C));
+    QCOMPARE(xcut.penColor(), chosen);
+    QCOMPARE(xcut.penStyle(), Qt::DashLine);
+    QCOMPARE(xcut.penWidth(), 2);
+}
+
+QTEST_MAIN(TestLinesDialog)
+#include "tst_lines_dialog.moc"
