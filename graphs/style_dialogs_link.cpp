@@ -72,3 +72,16 @@ void StyleDialogsLink::tickLineBox(LineBox box)
     // Ticking a clear box runs its handler, which shows the line again; a ticked box stays.
     m_lines.visibleBox(line)->setChecked(true);
 }
+
+void StyleDialogsLink::releaseAxes()
+{
+    m_axes.xchange = false;
+    m_axes.ychange = false;
+}
+
+void StyleDialogsLink::resetStyles()
+{
+    m_titles.resetToDefaults();
+    m_axes.resetToDefaults();
+    m_lines.resetToDefaults();
+}

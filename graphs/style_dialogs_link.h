@@ -21,6 +21,8 @@ public:
     void setAxisIncrementEdit(Qt::Orientation axis, double increment) override;
     void setAxisRangeEdits(Qt::Orientation axis, double min, double max, bool showValid) override;
     void tickLineBox(LineBox box) override;
+    void releaseAxes() override;
+    void resetStyles() override;
 
 private:
     TForm2 &m_titles;

@@ -1,9 +1,15 @@
 // "Clear data and Reset all controls to Defaults" after a run with cuts: what it empties, what it
 // switches off, and what it leaves for the next run.
 #include "cutscore/comparison_panel.h"
+#include "graphs/Marlox_Unit2.h"
+#include "graphs/Marlox_Unit3.h"
+#include "graphs/Marlox_Unit4.h"
 #include "graphs/graph_design.h"
 #include "main_window_fixture.h"
+#include "platform/bgr_color.h"
 #include "platform/chart.h"
+#include "platform/int_spin_edit.h"
+#include "platform/preview_edit.h"
 #include "platform/radio_group.h"
 #include "platform/string_grid.h"
 
@@ -24,6 +30,7 @@ private slots:
     void cutsAreSwitchedOff();
     void pagesMenusAndSeries();
     void graphToolsAndRepeat();
+    void styleDialogsTakeTheirDefaults();
 
 private:
     TForm1 &w() { return *fixture.window; }
@@ -134,6 +141,35 @@ void TestResetToDefaults::graphToolsAndRepeat()
     QCOMPARE(w().xgrid()->cell(1, 3), QStringLiteral("-8.000"));
     QCOMPARE(w().pager()->currentIndex(), 0);
     QVERIFY(!box("sticky")->isChecked());
+}
+
+void TestResetToDefaults::styleDialogsTakeTheirDefaults()
+{
+    // The ellipse made dotted and 5 pixels wide, the X axis held, then a reset.
+    w().ComputeClick();
+    Form4->dashBox(TForm4::Line::Ellipse)->setChecked(true);
+    Form4->widthEdit(TForm4::Line::Ellipse)->setValue(5);
+    Form3->xchange = true;
+    w().ClearAllResettoDefaults1Click();
+
+    QVERIFY(!Form3->xchange && !Form3->ychange);
+    QCOMPARE(Form2->edit(TForm2::Row::Title)->text(), QStringLiteral("Main Title"));
+    QCOMPARE(Form2->edit(TForm2::Row::XAxis)->text(), QStringLiteral("X-AxisTitle"));
+    QCOMPARE(Form2->edit(TForm2::Row::YAxis)->text(), QStringLiteral("Y-Axis Title"));
+    QVERIFY(!Form4->dashBox(TForm4::Line::Ellipse)->isChecked());
+    QCOMPARE(Form4->widthEdit(TForm4::Line::Ellipse)->value(), 1);
+    for (Series *series : Form4->seriesOf(TForm4::Line::Ellipse)) {
+        QCOMPARE(series->penStyle(), Qt::SolidLine);
+        QCOMPARE(series->penWidth(), 1);
+    }
+    for (Chart *chart : {w().Chart1(), w().Chart2()}) {
+        QCOMPARE(chart->titleColor(), bgrColor(0x800000)); // navy
+        QCOMPARE(chart->axisTitleColor(Qt::Horizontal), bgrColor(0xFF0000));
+        QVERIFY(chart->axisLabelFont(Qt::Horizontal).bold());
+        QVERIFY(!chart->axisLabelFont(Qt::Horizontal).italic());
+        QVERIFY(chart->legendFont().bold());
+    }
+    QCOMPARE(w().Chart2()->series(Chart2Series::XCut).color(), bgrColor(0x0D6C1C));
 }
 
 QTEST_MAIN(TestResetToDefaults)
