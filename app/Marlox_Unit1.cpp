@@ -37,6 +37,7 @@ TForm1::TForm1(QWidget *parent)
     designCutScoreGraph(*ui->Chart2);
     createMenus();
     createConnections();
+    connectGraphOutput();
     FormCreate();
 }
 

@@ -143,6 +143,14 @@ public slots:
     void symbsizeChange();
     void graphtypeClick();
 
+    // Graph files, graph printing and graph copies.
+    void s_splotClick();
+    void s_cplotClick();
+    void p_splotClick();
+    void p_cplotClick();
+    void Chart1MouseDown();
+    void Chart2MouseDown();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -172,6 +180,10 @@ private:
     void createMenus();
     void createConnections();
     void styleStartupGrids();
+    void connectGraphOutput();
+    void saveGraph(Chart &chart, const QString &caption, const QString &defaultName);
+    void printGraph(Chart &chart, const QString &caption);
+    void copyGraph(Chart &chart);
 
     // The phases of a run.
     void resetForRun();
@@ -206,6 +218,7 @@ private:
     bool m_activated = false;
     int m_shownPage = 0;
     qint64 m_lastRunLongestEventGap = 0;
+    int m_graphFileType = 1; // the graph save dialog's file type, kept for the next save
 };
 
 // The one main window of the program, created first by the program body.

@@ -23,7 +23,12 @@ public:
     QColor pickColor(const QColor &initial) override;
     QString saveFileName(const QString &folder, const QString &fileName,
                          const QStringList &filters) override;
+    QString saveFileNameOfType(const QString &caption, const QString &folder,
+                               const QString &fileName, const QStringList &fileTypes,
+                               int &fileType) override;
     void printPreview(const std::function<void(QPrinter &)> &paint) override;
+    void printPreviewTitled(const QString &caption,
+                            const std::function<void(QPrinter &)> &paint) override;
     void print(QPageLayout::Orientation orientation,
                const std::function<void(QPrinter &)> &paint) override;
     void setClipboard(QMimeData *data) override;

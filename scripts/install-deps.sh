@@ -10,7 +10,7 @@ packages=(
     fonts-crosextra-carlito fonts-liberation2
 )
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(libbenchmark-dev python3-numpy)
+    packages+=(libbenchmark-dev python3-numpy libwmf-bin poppler-utils)
 fi
 
 missing=()
