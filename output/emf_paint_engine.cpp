@@ -28,24 +28,6 @@ enum RecordType {
 constexpr int headerSize = 108;
 constexpr quint32 handleCount = 7; // the metafile itself, then two pens, two brushes, two fonts
 
-int penStyle(Qt::PenStyle style)
-{
-    switch (style) {
-    case Qt::NoPen:
-        return 5; // PS_NULL
-    case Qt::DashLine:
-        return 1;
-    case Qt::DotLine:
-        return 2;
-    case Qt::DashDotLine:
-        return 3;
-    case Qt::DashDotDotLine:
-        return 4;
-    default:
-        return 0; // PS_SOLID
-    }
-}
-
 // A box as the drawing calls take it: the right and bottom edges lie outside the shape.
 void putBox(LittleEndianBuffer &out, const QRect &box)
 {
@@ -160,13 +142,11 @@ void EmfPaintEngine::select(ObjectSlot &slot, const QByteArray &key,
 
 void EmfPaintEngine::selectPenAndBrush()
 {
-    const int style = penStyle(pen().style());
+    const int style = penStyle();
     const int width = penWidth();
     const QColor penColor = pen().color();
     select(
-        m_penSlot,
-        QByteArray::number(style) + ' ' + QByteArray::number(width) + ' ' +
-            QByteArray::number(penColor.rgb()),
+        m_penSlot, penKey(),
         [&](LittleEndianBuffer &p) {
             p.put32(style);
             p.put32(width);
@@ -177,7 +157,7 @@ void EmfPaintEngine::selectPenAndBrush()
     const bool none = brush().style() == Qt::NoBrush;
     const QColor fill = brush().color();
     select(
-        m_brushSlot, none ? QByteArray("none") : QByteArray::number(fill.rgb()),
+        m_brushSlot, brushKey(),
         [&](LittleEndianBuffer &p) {
             p.put32(none ? 1 : 0); // BS_NULL or BS_SOLID
             p.putColor(fill);

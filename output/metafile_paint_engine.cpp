@@ -66,6 +66,36 @@ int MetafilePaintEngine::penWidth() const
     return std::max(1, qRound(width));
 }
 
+int MetafilePaintEngine::penStyle() const
+{
+    switch (m_pen.style()) {
+    case Qt::NoPen:
+        return 5;
+    case Qt::DashLine:
+        return 1;
+    case Qt::DotLine:
+        return 2;
+    case Qt::DashDotLine:
+        return 3;
+    case Qt::DashDotDotLine:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+QByteArray MetafilePaintEngine::penKey() const
+{
+    return QByteArray::number(penStyle()) + ' ' + QByteArray::number(penWidth()) + ' ' +
+           QByteArray::number(m_pen.color().rgb());
+}
+
+QByteArray MetafilePaintEngine::brushKey() const
+{
+    return m_brush.style() == Qt::NoBrush ? QByteArray("none")
+                                          : QByteArray::number(m_brush.color().rgb());
+}
+
 QPoint MetafilePaintEngine::map(const QPointF &point) const
 {
     return m_transform.map(point).toPoint();

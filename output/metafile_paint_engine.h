@@ -51,6 +51,11 @@ protected:
     const QBrush &brush() const { return m_brush; }
     // Pen width in device units (at least 1).
     int penWidth() const;
+    // The pen's style as both metafile formats number it (PS_SOLID, PS_DASH, ..., PS_NULL).
+    int penStyle() const;
+    // Texts that tell whether the pen or brush differs from the one a record last made.
+    QByteArray penKey() const;
+    QByteArray brushKey() const;
 
     virtual void startDrawing() = 0;
     virtual void finishDrawing() = 0;

@@ -28,24 +28,6 @@ enum Function {
 
 constexpr int unitsPerInch = 96;
 
-int penStyle(Qt::PenStyle style)
-{
-    switch (style) {
-    case Qt::NoPen:
-        return 5;
-    case Qt::DashLine:
-        return 1;
-    case Qt::DotLine:
-        return 2;
-    case Qt::DashDotLine:
-        return 3;
-    case Qt::DashDotDotLine:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 // Rectangles go bottom, right, top, left; the right and bottom edges lie outside the shape.
 void putBox(LittleEndianBuffer &out, const QRect &box)
 {
@@ -165,13 +147,11 @@ void WmfPaintEngine::select(ObjectSlot &slot, const QByteArray &key,
 
 void WmfPaintEngine::selectPenAndBrush()
 {
-    const int style = penStyle(pen().style());
+    const int style = penStyle();
     const int width = penWidth();
     const QColor penColor = pen().color();
     select(
-        m_penSlot,
-        QByteArray::number(style) + ' ' + QByteArray::number(width) + ' ' +
-            QByteArray::number(penColor.rgb()),
+        m_penSlot, penKey(),
         [&](LittleEndianBuffer &p) {
             p.put16(style);
             p.put16(width);
@@ -182,7 +162,7 @@ void WmfPaintEngine::selectPenAndBrush()
     const bool none = brush().style() == Qt::NoBrush;
     const QColor fill = brush().color();
     select(
-        m_brushSlot, none ? QByteArray("none") : QByteArray::number(fill.rgb()),
+        m_brushSlot, brushKey(),
         [&](LittleEndianBuffer &p) {
             p.put16(none ? 1 : 0);
             p.putColor(fill);
