@@ -38,6 +38,7 @@ TForm1::TForm1(QWidget *parent)
     createMenus();
     createConnections();
     connectOutputCommands();
+    connectGraphOutput();
     FormCreate();
 }
 

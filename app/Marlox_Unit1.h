@@ -172,6 +172,14 @@ public slots:
     void agridRightClickCell(int col, int row);
     void bgridRightClickCell(int col, int row);
 
+    // Graph files, graph printing and graph copies.
+    void s_splotClick();
+    void s_cplotClick();
+    void p_splotClick();
+    void p_cplotClick();
+    void Chart1MouseDown();
+    void Chart2MouseDown();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -203,6 +211,10 @@ private:
     void styleStartupGrids();
     void connectOutputCommands();
     void copyGrid(StringGrid *grid, const QString &notice);
+    void connectGraphOutput();
+    void saveGraph(Chart &chart, const QString &caption, const QString &defaultName);
+    void printGraph(Chart &chart, const QString &caption);
+    void copyGraph(Chart &chart);
 
     // The phases of a run.
     void resetForRun();
@@ -238,6 +250,7 @@ private:
     bool m_activated = false;
     int m_shownPage = 0;
     qint64 m_lastRunLongestEventGap = 0;
+    int m_graphFileType = 1; // the graph save dialog's file type, kept for the next save
 };
 
 // The one main window of the program, created first by the program body.

@@ -54,9 +54,18 @@ public:
         Q_UNUSED(options)
         return saveFileName(folder, fileName, filters);
     }
+    // The save dialog with a caption and a list of file types ("Bitmap (*.bmp)"): it opens with
+    // type number fileType (from 1) chosen and leaves there the type the user chose. Without an
+    // own version, the plain dialog above answers and the type stays as it was.
+    virtual QString saveFileNameOfType(const QString &caption, const QString &folder,
+                                       const QString &fileName, const QStringList &fileTypes,
+                                       int &fileType);
     // The print preview: paint draws the pages on the printer it is given; the user prints from
     // the preview or closes it.
     virtual void printPreview(const std::function<void(QPrinter &)> &paint) = 0;
+    // The same with a window caption; without an own version the caption is not shown.
+    virtual void printPreviewTitled(const QString &caption,
+                                    const std::function<void(QPrinter &)> &paint);
     // Prints at once on the current printer, in the given orientation.
     virtual void print(QPageLayout::Orientation orientation,
                        const std::function<void(QPrinter &)> &paint) = 0;

@@ -100,10 +100,37 @@ QString QtDialogService::saveFileNameWithOptions(const QString &folder, const QS
     return dialog.selectedFiles().value(0);
 }
 
+QString QtDialogService::saveFileNameOfType(const QString &caption, const QString &folder,
+                                            const QString &fileName, const QStringList &fileTypes,
+                                            int &fileType)
+{
+    QFileDialog dialog(m_owner, caption, QDir(folder).filePath(fileName));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(fileTypes);
+    if (fileType >= 1 && fileType <= fileTypes.size())
+        dialog.selectNameFilter(fileTypes.at(fileType - 1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const qsizetype chosen = fileTypes.indexOf(dialog.selectedNameFilter());
+    if (chosen >= 0)
+        fileType = static_cast<int>(chosen) + 1;
+    return dialog.selectedFiles().constFirst();
+}
+
 void QtDialogService::printPreview(const std::function<void(QPrinter &)> &paint)
+{
+    printPreviewTitled(QString(), paint);
+}
+
+void QtDialogService::printPreviewTitled(const QString &caption,
+                                         const std::function<void(QPrinter &)> &paint)
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, m_owner);
+    if (!caption.isEmpty())
+        preview.setWindowTitle(caption);
+    preview.setWindowState(Qt::WindowMaximized);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                      [&paint](QPrinter *target) { paint(*target); });
     preview.exec();

@@ -26,7 +26,12 @@ public:
     QString saveFileNameWithOptions(const QString &folder, const QString &fileName,
                                     const QStringList &filters,
                                     const SaveDialogOptions &options) override;
+    QString saveFileNameOfType(const QString &caption, const QString &folder,
+                               const QString &fileName, const QStringList &fileTypes,
+                               int &fileType) override;
     void printPreview(const std::function<void(QPrinter &)> &paint) override;
+    void printPreviewTitled(const QString &caption,
+                            const std::function<void(QPrinter &)> &paint) override;
     void print(QPageLayout::Orientation orientation,
                const std::function<void(QPrinter &)> &paint) override;
     void setClipboard(QMimeData *data) override;

@@ -83,6 +83,22 @@ QString ScriptedDialogService::saveFileName(const QString &folder, const QString
     return pathsToSave.isEmpty() ? QString() : pathsToSave.takeFirst();
 }
 
+QString ScriptedDialogService::saveFileNameOfType(const QString &caption, const QString &folder,
+                                                  const QString &fileName,
+                                                  const QStringList &fileTypes, int &fileType)
+{
+    Q_UNUSED(fileTypes);
+    shown.append({DialogKind::Save, caption, folder + QLatin1Char('|') + fileName,
+                  MessageIcon::Information, false});
+    answerFor(DialogKind::Save, fileName);
+    openedWithFileType = fileType;
+    if (pathsToSave.isEmpty())
+        return QString();
+    if (!fileTypesToChoose.isEmpty())
+        fileType = fileTypesToChoose.takeFirst();
+    return pathsToSave.takeFirst();
+}
+
 namespace {
 void printToPdf(ScriptedDialogService &service, QPageLayout::Orientation orientation,
                 const std::function<void(QPrinter &)> &paint)
@@ -102,6 +118,14 @@ void printToPdf(ScriptedDialogService &service, QPageLayout::Orientation orienta
 void ScriptedDialogService::printPreview(const std::function<void(QPrinter &)> &paint)
 {
     shown.append({DialogKind::Preview, QString(), QString(), MessageIcon::Information, false});
+    answerFor(DialogKind::Preview, QStringLiteral("print preview"));
+    printToPdf(*this, QPageLayout::Portrait, paint);
+}
+
+void ScriptedDialogService::printPreviewTitled(const QString &caption,
+                                               const std::function<void(QPrinter &)> &paint)
+{
+    shown.append({DialogKind::Preview, caption, QString(), MessageIcon::Information, false});
     answerFor(DialogKind::Preview, QStringLiteral("print preview"));
     printToPdf(*this, QPageLayout::Portrait, paint);
 }

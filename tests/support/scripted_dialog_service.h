@@ -50,11 +50,22 @@ public:
     QStringList pathsToSave;
     QString saveFileName(const QString &folder, const QString &fileName,
                          const QStringList &filters) override;
+    // The typed save dialog answers from pathsToSave too; its record keeps the caption, and
+    // fileTypesToChoose gives the type the user picks (none queued: the type it opened with).
+    // openedWithFileType is the type the last typed dialog opened with.
+    QList<int> fileTypesToChoose;
+    int openedWithFileType = 0;
+    QString saveFileNameOfType(const QString &caption, const QString &folder,
+                               const QString &fileName, const QStringList &fileTypes,
+                               int &fileType) override;
     // Preview and printing draw into a PDF file in printOutputFolder (one file per call:
     // print-1.pdf, print-2.pdf, ...), so tests can look at what was printed.
     QString printOutputFolder;
     QStringList printedFiles;
     void printPreview(const std::function<void(QPrinter &)> &paint) override;
+    // Recorded with the caption; onDialog sees the program while the preview is open.
+    void printPreviewTitled(const QString &caption,
+                            const std::function<void(QPrinter &)> &paint) override;
     void print(QPageLayout::Orientation orientation,
                const std::function<void(QPrinter &)> &paint) override;
     // The last data put on the clipboard.

@@ -1,0 +1,106 @@
+// The main window's graph output: saving either graph as a file, printing it through the
+// preview and copying it to the clipboard.
+#include "app/Marlox_Unit1.h"
+#include "generation/fixed_point_text.h"
+#include "output/graph_file_writer.h"
+#include "output/remembered_folder_writer.h"
+#include "platform/chart.h"
+#include "platform/dialog_service.h"
+#include "platform/guarded_action.h"
+
+#include <QAction>
+#include <qcustomplot.h>
+
+namespace {
+
+// The size a copied graph is drawn at, whatever its size on screen.
+const QSize copiedGraphSize(670, 520);
+
+// Where the graph-copy notice goes once the notice box exists; nothing is shown yet.
+
+} // namespace
+
+void TForm1::connectGraphOutput()
+{
+    connect(menuEntry("s_splot"), &QAction::triggered, this, guarded([this] { s_splotClick(); }));
+    connect(menuEntry("s_cplot"), &QAction::triggered, this, guarded([this] { s_cplotClick(); }));
+    connect(menuEntry("p_splot"), &QAction::triggered, this, guarded([this] { p_splotClick(); }));
+    connect(menuEntry("p_cplot"), &QAction::triggered, this, guarded([this] { p_cplotClick(); }));
+    // Every button copies; the plot's own zooming and scrolling go on as well.
+    connect(Chart1()->plot(), &QCustomPlot::mousePress, this,
+            guarded([this] { Chart1MouseDown(); }));
+    connect(Chart2()->plot(), &QCustomPlot::mousePress, this,
+            guarded([this] { Chart2MouseDown(); }));
+}
+
+void TForm1::s_splotClick()
+{
+    saveGraph(*Chart1(), QStringLiteral("Save the Scatterplot"),
+              QStringLiteral("MarLox dataset r = ") + marlox::FixedPointText(stats.r_comp, 5, 3));
+}
+
+void TForm1::s_cplotClick()
+{
+    saveGraph(*Chart2(), QStringLiteral("Save the Cut-Score plot"),
+              QStringLiteral("MarLox cut-score plot, dataset r = ") +
+                  marlox::FixedPointText(stats.r_comp, 5, 3));
+}
+
+void TForm1::saveGraph(Chart &chart, const QString &caption, const QString &defaultName)
+{
+    QString fname = dialogService().saveFileNameOfType(caption, paths.outpath, defaultName,
+                                                       graphFileFilters(), m_graphFileType);
+    if (fname.isEmpty())
+        return;
+    const auto type = static_cast<GraphFileType>(m_graphFileType);
+    const QString extension = graphFileExtension(type);
+    // Only the last three characters count, case and all: "plot.PNG" becomes "plot.PNG.png"
+    // and "mybmp" stays as it is.
+    if (fname.right(3) != extension)
+        fname += QLatin1Char('.') + extension;
+    GraphFileWriter(chart).write(fname, type);
+    marlox::rememberFolderOf(fname, paths);
+}
+
+void TForm1::p_splotClick()
+{
+    printGraph(*Chart1(), QStringLiteral("Print the Correlation Scatterplot"));
+}
+
+void TForm1::p_cplotClick()
+{
+    printGraph(*Chart2(), QStringLiteral("Print the Cut-Score Scatterplot"));
+}
+
+void TForm1::printGraph(Chart &chart, const QString &caption)
+{
+    // Margins changed in one preview last only until the next print command.
+    chart.setPrintMargins(QMarginsF(15, 9, 15, 9));
+    const GraphFileWriter writer(chart);
+    hide();
+    try {
+        dialogService().printPreviewTitled(caption,
+                                           [&writer](QPrinter &printer) { writer.print(printer); });
+    } catch (...) {
+        show();
+        throw;
+    }
+    show();
+}
+
+void TForm1::Chart1MouseDown()
+{
+    copyGraph(*Chart1());
+}
+
+void TForm1::Chart2MouseDown()
+{
+    copyGraph(*Chart2());
+}
+
+void TForm1::copyGraph(Chart &chart)
+{
+    dialogService().setClipboard(GraphFileWriter(chart).clipboardData(copiedGraphSize));
+    chart.replotNow();
+    showNotice(QStringLiteral(" Graph copied to clipboard   "), NoticeVariant::GraphCopy);
+}
