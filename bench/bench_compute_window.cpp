@@ -32,7 +32,8 @@ public:
     }
     void showModal(QDialog &) override {}
     QColor pickColor(const QColor &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, const QStringList &) override
+    QString saveFileName(const QString &, const QString &, const QStringList &,
+                         SaveDialogOptions &) override
     {
         return {};
     }

@@ -40,9 +40,9 @@ void TForm1::s_cordatClick()
     const QStringList filters{QStringLiteral("Excel (97-2003) format  (*.xls)"),
                               QStringLiteral("Excel 2007 onwards (*.xlsx)"),
                               QStringLiteral("Comma-delimited text (*.csv)")};
-    const SaveDialogOptions options{QStringLiteral("Save the Correlated Data"), 2,
-                                    QStringLiteral("xlsx")};
-    const QString chosen = dialogService().saveFileNameWithOptions(
+    SaveDialogOptions options{QStringLiteral("Save the Correlated Data"), 2,
+                              QStringLiteral("xlsx")};
+    const QString chosen = dialogService().saveFileName(
         paths.outpath,
         QStringLiteral("MarLox dataset r = ") + marlox::FixedPointText(stats.r_comp, 5, 3), filters,
         options);

@@ -48,8 +48,10 @@ void TForm1::s_cplotClick()
 
 void TForm1::saveGraph(Chart &chart, const QString &caption, const QString &defaultName)
 {
-    QString fname = dialogService().saveFileNameOfType(caption, paths.outpath, defaultName,
-                                                       graphFileFilters(), m_graphFileType);
+    SaveDialogOptions options{caption, m_graphFileType, QString()};
+    QString fname =
+        dialogService().saveFileName(paths.outpath, defaultName, graphFileFilters(), options);
+    m_graphFileType = options.filterIndex;
     if (fname.isEmpty())
         return;
     const auto type = static_cast<GraphFileType>(m_graphFileType);

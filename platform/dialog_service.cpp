@@ -17,13 +17,6 @@ void setDialogService(DialogService *service)
     installedService = service;
 }
 
-QString DialogService::saveFileNameOfType(const QString &, const QString &folder,
-                                          const QString &fileName, const QStringList &fileTypes,
-                                          int &)
-{
-    return saveFileName(folder, fileName, fileTypes);
-}
-
 void DialogService::printPreviewTitled(const QString &,
                                        const std::function<void(QPrinter &)> &paint)
 {

@@ -21,7 +21,7 @@ enum class DialogAnswer { Ok, Yes, No };
 struct SaveDialogOptions
 {
     QString title;
-    int filterIndex = 1;   // the filter selected at first, counted from 1
+    int filterIndex = 1;   // the filter selected at first and then the one chosen, from 1
     QString defaultSuffix; // added to a typed name that has no extension, without the point
 };
 
@@ -41,25 +41,12 @@ public:
     virtual void showModal(QDialog &window) = 0;
     // The colour dialog; an invalid colour when the user cancels.
     virtual QColor pickColor(const QColor &initial) = 0;
-    // The save dialog, starting in folder with fileName filled in and one file-type filter such
-    // as "Excel (*.xls)"; the chosen path, or an empty text when the user cancels.
+    // The save dialog, starting in folder with fileName filled in, its file-type filters such as
+    // "Excel (*.xls)", options.title as caption and filter number options.filterIndex (from 1)
+    // chosen; it leaves there the filter the user chose. The chosen path, or an empty text when
+    // the user cancels.
     virtual QString saveFileName(const QString &folder, const QString &fileName,
-                                 const QStringList &filters) = 0;
-    // The same with a title, a first filter and a default extension; a service that has no use
-    // for them answers as saveFileName does.
-    virtual QString saveFileNameWithOptions(const QString &folder, const QString &fileName,
-                                            const QStringList &filters,
-                                            const SaveDialogOptions &options)
-    {
-        Q_UNUSED(options)
-        return saveFileName(folder, fileName, filters);
-    }
-    // The save dialog with a caption and a list of file types ("Bitmap (*.bmp)"): it opens with
-    // type number fileType (from 1) chosen and leaves there the type the user chose. Without an
-    // own version, the plain dialog above answers and the type stays as it was.
-    virtual QString saveFileNameOfType(const QString &caption, const QString &folder,
-                                       const QString &fileName, const QStringList &fileTypes,
-                                       int &fileType);
+                                 const QStringList &filters, SaveDialogOptions &options) = 0;
     // The print preview: paint draws the pages on the printer it is given; the user prints from
     // the preview or closes it.
     virtual void printPreview(const std::function<void(QPrinter &)> &paint) = 0;

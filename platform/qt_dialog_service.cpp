@@ -78,43 +78,21 @@ QColor QtDialogService::pickColor(const QColor &initial)
 }
 
 QString QtDialogService::saveFileName(const QString &folder, const QString &fileName,
-                                      const QStringList &filters)
-{
-    return QFileDialog::getSaveFileName(m_owner, QString(), QDir(folder).filePath(fileName),
-                                        filters.join(QStringLiteral(";;")));
-}
-
-QString QtDialogService::saveFileNameWithOptions(const QString &folder, const QString &fileName,
-                                                 const QStringList &filters,
-                                                 const SaveDialogOptions &options)
+                                      const QStringList &filters, SaveDialogOptions &options)
 {
     QFileDialog dialog(m_owner, options.title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     if (options.filterIndex >= 1 && options.filterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(options.filterIndex - 1));
     dialog.setDefaultSuffix(options.defaultSuffix);
     dialog.selectFile(fileName);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
-}
-
-QString QtDialogService::saveFileNameOfType(const QString &caption, const QString &folder,
-                                            const QString &fileName, const QStringList &fileTypes,
-                                            int &fileType)
-{
-    QFileDialog dialog(m_owner, caption, QDir(folder).filePath(fileName));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(fileTypes);
-    if (fileType >= 1 && fileType <= fileTypes.size())
-        dialog.selectNameFilter(fileTypes.at(fileType - 1));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    const qsizetype chosen = fileTypes.indexOf(dialog.selectedNameFilter());
+    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
     if (chosen >= 0)
-        fileType = static_cast<int>(chosen) + 1;
+        options.filterIndex = static_cast<int>(chosen) + 1;
     return dialog.selectedFiles().constFirst();
 }
 

@@ -21,14 +21,8 @@ public:
                                   bool yesNo) override;
     void showModal(QDialog &window) override;
     QColor pickColor(const QColor &initial) override;
-    QString saveFileName(const QString &folder, const QString &fileName,
-                         const QStringList &filters) override;
-    QString saveFileNameWithOptions(const QString &folder, const QString &fileName,
-                                    const QStringList &filters,
-                                    const SaveDialogOptions &options) override;
-    QString saveFileNameOfType(const QString &caption, const QString &folder,
-                               const QString &fileName, const QStringList &fileTypes,
-                               int &fileType) override;
+    QString saveFileName(const QString &folder, const QString &fileName, const QStringList &filters,
+                         SaveDialogOptions &options) override;
     void printPreview(const std::function<void(QPrinter &)> &paint) override;
     void printPreviewTitled(const QString &caption,
                             const std::function<void(QPrinter &)> &paint) override;

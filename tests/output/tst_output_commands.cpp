@@ -137,9 +137,11 @@ void TestOutputCommands::saveDialogOffersNameAndFilters()
     fixture.window->s_cordatClick();
     QCOMPARE(fixture.dialogs.shown.size(), 1);
     QCOMPARE(fixture.dialogs.shown[0].text, u"/some/folder/|"_qs + name);
-    QCOMPARE(fixture.dialogs.shown[0].caption,
+    QCOMPARE(fixture.dialogs.shown[0].caption, u"Save the Correlated Data"_qs);
+    QCOMPARE(fixture.dialogs.shown[0].filters.join(u";;"),
              u"Excel (97-2003) format  (*.xls);;Excel 2007 onwards (*.xlsx);;"
              "Comma-delimited text (*.csv)"_qs);
+    QCOMPARE(fixture.dialogs.openedWithFileType, 2);
 }
 
 void TestOutputCommands::cancelWritesNothing()

@@ -31,41 +31,46 @@ DialogAnswer ScriptedDialogService::answerFor(DialogKind kind, const QString &te
 
 void ScriptedDialogService::errorDialog(const QString &text)
 {
-    shown.append({DialogKind::Error, QStringLiteral("Error"), text, MessageIcon::Error, false});
+    shown.append({DialogKind::Error, QStringLiteral("Error"), text, MessageIcon::Error, false, {}});
     answerFor(DialogKind::Error, text);
 }
 
 bool ScriptedDialogService::confirmDialog(const QString &text)
 {
     shown.append(
-        {DialogKind::Confirm, QStringLiteral("Confirm"), text, MessageIcon::Question, true});
+        {DialogKind::Confirm, QStringLiteral("Confirm"), text, MessageIcon::Question, true, {}});
     return answerFor(DialogKind::Confirm, text) == DialogAnswer::Yes;
 }
 
 DialogAnswer ScriptedDialogService::systemMessageBox(const QString &caption, const QString &text,
                                                      MessageIcon icon, bool yesNo)
 {
-    shown.append({DialogKind::SystemBox, caption, text, icon, yesNo});
+    shown.append({DialogKind::SystemBox, caption, text, icon, yesNo, {}});
     return answerFor(DialogKind::SystemBox, text);
 }
 
 void ScriptedDialogService::openWithShell(const QString &target)
 {
-    shown.append({DialogKind::Shell, QString(), target, MessageIcon::Information, false});
+    shown.append({DialogKind::Shell, QString(), target, MessageIcon::Information, false, {}});
     answerFor(DialogKind::Shell, target);
 }
 
 QColor ScriptedDialogService::pickColor(const QColor &initial)
 {
-    shown.append({DialogKind::Color, QString(), initial.name(), MessageIcon::Information, false});
+    shown.append(
+        {DialogKind::Color, QString(), initial.name(), MessageIcon::Information, false, {}});
     return answerFor(DialogKind::Color, initial.name()) == DialogAnswer::Ok ? colorToPick
                                                                             : QColor();
 }
 
 void ScriptedDialogService::showModal(QDialog &window)
 {
-    shown.append({DialogKind::Window, window.windowTitle(), window.objectName(),
-                  MessageIcon::Information, false});
+    shown.append({DialogKind::Window,
+                  window.windowTitle(),
+                  window.objectName(),
+                  MessageIcon::Information,
+                  false,
+                  {}});
     answerFor(DialogKind::Window, window.objectName());
     window.show();
     if (onWindow)
@@ -75,27 +80,16 @@ void ScriptedDialogService::showModal(QDialog &window)
 }
 
 QString ScriptedDialogService::saveFileName(const QString &folder, const QString &fileName,
-                                            const QStringList &filters)
+                                            const QStringList &filters, SaveDialogOptions &options)
 {
-    shown.append({DialogKind::Save, filters.join(QStringLiteral(";;")),
-                  folder + QLatin1Char('|') + fileName, MessageIcon::Information, false});
+    shown.append({DialogKind::Save, options.title, folder + QLatin1Char('|') + fileName,
+                  MessageIcon::Information, false, filters});
     answerFor(DialogKind::Save, fileName);
-    return pathsToSave.isEmpty() ? QString() : pathsToSave.takeFirst();
-}
-
-QString ScriptedDialogService::saveFileNameOfType(const QString &caption, const QString &folder,
-                                                  const QString &fileName,
-                                                  const QStringList &fileTypes, int &fileType)
-{
-    Q_UNUSED(fileTypes);
-    shown.append({DialogKind::Save, caption, folder + QLatin1Char('|') + fileName,
-                  MessageIcon::Information, false});
-    answerFor(DialogKind::Save, fileName);
-    openedWithFileType = fileType;
+    openedWithFileType = options.filterIndex;
     if (pathsToSave.isEmpty())
         return QString();
     if (!fileTypesToChoose.isEmpty())
-        fileType = fileTypesToChoose.takeFirst();
+        options.filterIndex = fileTypesToChoose.takeFirst();
     return pathsToSave.takeFirst();
 }
 
@@ -117,7 +111,7 @@ void printToPdf(ScriptedDialogService &service, QPageLayout::Orientation orienta
 
 void ScriptedDialogService::printPreview(const std::function<void(QPrinter &)> &paint)
 {
-    shown.append({DialogKind::Preview, QString(), QString(), MessageIcon::Information, false});
+    shown.append({DialogKind::Preview, QString(), QString(), MessageIcon::Information, false, {}});
     answerFor(DialogKind::Preview, QStringLiteral("print preview"));
     printToPdf(*this, QPageLayout::Portrait, paint);
 }
@@ -125,7 +119,7 @@ void ScriptedDialogService::printPreview(const std::function<void(QPrinter &)> &
 void ScriptedDialogService::printPreviewTitled(const QString &caption,
                                                const std::function<void(QPrinter &)> &paint)
 {
-    shown.append({DialogKind::Preview, caption, QString(), MessageIcon::Information, false});
+    shown.append({DialogKind::Preview, caption, QString(), MessageIcon::Information, false, {}});
     answerFor(DialogKind::Preview, QStringLiteral("print preview"));
     printToPdf(*this, QPageLayout::Portrait, paint);
 }
@@ -133,7 +127,7 @@ void ScriptedDialogService::printPreviewTitled(const QString &caption,
 void ScriptedDialogService::print(QPageLayout::Orientation orientation,
                                   const std::function<void(QPrinter &)> &paint)
 {
-    shown.append({DialogKind::Print, QString(), QString(), MessageIcon::Information, false});
+    shown.append({DialogKind::Print, QString(), QString(), MessageIcon::Information, false, {}});
     answerFor(DialogKind::Print, QStringLiteral("print"));
     printToPdf(*this, orientation, paint);
 }

@@ -19,6 +19,7 @@ struct RecordedDialog
     QString text;
     MessageIcon icon = MessageIcon::Information;
     bool yesNo = false;
+    QStringList filters; // the save dialog's file types
 };
 
 class ScriptedDialogService : public DialogService
@@ -48,16 +49,13 @@ public:
     // The save dialog returns the next of these paths (empty: cancelled); the record keeps
     // folder + "|" + file name, and the filters joined by ";;" as the caption.
     QStringList pathsToSave;
-    QString saveFileName(const QString &folder, const QString &fileName,
-                         const QStringList &filters) override;
     // The typed save dialog answers from pathsToSave too; its record keeps the caption, and
     // fileTypesToChoose gives the type the user picks (none queued: the type it opened with).
     // openedWithFileType is the type the last typed dialog opened with.
     QList<int> fileTypesToChoose;
     int openedWithFileType = 0;
-    QString saveFileNameOfType(const QString &caption, const QString &folder,
-                               const QString &fileName, const QStringList &fileTypes,
-                               int &fileType) override;
+    QString saveFileName(const QString &folder, const QString &fileName, const QStringList &filters,
+                         SaveDialogOptions &options) override;
     // Preview and printing draw into a PDF file in printOutputFolder (one file per call:
     // print-1.pdf, print-2.pdf, ...), so tests can look at what was printed.
     QString printOutputFolder;
