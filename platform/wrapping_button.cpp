@@ -4,7 +4,7 @@
 #include <QStylePainter>
 
 namespace {
-constexpr int kPadding = 6;
+constexpr int kPadding = 3;
 }
 
 WrappingButton::WrappingButton(QWidget *parent) : QPushButton(parent)
