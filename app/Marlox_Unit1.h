@@ -209,6 +209,8 @@ private:
     void createMenus();
     void createConnections();
     void styleStartupGrids();
+    void writeDefaultAxisValues(StringGrid *grid);
+    void emptyDataTable(int rowCount);
     void connectOutputCommands();
     void copyGrid(StringGrid *grid, const QString &notice);
     void connectGraphOutput();

@@ -36,11 +36,12 @@ void TForm1::FormCreate()
     s->setFontBold(0, 1, true);
     s->setFontBold(1, 1, true);
     spec.r = s->floats(1, 1);
-    s->setInts(1, 2, 1000);
+    const marlox::RunSettings defaults;
+    s->setInts(1, 2, defaults.Samplesize);
     spec.Samplesize = s->ints(1, 2);
-    s->setInts(1, 3, 1000);
+    s->setInts(1, 3, defaults.points);
     spec.points = s->ints(1, 3);
-    s->setInts(1, 4, 200);
+    s->setInts(1, 4, defaults.iterations);
     spec.iterations = s->ints(1, 4);
 
     axisTitles.Xdiagnostic = false;
@@ -48,9 +49,7 @@ void TForm1::FormCreate()
     for (StringGrid *grid : {ui->xgrid, ui->ygrid}) {
         grid->addCheckBox(1, 5, false);
         grid->addCheckBox(1, 6, false);
-        const double defaults[] = {0.0, 1.0, -8.0, 8.0};
-        for (int row = 1; row <= 4; ++row)
-            grid->setFloats(1, row, defaults[row - 1]);
+        writeDefaultAxisValues(grid);
         for (int row = 1; row <= 4; ++row)
             grid->setFontColor(1, row, grid->floats(1, row) < 0 ? kRed : kBlack);
         grid->selectCell(0, 1);
@@ -104,6 +103,15 @@ void TForm1::styleStartupGrids()
         r->setAlignment(0, row, Qt::AlignRight | Qt::AlignVCenter);
         r->setAlignment(1, row, Qt::AlignCenter);
     }
+}
+
+void TForm1::writeDefaultAxisValues(StringGrid *grid)
+{
+    // The same defaults on both axes: mean, standard deviation, minimum and maximum.
+    const marlox::RunSettings defaults;
+    const double values[] = {defaults.xmean, defaults.xsd, defaults.xmin, defaults.xmax};
+    for (int row = 1; row <= 4; ++row)
+        grid->setFloats(1, row, values[row - 1]);
 }
 
 void TForm1::FormActivate()

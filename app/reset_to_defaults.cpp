@@ -25,16 +25,15 @@ void TForm1::ClearAllResettoDefaults1Click()
     for (int row = 1; row <= 4; ++row)
         s->setCell(2, row, QString());
     s->setFloats(1, 1, 0.0);
-    s->setInts(1, 2, 1000);
-    s->setInts(1, 3, 1000);
-    s->setInts(1, 4, 200);
+    const marlox::RunSettings defaults;
+    s->setInts(1, 2, defaults.Samplesize);
+    s->setInts(1, 3, defaults.points);
+    s->setInts(1, 4, defaults.iterations);
 
-    const auto resetAxisGrid = [](StringGrid *grid) {
+    const auto resetAxisGrid = [this](StringGrid *grid) {
         for (int row = 1; row <= 4; ++row)
             grid->setCell(2, row, QString());
-        const double defaults[] = {0.0, 1.0, -8.0, 8.0};
-        for (int row = 1; row <= 4; ++row)
-            grid->setFloats(1, row, defaults[row - 1]);
+        writeDefaultAxisValues(grid);
     };
     resetAxisGrid(ui->xgrid);
     spec.Xnumtype = marlox::kReals;

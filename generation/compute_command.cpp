@@ -62,13 +62,7 @@ void TForm1::Clear_Results()
         for (StringGrid *grid : {ui->sgrid, ui->xgrid, ui->ygrid})
             grid->setCell(2, row, QString());
 
-    StringGrid *table = ui->cordat;
-    table->setCellProvider(1, {});
-    table->clearCells();
-    table->setCell(0, 0, QStringLiteral("Case #"));
-    table->setCell(1, 0, QStringLiteral("X"));
-    table->setCell(2, 0, QStringLiteral("Y"));
-    table->setRowCount(spec.Samplesize);
+    emptyDataTable(spec.Samplesize);
     bubbles.bubble_sig = 0;
 
     // Back to the standard plot on both graphs.
@@ -79,6 +73,17 @@ void TForm1::Clear_Results()
     ui->Chart2->series(Chart2Series::Data).setActive(true);
     ui->pager->setTabVisible(ui->pager->indexOf(ui->AdvSmoothTabPage2), false);
     ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), false);
+}
+
+void TForm1::emptyDataTable(int rowCount)
+{
+    // Emptying the cells also lets go of the view over the previous sample.
+    StringGrid *table = ui->cordat;
+    table->clearCells();
+    table->setRowCount(rowCount);
+    table->setCell(0, 0, QStringLiteral("Case #"));
+    table->setCell(1, 0, QStringLiteral("X"));
+    table->setCell(2, 0, QStringLiteral("Y"));
 }
 
 void TForm1::ComputeClick()
@@ -188,12 +193,7 @@ void TForm1::prepareRun()
     m_pump->processNow();
     // The new sample is allocated by the generator, beside the previous one, which stays
     // whole until the new one is accepted.
-    StringGrid *table = ui->cordat;
-    table->clearCells();
-    table->setRowCount(2);
-    table->setCell(0, 0, QStringLiteral("Case #"));
-    table->setCell(1, 0, QStringLiteral("X"));
-    table->setCell(2, 0, QStringLiteral("Y"));
+    emptyDataTable(2);
     m_pump->processNow();
     Seed_Random();
     m_pump->processNow();
