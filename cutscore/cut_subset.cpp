@@ -1,5 +1,7 @@
 #include "cutscore/cut_subset.h"
 
+#include "generation/sum_statistics.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -7,16 +9,6 @@
 #include <limits>
 
 namespace marlox {
-
-namespace {
-
-// sqrt((sum2 - n x mean x mean) / (n - 1)); a variance that rounding left a hair below 0 is 0.
-double StandardDeviation(double sum2, double n, double mean)
-{
-    return std::sqrt(std::max((sum2 - n * mean * mean) / (n - 1.0), 0.0));
-}
-
-} // namespace
 
 namespace {
 
@@ -86,16 +78,16 @@ std::optional<SubsetStatistics> StatisticsOf(const SubsetSums &sums)
 {
     if (TooFewCases(sums.n))
         return std::nullopt;
-    const double n = sums.n;
+    const SumStatistics from =
+        StatisticsOfSums(sums.n, sums.sumx, sums.sumx2, sums.sumy, sums.sumy2, sums.sumxy);
     SubsetStatistics s;
-    s.meanx = sums.sumx / n;
-    s.meany = sums.sumy / n;
-    s.sdx = StandardDeviation(sums.sumx2, n, s.meanx);
-    s.sdy = StandardDeviation(sums.sumy2, n, s.meany);
-    s.r1 = n * sums.sumxy - sums.sumx * sums.sumy;
-    s.r2 = (n * sums.sumx2 - sums.sumx * sums.sumx) * (n * sums.sumy2 - sums.sumy * sums.sumy);
-    // Mathematically r2 >= 0; a rounding remainder below 0 counts as 0, like 0 itself.
-    s.r = s.r2 > 0.0 ? s.r1 / std::sqrt(s.r2) : 0.0;
+    s.meanx = from.meanx;
+    s.meany = from.meany;
+    s.sdx = from.sdx;
+    s.sdy = from.sdy;
+    s.r1 = from.r1;
+    s.r2 = from.r2;
+    s.r = from.r;
     if (!sums.xAllEqual)
         s.line = RegressionOfYOnX(s.meanx, s.sdx, s.meany, s.sdy, s.r);
     return s;

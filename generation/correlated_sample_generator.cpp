@@ -1,6 +1,7 @@
 #include "generation/correlated_sample_generator.h"
 
 #include "generation/round_half_even.h"
+#include "generation/sum_statistics.h"
 #include "kernel/random_deviates.h"
 
 #include <cmath>
@@ -66,18 +67,14 @@ QString resampleQuestion(int cnit, int iterations)
 void computeStatistics(int n, SampleStatistics &s)
 {
     s.xn = n;
-    s.meanv1 = s.sv1 / s.xn;
-    s.meanv2 = s.sv2 / s.xn;
-    // Cancellation can leave a variance a rounding step below 0: it is taken as 0.
-    const double varianceX = (s.sv1sq - s.xn * s.meanv1 * s.meanv1) / (s.xn - 1.0);
-    const double varianceY = (s.sv2sq - s.xn * s.meanv2 * s.meanv2) / (s.xn - 1.0);
-    s.sdv1 = std::sqrt(std::max(varianceX, 0.0));
-    s.sdv2 = std::sqrt(std::max(varianceY, 0.0));
-    s.r1 = s.xn * s.sxy - s.sv1 * s.sv2;
-    s.r2 = (s.xn * s.sv1sq - s.sv1 * s.sv1) * (s.xn * s.sv2sq - s.sv2 * s.sv2);
-    if (s.r2 < 0.0)
-        s.r2 = 0.0;
-    s.r_comp = s.r2 == 0.0 ? 0.0 : s.r1 / std::sqrt(s.r2);
+    const SumStatistics sums = StatisticsOfSums(s.xn, s.sv1, s.sv1sq, s.sv2, s.sv2sq, s.sxy);
+    s.meanv1 = sums.meanx;
+    s.meanv2 = sums.meany;
+    s.sdv1 = sums.sdx;
+    s.sdv2 = sums.sdy;
+    s.r1 = sums.r1;
+    s.r2 = sums.r2;
+    s.r_comp = sums.r;
 }
 
 void computeObservedRanges(const Sample &sample, SampleStatistics &s)
