@@ -94,8 +94,8 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
     const int row = index.row();
     if (isUserEditable(col, row))
         result |= Qt::ItemIsEditable;
-    const Cell &c = cell(col, row);
-    if (c.hasCheckBox && !c.readOnly && !isFixed(col, row))
+    // Read-only keeps the user from typing into a cell, not from ticking its box.
+    if (cell(col, row).hasCheckBox && !isFixed(col, row))
         result |= Qt::ItemIsUserCheckable;
     return result;
 }

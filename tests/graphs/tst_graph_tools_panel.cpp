@@ -7,6 +7,7 @@
 #include "platform/color_picker.h"
 #include "platform/radio_group.h"
 #include "platform/string_grid.h"
+#include "user_actions.h"
 
 #include <QLabel>
 #include <QSpinBox>
@@ -164,29 +165,31 @@ void TestGraphToolsPanel::toolsFollowThePages()
     QTabWidget *pager = w().pager();
 
     // Only X whole numbers: the note instead of the choice.
-    w().xgrid()->setCheckBoxState(1, 6, true);
-    w().xgridCheckBoxClick();
-    pager->setCurrentIndex(1);
+    QVERIFY(user::clickGridCheckBox(w().xgrid(), 1, 6));
+    QVERIFY(w().xgrid()->checkBoxState(1, 6));
+    QVERIFY(user::clickTab(pager, "Correlation Plot"));
     QVERIFY(tools->isVisible());
     QVERIFY(note->isVisible());
     QVERIFY(!graphtype->isVisible());
 
-    // The choice follows the boxes, not the data shown.
-    w().ygrid()->setCheckBoxState(1, 6, true);
-    w().ygridCheckBoxClick();
-    pager->setCurrentIndex(3);
+    // The choice follows the boxes, not the data shown; Space ticks the selected box too.
+    QVERIFY(user::clickTab(pager, "Correlation Setup && Data"));
+    QVERIFY(user::clickGridCell(w().ygrid(), 1, 6));
+    QTest::keyClick(w().ygrid(), Qt::Key_Space);
+    QVERIFY(w().ygrid()->checkBoxState(1, 6));
+    QVERIFY(user::clickTab(pager, "Cut-Score Graphics"));
     QVERIFY(tools->isVisible());
     QVERIFY(graphtype->isVisible());
     QVERIFY(!note->isVisible());
 
-    pager->setCurrentIndex(0);
+    QVERIFY(user::clickTab(pager, "Correlation Setup && Data"));
     QVERIFY(!tools->isVisible());
-    pager->setCurrentIndex(1);
+    QVERIFY(user::clickTab(pager, "Correlation Plot"));
     QVERIFY(tools->isVisible());
 
     // The consequences page hides the tools and puts the comparison grid's selection on [1,12].
     pager->setTabVisible(2, true);
-    pager->setCurrentIndex(2);
+    QVERIFY(user::clickTab(pager, "Cut-Score Consequences"));
     QVERIFY(!tools->isVisible());
     QCOMPARE(w().comparison()->grid()->selectedRange(), QRect(1, 12, 1, 1));
 }

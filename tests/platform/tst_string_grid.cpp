@@ -535,12 +535,24 @@ void TestStringGrid::checkBoxClicks()
     QCOMPARE(clicked.at(0), QVariantList({1, 5, true}));
     QCOMPARE(clicked.at(1), QVariantList({1, 5, false}));
 
-    // Code sets the state silently; a read-only box ignores the user.
+    // Code sets the state silently.
     grid.setCheckBoxState(1, 5, true);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, 1, 6));
-    QCOMPARE(grid.checkBoxState(1, 5), true);
-    QCOMPARE(grid.checkBoxState(1, 6), true);
     QCOMPARE(clicked.count(), 2);
+
+    // A read-only cell keeps out typing, not the user's tick: a click and Space both toggle it.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, 1, 6));
+    QCOMPARE(grid.checkBoxState(1, 6), false);
+    QCOMPARE(clicked.last(), QVariantList({1, 6, false}));
+    // Space ticks the box of the selected cell; a click beside the box selects it.
+    const QRect boxCell = grid.visualRect(grid.model()->index(6, 1));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      QPoint(boxCell.left() + 4, boxCell.center().y()));
+    QCOMPARE(grid.checkBoxState(1, 6), false);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    QCOMPARE(grid.checkBoxState(1, 6), true);
+    QCOMPARE(clicked.count(), 4);
+    QVERIFY(!grid.indexWidget(grid.model()->index(6, 1)));
+    QCOMPARE(grid.checkBoxState(1, 5), true);
 }
 
 void TestStringGrid::selectionFromCode()

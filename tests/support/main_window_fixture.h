@@ -1,10 +1,12 @@
 // Builds a fresh main window for each GUI test, with the scripted dialog service installed and
-// the locale pinned, and checks afterwards that every expected dialog came and no other.
+// the locale pinned, and checks afterwards that every expected dialog came and no other. The
+// tests act on it as a user does, through the helpers of user_actions.h.
 #pragma once
 
 #include "app/Marlox_Unit1.h"
 #include "app/program_windows.h"
 #include "scripted_dialog_service.h"
+#include "user_actions.h"
 
 #include <QLocale>
 #include <QTest>
@@ -27,6 +29,8 @@ public:
         windows = std::make_unique<ProgramWindows>();
         window = &windows->mainWindow();
         window->show();
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window);
     }
 
     void close()
