@@ -30,7 +30,7 @@ public:
         window = &windows->mainWindow();
         window->show();
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
     void close()
