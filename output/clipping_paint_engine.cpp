@@ -108,6 +108,21 @@ void ClippingPaintEngine::drawCut(const QPainterPath &path, bool filled)
     m_target.restore();
 }
 
+void ClippingPaintEngine::handOn(const QPainterPath &shape, bool filled,
+                                 const std::function<void()> &drawWhole)
+{
+    switch (coverage(shape.controlPointRect())) {
+    case DeviceClip::Coverage::Inside:
+        drawWhole();
+        break;
+    case DeviceClip::Coverage::Crossing:
+        drawCut(shape, filled);
+        break;
+    case DeviceClip::Coverage::Outside:
+        break;
+    }
+}
+
 void ClippingPaintEngine::drawLines(const QLineF *lines, int lineCount)
 {
     QPainterPath path;
@@ -115,76 +130,40 @@ void ClippingPaintEngine::drawLines(const QLineF *lines, int lineCount)
         path.moveTo(lines[i].p1());
         path.lineTo(lines[i].p2());
     }
-    switch (coverage(path.boundingRect())) {
-    case DeviceClip::Coverage::Inside:
-        m_target.drawLines(lines, lineCount);
-        break;
-    case DeviceClip::Coverage::Crossing:
-        drawCut(path, false);
-        break;
-    case DeviceClip::Coverage::Outside:
-        break;
-    }
+    handOn(path, false, [&] { m_target.drawLines(lines, lineCount); });
 }
 
 void ClippingPaintEngine::drawRects(const QRectF *rects, int rectCount)
 {
     for (int i = 0; i < rectCount; ++i) {
-        switch (coverage(rects[i])) {
-        case DeviceClip::Coverage::Inside:
-            m_target.drawRect(rects[i]);
-            break;
-        case DeviceClip::Coverage::Crossing: {
-            QPainterPath path;
-            path.addRect(rects[i]);
-            drawCut(path, true);
-            break;
-        }
-        case DeviceClip::Coverage::Outside:
-            break;
-        }
+        QPainterPath path;
+        path.addRect(rects[i]);
+        handOn(path, true, [&] { m_target.drawRect(rects[i]); });
     }
 }
 
 void ClippingPaintEngine::drawEllipse(const QRectF &rect)
 {
-    switch (coverage(rect)) {
-    case DeviceClip::Coverage::Inside:
-        m_target.drawEllipse(rect);
-        break;
-    case DeviceClip::Coverage::Crossing: {
-        QPainterPath path;
-        path.addEllipse(rect);
-        drawCut(path, true);
-        break;
-    }
-    case DeviceClip::Coverage::Outside:
-        break;
-    }
+    QPainterPath path;
+    path.addEllipse(rect);
+    handOn(path, true, [&] { m_target.drawEllipse(rect); });
 }
 
 void ClippingPaintEngine::drawPolygon(const QPointF *points, int pointCount, PolygonDrawMode mode)
 {
     const QPolygonF polygon(QList<QPointF>(points, points + pointCount));
-    switch (coverage(polygon.boundingRect())) {
-    case DeviceClip::Coverage::Inside:
+    const Qt::FillRule rule = mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill;
+    QPainterPath path;
+    path.addPolygon(polygon);
+    if (mode != PolylineMode)
+        path.closeSubpath();
+    path.setFillRule(rule);
+    handOn(path, mode != PolylineMode, [&] {
         if (mode == PolylineMode)
             m_target.drawPolyline(polygon);
         else
-            m_target.drawPolygon(polygon, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
-        break;
-    case DeviceClip::Coverage::Crossing: {
-        QPainterPath path;
-        path.addPolygon(polygon);
-        if (mode != PolylineMode)
-            path.closeSubpath();
-        path.setFillRule(mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
-        drawCut(path, mode != PolylineMode);
-        break;
-    }
-    case DeviceClip::Coverage::Outside:
-        break;
-    }
+            m_target.drawPolygon(polygon, rule);
+    });
 }
 
 void ClippingPaintEngine::drawPoints(const QPointF *points, int pointCount)
@@ -199,16 +178,7 @@ void ClippingPaintEngine::drawPoints(const QPointF *points, int pointCount)
 
 void ClippingPaintEngine::drawPath(const QPainterPath &path)
 {
-    switch (coverage(path.controlPointRect())) {
-    case DeviceClip::Coverage::Inside:
-        m_target.drawPath(path);
-        break;
-    case DeviceClip::Coverage::Crossing:
-        drawCut(path, true);
-        break;
-    case DeviceClip::Coverage::Outside:
-        break;
-    }
+    handOn(path, true, [&] { m_target.drawPath(path); });
 }
 
 // Pictures and texts are not cut: they are left out only when the clip hides all of them (the

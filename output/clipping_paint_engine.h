@@ -38,6 +38,9 @@ public:
 
 private:
     DeviceClip::Coverage coverage(const QRectF &logicalBox) const;
+    // Hands a shape on: drawn whole by drawWhole when it lies inside the clip, cut to the clip
+    // when it crosses it, left out when it lies outside.
+    void handOn(const QPainterPath &shape, bool filled, const std::function<void()> &drawWhole);
     // Draws a path that crosses the clip, cut to it: the filled area, then the outline.
     void drawCut(const QPainterPath &path, bool filled);
 

@@ -77,11 +77,18 @@ void DeviceClip::update(const QPaintEngineState &state)
     const QPaintEngine::DirtyFlags flags = state.state();
     if (flags & QPaintEngine::DirtyClipEnabled)
         m_enabled = state.isClipEnabled();
-    if (flags & QPaintEngine::DirtyClipRegion)
-        apply(state.transform().mapRect(QRectF(state.clipRegion().boundingRect())),
+    // An empty clip lets nothing through: a rectangle of negative size.
+    const QRectF nothing(0, 0, -1, -1);
+    if (flags & QPaintEngine::DirtyClipRegion) {
+        const QRegion region = state.clipRegion();
+        apply(region.isEmpty() ? nothing : state.transform().mapRect(QRectF(region.boundingRect())),
               state.clipOperation());
-    if (flags & QPaintEngine::DirtyClipPath)
-        apply(state.transform().mapRect(state.clipPath().boundingRect()), state.clipOperation());
+    }
+    if (flags & QPaintEngine::DirtyClipPath) {
+        const QPainterPath path = state.clipPath();
+        apply(path.isEmpty() ? nothing : state.transform().mapRect(path.boundingRect()),
+              state.clipOperation());
+    }
 }
 
 void DeviceClip::reset()

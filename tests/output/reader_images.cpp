@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QProcess>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {

@@ -451,19 +451,9 @@ ShownGraph TestGraphOutput::shownNow(Chart &chart)
 void TestGraphOutput::prepareShownGraphs()
 {
     // An all-integer sample, so the frequency bubbles can be shown.
-    for (StringGrid *grid : {w().xgrid(), w().ygrid()}) {
-        grid->setCheckBoxState(1, 6, true);
-        grid->setCell(1, 1, QStringLiteral("5"));
-        grid->setCell(1, 3, QStringLiteral("0"));
-        grid->setCell(1, 4, QStringLiteral("10"));
-    }
-    w().xgridCheckBoxClick();
-    w().ygridCheckBoxClick();
-    w().sgrid()->setCell(1, 1, QStringLiteral("0.5"));
-    w().sgrid()->setCell(1, 2, QStringLiteral("300"));
-    w().sgrid()->setCell(1, 4, QStringLiteral("100000"));
-    w().ComputeClick();
-    QVERIFY(w().stats.cnit > 0);
+    fixture.computeSmallSample(true);
+    if (QTest::currentTestFailed())
+        return;
 
     Chart &scatter = *w().Chart1();
     Chart &cutScore = *w().Chart2();
