@@ -1,5 +1,6 @@
 #include "output/graph_file_writer.h"
 
+#include "output/clipping_paint_engine.h"
 #include "output/emf_paint_engine.h"
 #include "output/jpeg_writer.h"
 #include "output/wmf_paint_engine.h"
@@ -109,7 +110,10 @@ QByteArray GraphFileWriter::encoded(GraphFileType type) const
         svg.setResolution(screenDpi);
         svg.setTitle(m_chart.titleText());
         QPainter painter(&svg);
-        m_chart.render(&painter, QRectF(QPointF(0, 0), size));
+        // The generator ignores the painter's clip: a stage in front of it applies the clip.
+        ClippingPaintEngine::paint(painter, size, [&](QPainter &clipped) {
+            m_chart.render(&clipped, QRectF(QPointF(0, 0), size));
+        });
         painter.end();
         return bytes;
     }

@@ -1,12 +1,12 @@
 #include "output/metafile_device.h"
 
-#include "output/metafile_paint_engine.h"
+#include <QPaintEngine>
 
 namespace {
 constexpr int dotsPerInch = 96;
 }
 
-MetafileDevice::MetafileDevice(MetafilePaintEngine &engine, const QSize &size)
+MetafileDevice::MetafileDevice(QPaintEngine &engine, const QSize &size)
     : m_engine(engine), m_size(size)
 {}
 

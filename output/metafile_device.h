@@ -1,16 +1,17 @@
 // A paint device of a given pixel size (96 dots per inch, like the screen the graphs are laid
-// out for) that draws through one of our metafile engines.
+// out for) that draws through one of our own engines: a metafile writer, or the clipping stage
+// in front of the SVG generator.
 #pragma once
 
 #include <QPaintDevice>
 #include <QSize>
 
-class MetafilePaintEngine;
+class QPaintEngine;
 
 class MetafileDevice : public QPaintDevice
 {
 public:
-    MetafileDevice(MetafilePaintEngine &engine, const QSize &size);
+    MetafileDevice(QPaintEngine &engine, const QSize &size);
 
     QPaintEngine *paintEngine() const override;
 
@@ -18,6 +19,6 @@ protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
-    MetafilePaintEngine &m_engine;
+    QPaintEngine &m_engine;
     QSize m_size;
 };

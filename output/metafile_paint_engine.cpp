@@ -1,5 +1,7 @@
 #include "output/metafile_paint_engine.h"
 
+#include "output/pen_dashes.h"
+
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPaintDevice>
@@ -27,6 +29,7 @@ bool MetafilePaintEngine::begin(QPaintDevice *device)
     m_transform = QTransform();
     m_pen = QPen(Qt::black);
     m_brush = QBrush();
+    m_clip.reset();
     startDrawing();
     return true;
 }
@@ -53,6 +56,7 @@ void MetafilePaintEngine::updateState(const QPaintEngineState &state)
         const QColor color = brushColor(brush);
         m_brush = brush.style() == Qt::NoBrush || color.alpha() == 0 ? QBrush() : QBrush(color);
     }
+    m_clip.update(state);
 }
 
 double MetafilePaintEngine::scale() const
@@ -60,10 +64,14 @@ double MetafilePaintEngine::scale() const
     return std::sqrt(std::abs(m_transform.determinant()));
 }
 
+double MetafilePaintEngine::devicePenWidth() const
+{
+    return m_pen.isCosmetic() ? m_pen.widthF() : m_pen.widthF() * scale();
+}
+
 int MetafilePaintEngine::penWidth() const
 {
-    const double width = m_pen.isCosmetic() ? m_pen.widthF() : m_pen.widthF() * scale();
-    return std::max(1, qRound(width));
+    return std::max(1, qRound(devicePenWidth()));
 }
 
 int MetafilePaintEngine::penStyle() const
@@ -96,37 +104,88 @@ QByteArray MetafilePaintEngine::brushKey() const
                                           : QByteArray::number(m_brush.color().rgb());
 }
 
-QPoint MetafilePaintEngine::map(const QPointF &point) const
+void MetafilePaintEngine::drawWith(const QPen &pen, const QBrush &brush,
+                                   const std::function<void()> &draw)
 {
-    return m_transform.map(point).toPoint();
+    const QPen painterPen = m_pen;
+    const QBrush painterBrush = m_brush;
+    m_pen = pen;
+    m_brush = brush;
+    draw();
+    m_pen = painterPen;
+    m_brush = painterBrush;
 }
 
-QPolygon MetafilePaintEngine::map(const QPolygonF &polygon) const
+void MetafilePaintEngine::strokeLine(const QPolygonF &line)
 {
-    return m_transform.map(polygon).toPolygon();
+    if (m_pen.style() == Qt::NoPen || line.size() < 2)
+        return;
+    if (!isDashed(m_pen)) {
+        for (const QPolygonF &piece : m_clip.clipLine(line))
+            polyline(piece.toPolygon());
+        return;
+    }
+    // The dashes are cut after they are laid out, so they keep their places along the line.
+    const QList<QPolygonF> dashes = penDashes(line, m_pen, devicePenWidth());
+    QPen solid = m_pen;
+    solid.setStyle(Qt::SolidLine);
+    drawWith(solid, QBrush(), [&] {
+        for (const QPolygonF &dash : dashes)
+            for (const QPolygonF &piece : m_clip.clipLine(dash))
+                polyline(piece.toPolygon());
+    });
+}
+
+void MetafilePaintEngine::drawShape(const QPolygonF &outline)
+{
+    if (outline.size() < 2)
+        return;
+    if (!isDashed(m_pen) &&
+        m_clip.coverage(outline.boundingRect()) == DeviceClip::Coverage::Inside) {
+        polygon(outline.toPolygon());
+        return;
+    }
+    if (m_brush.style() != Qt::NoBrush) {
+        const QPolygonF area = m_clip.clipArea(outline);
+        if (!area.isEmpty())
+            drawWith(QPen(Qt::NoPen), m_brush, [&] { polygon(area.toPolygon()); });
+    }
+    // The outline alone, so no line runs along the edge the clip cuts.
+    QPolygonF ring = outline;
+    if (ring.first() != ring.last())
+        ring.append(ring.first());
+    strokeLine(ring);
 }
 
 void MetafilePaintEngine::drawLines(const QLineF *lines, int lineCount)
 {
     for (int i = 0; i < lineCount; ++i)
-        polyline(QPolygon({map(lines[i].p1()), map(lines[i].p2())}));
+        strokeLine(map(QPolygonF({lines[i].p1(), lines[i].p2()})));
 }
 
 void MetafilePaintEngine::drawRects(const QRectF *rects, int rectCount)
 {
     for (int i = 0; i < rectCount; ++i) {
-        if (axisAligned())
-            rectangle(m_transform.mapRect(rects[i]).toRect());
+        if (!axisAligned()) {
+            drawShape(map(QPolygonF(rects[i])));
+            continue;
+        }
+        const QRectF box = m_transform.mapRect(rects[i]);
+        if (!isDashed(m_pen) && m_clip.coverage(box) == DeviceClip::Coverage::Inside)
+            rectangle(box.toRect());
         else
-            polygon(map(QPolygonF(rects[i])));
+            drawShape(QPolygonF(box));
     }
 }
 
 void MetafilePaintEngine::drawEllipse(const QRectF &rect)
 {
     if (axisAligned()) {
-        ellipse(m_transform.mapRect(rect).toRect());
-        return;
+        const QRectF box = m_transform.mapRect(rect);
+        if (!isDashed(m_pen) && m_clip.coverage(box) == DeviceClip::Coverage::Inside) {
+            ellipse(box.toRect());
+            return;
+        }
     }
     QPainterPath path;
     path.addEllipse(rect);
@@ -135,31 +194,39 @@ void MetafilePaintEngine::drawEllipse(const QRectF &rect)
 
 void MetafilePaintEngine::drawPolygon(const QPointF *points, int pointCount, PolygonDrawMode mode)
 {
-    const QPolygon mapped = map(QPolygonF(QList<QPointF>(points, points + pointCount)));
+    const QPolygonF mapped = map(QPolygonF(QList<QPointF>(points, points + pointCount)));
     if (mode == PolylineMode)
-        polyline(mapped);
+        strokeLine(mapped);
     else
-        polygon(mapped);
+        drawShape(mapped);
 }
 
 void MetafilePaintEngine::drawPoints(const QPointF *points, int pointCount)
 {
-    // A point is a dot one pen wide: a line that ends where it starts would draw nothing.
-    for (int i = 0; i < pointCount; ++i) {
-        const QPoint at = map(points[i]);
-        polyline(QPolygon({at, at + QPoint(1, 0)}));
-    }
+    if (m_pen.style() == Qt::NoPen)
+        return;
+    QPen solid = m_pen;
+    solid.setStyle(Qt::SolidLine);
+    drawWith(solid, m_brush, [&] {
+        for (int i = 0; i < pointCount; ++i) {
+            const QPointF at = m_transform.map(points[i]);
+            if (m_clip.coverage(QRectF(at, QSizeF(0, 0))) == DeviceClip::Coverage::Outside)
+                continue;
+            // A point is a dot one pen wide: a line that ends where it starts would draw nothing.
+            const QPoint dot = at.toPoint();
+            polyline(QPolygon({dot, dot + QPoint(1, 0)}));
+        }
+    });
 }
 
 void MetafilePaintEngine::drawPath(const QPainterPath &path)
 {
     const bool filled = m_brush.style() != Qt::NoBrush;
     for (const QPolygonF &part : path.toSubpathPolygons(m_transform)) {
-        const QPolygon mapped = part.toPolygon();
         if (filled || part.isClosed())
-            polygon(mapped);
+            drawShape(part);
         else
-            polyline(mapped);
+            strokeLine(part);
     }
 }
 
@@ -172,10 +239,15 @@ void MetafilePaintEngine::drawTextItem(const QPointF &point, const QTextItem &te
         return;
     const QFont font = textItem.font();
     const QFontMetricsF metrics(font, paintDevice());
+    const QRectF box(point.x(), point.y() - metrics.ascent(), metrics.horizontalAdvance(string),
+                     metrics.height());
+    // A text is not cut: it is left out only when the clip hides all of it.
+    if (m_clip.coverage(m_transform.mapRect(box)) == DeviceClip::Coverage::Outside)
+        return;
     const double factor = scale();
 
     TextRun run;
-    run.baselineStart = map(point);
+    run.baselineStart = m_transform.map(point).toPoint();
     run.text = string;
     run.family = font.family();
     const double pixels = font.pixelSize() > 0

@@ -2,13 +2,18 @@
 // that takes Qt's drawing calls, applies the painter's transform itself and hands on plain
 // device-space shapes and text runs, so each format only encodes records. Lines, polylines,
 // polygons, ellipses, rectangles and text stay vectors and real text; images are left out.
+// The painter's clip is applied here, to the shapes themselves, and dashed lines arrive as
+// their dashes drawn with a solid pen: so every reader shows them as the screen does.
 #pragma once
+
+#include "output/device_clip.h"
 
 #include <QPaintEngine>
 #include <QPen>
 #include <QPolygon>
 #include <QTransform>
 #include <QVector>
+#include <functional>
 
 class MetafilePaintEngine : public QPaintEngine
 {
@@ -67,13 +72,21 @@ protected:
 
 private:
     bool axisAligned() const { return m_transform.type() <= QTransform::TxScale; }
-    QPoint map(const QPointF &point) const;
-    QPolygon map(const QPolygonF &polygon) const;
+    QPolygonF map(const QPolygonF &polygon) const { return m_transform.map(polygon); }
     double scale() const;
+    double devicePenWidth() const;
+    // A device-space line stroked with the pen, dash by dash when the pen is dashed, and cut to
+    // the clip.
+    void strokeLine(const QPolygonF &line);
+    // A closed device-space outline filled and stroked, cut to the clip.
+    void drawShape(const QPolygonF &outline);
+    // Runs draw with another pen and brush in place of the painter's.
+    void drawWith(const QPen &pen, const QBrush &brush, const std::function<void()> &draw);
 
     QSize m_size;
     QTransform m_transform;
     QPen m_pen;
     QBrush m_brush;
     QColor m_textColor = Qt::black;
+    DeviceClip m_clip;
 };

@@ -10,7 +10,10 @@ packages=(
     fonts-crosextra-carlito fonts-liberation2
 )
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(libbenchmark-dev python3-numpy python3-openpyxl python3-xlrd poppler-utils libwmf-bin)
+    # The readers the graph tests render saved files with, and the fonts libwmf cannot run
+    # without.
+    packages+=(libbenchmark-dev python3-numpy python3-openpyxl python3-xlrd poppler-utils libwmf-bin
+               fonts-urw-base35 librsvg2-bin libreoffice-draw-nogui)
 fi
 
 missing=()

@@ -28,22 +28,7 @@ private slots:
 
 private:
     TForm1 &w() { return *fixture.window; }
-    void compute(bool integers)
-    {
-        for (StringGrid *grid : {w().xgrid(), w().ygrid()}) {
-            grid->setCheckBoxState(1, 6, integers);
-            grid->setCell(1, 1, QStringLiteral("5"));
-            grid->setCell(1, 3, QStringLiteral("0"));
-            grid->setCell(1, 4, QStringLiteral("10"));
-        }
-        w().xgridCheckBoxClick();
-        w().ygridCheckBoxClick();
-        w().sgrid()->setCell(1, 1, QStringLiteral("0.5"));
-        w().sgrid()->setCell(1, 2, QStringLiteral("300"));
-        w().sgrid()->setCell(1, 4, QStringLiteral("100000"));
-        w().ComputeClick();
-        QVERIFY(w().stats.cnit > 0);
-    }
+    void compute(bool integers) { fixture.computeSmallSample(integers); }
     MainWindowFixture fixture;
 };
 

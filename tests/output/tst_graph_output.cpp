@@ -1,58 +1,38 @@
 // Saving, printing and copying the graphs from the main window: every file format parses and
-// shows the graph, the default names, the extension rule, the remembered folder, the preview
-// and the clipboard copy.
+// shows the graph as the screen does (clipped to the plot, dashes as dashes, rendered by real
+// readers), the default names, the extension rule, the remembered folder, the preview and the
+// clipboard copy.
+#include "emf_records.h"
+#include "graphs/graph_design.h"
 #include "main_window_fixture.h"
 #include "output/graph_file_writer.h"
 #include "platform/chart.h"
+#include "platform/color_picker.h"
+#include "platform/float_spin_edit.h"
+#include "platform/radio_group.h"
 #include "platform/string_grid.h"
+#include "reader_images.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QImage>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
-#include <QtEndian>
+#include <QUrl>
+#include <array>
+#include <optional>
 #include <qcustomplot.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
-
-struct Record
-{
-    quint32 type;
-    QByteArray bytes;
-};
-
-quint32 u32(const QByteArray &b, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
-qint32 i32(const QByteArray &b, qsizetype at)
-{
-    return qFromLittleEndian<qint32>(b.constData() + at);
-}
-quint16 u16(const QByteArray &b, qsizetype at)
-{
-    return qFromLittleEndian<quint16>(b.constData() + at);
-}
-
-// Splits an enhanced metafile into records; fails unless the sizes chain to an EOF record that
-// ends the file exactly.
-QList<Record> emfRecords(const QByteArray &file)
-{
-    QList<Record> records;
-    qsizetype at = 0;
-    while (at + 8 <= file.size()) {
-        const quint32 size = u32(file, at + 4);
-        if (size < 8 || size % 4 != 0 || at + size > file.size())
-            return {};
-        records.append({u32(file, at), file.mid(at, size)});
-        at += size;
-        if (records.last().type == 14)
-            break;
-    }
-    return at == file.size() ? records : QList<Record>();
-}
 
 // The texts of the EMR_EXTTEXTOUTW records.
 QStringList emfTexts(const QList<Record> &records)
@@ -99,6 +79,29 @@ QString pdfText(const QString &path)
         .replace(QChar(0xFB01), QStringLiteral("fi"));
 }
 
+// Clicks a check box or radio button on its indicator, where a click surely lands.
+void clickIndicator(QAbstractButton *button, QStyle::SubElement indicator)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect box = button->style()->subElementRect(indicator, &option, button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, box.center());
+}
+
+// A graph as it is shown on screen and as the readers show its files.
+struct ShownGraph
+{
+    QImage screen;
+    QRect frame; // the plot's axis rectangle
+    QColor panel;
+    QList<QLineF> cutLines;
+    QMap<QString, GraphImage> files; // by format
+};
+
+// The graph formats as the readers are told them; "copy" is the clipboard's metafile.
+const QStringList graphFormats = {u"bmp"_s, u"jpg"_s, u"png"_s, u"svg"_s,
+                                  u"pdf"_s, u"emf"_s, u"wmf"_s, u"copy"_s};
+
 } // namespace
 
 class TestGraphOutput : public QObject
@@ -120,6 +123,8 @@ private slots:
     void unwritableRememberedFolderKeepsTheGraphFile();
     void printPreviewDrawsOnePage();
     void pressOnAGraphCopiesAMetafileOf670By520();
+    void everyFormatShowsTheGraphAsTheScreenDoes_data();
+    void everyFormatShowsTheGraphAsTheScreenDoes();
 
 private:
     TForm1 &w() { return *fixture.window; }
@@ -140,8 +145,25 @@ private:
         w().menuEntry(entry)->trigger();
     }
 
+    void showPage(QWidget *page)
+    {
+        QTabBar *tabs = w().pager()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(w().pager()->indexOf(page)).center());
+        QCOMPARE(w().pager()->currentWidget(), page);
+    }
+    void zoomIn(Chart &chart);
+    ShownGraph shownNow(Chart &chart);
+    // Both graphs zoomed in past their ellipse and bubbles, with both cuts, on screen and in
+    // every format; made once, at the first test that needs them (null when that failed).
+    const std::array<ShownGraph, 4> *shownGraphs();
+    void prepareShownGraphs();
+    void renderFiles();
+
     MainWindowFixture fixture;
     std::unique_ptr<QTemporaryDir> dir;
+    // The scatterplot and the cut-score graph, then their clipboard copies.
+    std::optional<std::array<ShownGraph, 4>> m_shown;
 };
 
 void TestGraphOutput::init()
@@ -398,6 +420,224 @@ void TestGraphOutput::pressOnAGraphCopiesAMetafileOf670By520()
         QVERIFY(png.loadFromData(data.data(QStringLiteral("image/png")), "PNG"));
         QCOMPARE(png.size(), QSize(670, 520));
         QVERIFY(hasInk(png));
+    }
+}
+
+void TestGraphOutput::zoomIn(Chart &chart)
+{
+    showPage(chart.parentWidget());
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(w().control<QPushButton>("AdvGlowButton2"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+ShownGraph TestGraphOutput::shownNow(Chart &chart)
+{
+    chart.replotNow();
+    ShownGraph shown;
+    shown.screen = chart.grab().toImage();
+    shown.frame = chart.plot()->axisRect()->rect();
+    shown.panel = chart.panelColor();
+    if (&chart == w().Chart2()) {
+        const QRectF frame = QRectF(shown.frame).adjusted(4, 4, -4, -4);
+        const QPointF cuts = chart.dataToPixel(w().control<FloatSpinEdit>("xcut")->value(),
+                                               w().control<FloatSpinEdit>("ycut")->value());
+        shown.cutLines = {QLineF(cuts.x(), frame.top(), cuts.x(), frame.bottom()),
+                          QLineF(frame.left(), cuts.y(), frame.right(), cuts.y())};
+    }
+    return shown;
+}
+
+void TestGraphOutput::prepareShownGraphs()
+{
+    // An all-integer sample, so the frequency bubbles can be shown.
+    fixture.computeSmallSample(true);
+    if (QTest::currentTestFailed())
+        return;
+
+    Chart &scatter = *w().Chart1();
+    Chart &cutScore = *w().Chart2();
+    showPage(scatter.parentWidget());
+    // Bubbles in a colour of their own, to tell them from text and lines.
+    for (QRadioButton *item : w().control<RadioGroup>("graphtype")->findChildren<QRadioButton *>())
+        if (item->text() == u"Bubble")
+            clickIndicator(item, QStyle::SE_RadioButtonIndicator);
+    w().control<ColorPicker>("symb_bordercolor")->selectColor(QColor(255, 140, 0));
+    QVERIFY(scatter.series(Chart1Series::Bubbles).isActive());
+    zoomIn(scatter);
+    showPage(cutScore.parentWidget());
+    clickIndicator(w().control<QCheckBox>("xcutbox"), QStyle::SE_CheckBoxIndicator);
+    clickIndicator(w().control<QCheckBox>("ycutbox"), QStyle::SE_CheckBoxIndicator);
+    QVERIFY(cutScore.series(Chart2Series::XCut).isActive());
+    zoomIn(cutScore);
+
+    // The fixture is only a fixture when the ellipse and some bubbles reach past the axes.
+    for (Chart *chart : {&scatter, &cutScore}) {
+        const QRectF axes(
+            QPointF(chart->axisMinimum(Qt::Horizontal), chart->axisMinimum(Qt::Vertical)),
+            QPointF(chart->axisMaximum(Qt::Horizontal), chart->axisMaximum(Qt::Vertical)));
+        const Series &ellipse = chart->series(Chart1Series::Ellipse);
+        bool ellipseOutside = false;
+        for (int i = 0; i < ellipse.count(); ++i)
+            ellipseOutside = ellipseOutside || !axes.contains(ellipse.point(i));
+        const Series &bubbles = chart->series(Chart1Series::Bubbles);
+        bool bubbleAcross = false;
+        for (int i = 0; i < bubbles.count(); ++i) {
+            const QPointF c = bubbles.point(i);
+            const double r = bubbles.radius(i);
+            const QRectF circle(c.x() - r, c.y() - r, 2 * r, 2 * r);
+            bubbleAcross = bubbleAcross || (axes.intersects(circle) && !axes.contains(circle));
+        }
+        QVERIFY(ellipseOutside && bubbleAcross);
+    }
+
+    std::array<ShownGraph, 4> shown;
+    const std::array<std::pair<Chart *, const char *>, 2> graphs = {
+        {{&scatter, "s_splot"}, {&cutScore, "s_cplot"}}};
+    for (int g = 0; g < 2; ++g) {
+        Chart &chart = *graphs[g].first;
+        showPage(chart.parentWidget());
+        shown[g] = shownNow(chart);
+        for (int type = 1; type <= 7; ++type)
+            save(QStringLiteral("graph-%1").arg(g), static_cast<GraphFileType>(type),
+                 graphs[g].second);
+
+        // The copy is drawn at 670 x 520: the screen to match is the graph at that size.
+        const QSize size = chart.size();
+        chart.resize(670, 520);
+        shown[g + 2] = shownNow(chart);
+        fixture.dialogs.clipboard.reset();
+        QTest::mousePress(chart.plot(), Qt::RightButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(chart.plot(), Qt::RightButton, {}, QPoint(20, 20));
+        QVERIFY(fixture.dialogs.clipboard);
+        QFile copy(dir->filePath(QStringLiteral("copy-%1.emf").arg(g)));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(fixture.dialogs.clipboard->data(QStringLiteral("image/x-emf")));
+        copy.close();
+        chart.resize(size);
+        chart.replotNow();
+    }
+    m_shown = shown;
+}
+
+void TestGraphOutput::renderFiles()
+{
+    const auto need = [](const char *program, const char *package) {
+        const QString path = QStandardPaths::findExecutable(QLatin1String(program));
+        if (path.isEmpty())
+            qWarning("%s is missing: install %s (scripts/install-deps.sh --tests)", program,
+                     package);
+        return path;
+    };
+    const QString rsvg = need("rsvg-convert", "librsvg2-bin");
+    const QString pdftoppm = need("pdftoppm", "poppler-utils");
+    const QString wmf2gd = need("wmf2gd", "libwmf-bin and fonts-urw-base35");
+    const QString soffice = need("soffice", "libreoffice-draw-nogui");
+    QVERIFY(!rsvg.isEmpty() && !pdftoppm.isEmpty() && !wmf2gd.isEmpty() && !soffice.isEmpty());
+
+    // Every metafile in one LibreOffice start, which takes seconds; the names differ, so no
+    // picture overwrites another.
+    const QString drawn = dir->filePath(QStringLiteral("drawn"));
+    QVERIFY(QDir().mkpath(drawn));
+    QTemporaryDir profile;
+    QStringList metafiles;
+    for (int g = 0; g < 2; ++g)
+        metafiles << dir->filePath(QStringLiteral("graph-%1.emf").arg(g))
+                  << dir->filePath(QStringLiteral("copy-%1.emf").arg(g));
+    const QString failed =
+        runReader(soffice, QStringList{QStringLiteral("-env:UserInstallation=") +
+                                           QUrl::fromLocalFile(profile.path()).toString(),
+                                       QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                       QStringLiteral("png"), QStringLiteral("--outdir"), drawn} +
+                               metafiles);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+
+    for (int g = 0; g < 2; ++g) {
+        ShownGraph &saved = (*m_shown)[g];
+        const QString base = dir->filePath(QStringLiteral("graph-%1.").arg(g));
+        const QString picture = dir->filePath(QStringLiteral("drawn/graph-%1-").arg(g));
+        const QString size[2] = {QString::number(saved.screen.width()),
+                                 QString::number(saved.screen.height())};
+        const QList<std::pair<QString, QStringList>> readers = {
+            {rsvg, {u"-o"_s, picture + u"svg.png"_s, base + u"svg"_s}},
+            {pdftoppm,
+             {u"-r"_s, u"96"_s, u"-png"_s, u"-singlefile"_s, base + u"pdf"_s, picture + u"pdf"_s}},
+            {wmf2gd,
+             {u"-t"_s, u"png"_s, u"--maxwidth="_s + size[0], u"--maxheight="_s + size[1],
+              u"--maxpect"_s, u"-o"_s, picture + u"wmf.png"_s, base + u"wmf"_s}},
+        };
+        for (const auto &[program, arguments] : readers) {
+            const QString error = runReader(program, arguments);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        }
+        const QMap<QString, QString> pictures = {
+            {u"bmp"_s, base + u"bmp"_s},
+            {u"jpg"_s, base + u"jpg"_s},
+            {u"png"_s, base + u"png"_s},
+            {u"svg"_s, picture + u"svg.png"_s},
+            {u"pdf"_s, picture + u"pdf.png"_s},
+            {u"wmf"_s, picture + u"wmf.png"_s},
+            {u"emf"_s, drawn + QStringLiteral("/graph-%1.png").arg(g)},
+        };
+        for (auto it = pictures.begin(); it != pictures.end(); ++it)
+            saved.files[it.key()] = findGraph(QImage(it.value()), saved.panel);
+        ShownGraph &copied = (*m_shown)[g + 2];
+        copied.files[u"copy"_s] =
+            findGraph(QImage(drawn + QStringLiteral("/copy-%1.png").arg(g)), copied.panel);
+    }
+}
+
+const std::array<ShownGraph, 4> *TestGraphOutput::shownGraphs()
+{
+    if (!m_shown) {
+        prepareShownGraphs();
+        if (m_shown)
+            renderFiles();
+        if (QTest::currentTestFailed())
+            m_shown.reset();
+    }
+    return m_shown ? &*m_shown : nullptr;
+}
+
+void TestGraphOutput::everyFormatShowsTheGraphAsTheScreenDoes_data()
+{
+    QTest::addColumn<int>("graph");
+    QTest::addColumn<QString>("format");
+    for (int graph = 0; graph < 2; ++graph)
+        for (const QString &format : graphFormats)
+            QTest::newRow(
+                qPrintable(format + (graph == 0 ? u", scatterplot"_s : u", cut-score graph"_s)))
+                << graph << format;
+}
+
+void TestGraphOutput::everyFormatShowsTheGraphAsTheScreenDoes()
+{
+    QFETCH(int, graph);
+    QFETCH(QString, format);
+    const std::array<ShownGraph, 4> *all = shownGraphs();
+    if (!all)
+        return; // the failure is reported
+    const ShownGraph &shown = (*all)[format == u"copy" ? graph + 2 : graph];
+    const GraphImage screen = screenImage(shown.screen);
+    const GraphImage file = shown.files.value(format);
+    QVERIFY2(!file.graph.isEmpty(), "the reader's picture holds no graph");
+    const QSize size = shown.screen.size();
+
+    // The reader drew the plot: its ellipse is there as on screen.
+    const int ellipse = pixelsInside(file, size, shown.frame, ellipseRed);
+    const int ellipseOnScreen = pixelsInside(screen, size, shown.frame, ellipseRed);
+    QVERIFY2(ellipse > ellipseOnScreen / 3,
+             qPrintable(u"%1 of %2"_s.arg(ellipse).arg(ellipseOnScreen)));
+    // Nothing of the ellipse and the bubbles outside the frame that the screen does not show.
+    QCOMPARE(strayPixels(file, screen, shown.frame, ellipseRed), 0);
+    QCOMPARE(strayPixels(file, screen, shown.frame, bubbleOrange), 0);
+    // Dashes where the screen has dashes.
+    for (const QLineF &cut : shown.cutLines) {
+        const int onScreen = dashesAlong(screen, size, cut);
+        QVERIFY2(onScreen >= 10, qPrintable(QString::number(onScreen)));
+        const int inFile = dashesAlong(file, size, cut);
+        QVERIFY2(inFile >= onScreen / 2,
+                 qPrintable(u"%1 dashes, %2 on screen"_s.arg(inFile).arg(onScreen)));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/Marlox_Unit1.h"
 #include "app/program_windows.h"
+#include "platform/string_grid.h"
 #include "scripted_dialog_service.h"
 #include "user_actions.h"
 
@@ -31,6 +32,25 @@ public:
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // Runs "Compute" on 300 cases with X and Y around 5 between 0 and 10, as integers or not (an
+    // all-integer sample can be shown as frequency bubbles).
+    void computeSmallSample(bool integers)
+    {
+        for (StringGrid *grid : {window->xgrid(), window->ygrid()}) {
+            grid->setCheckBoxState(1, 6, integers);
+            grid->setCell(1, 1, QStringLiteral("5"));
+            grid->setCell(1, 3, QStringLiteral("0"));
+            grid->setCell(1, 4, QStringLiteral("10"));
+        }
+        window->xgridCheckBoxClick();
+        window->ygridCheckBoxClick();
+        window->sgrid()->setCell(1, 1, QStringLiteral("0.5"));
+        window->sgrid()->setCell(1, 2, QStringLiteral("300"));
+        window->sgrid()->setCell(1, 4, QStringLiteral("100000"));
+        window->ComputeClick();
+        QVERIFY(window->stats.cnit > 0);
     }
 
     void close()
