@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -347,17 +348,20 @@ void TestGraphOutput::printPreviewDrawsOnePage()
     compute();
     fixture.dialogs.printOutputFolder = dir->path();
     bool shownDuringPreview = true;
-    fixture.dialogs.onDialog = [&](const RecordedDialog &) {
+    QString caption;
+    fixture.dialogs.onWindow = [&](QDialog &preview) {
         shownDuringPreview = w().isVisible();
+        caption = preview.windowTitle();
+        QTest::mouseClick(preview.findChild<QPushButton *>(QStringLiteral("printButton")),
+                          Qt::LeftButton);
     };
     w().Chart1()->setPrintMargins(QMarginsF(1, 1, 1, 1));
-    fixture.dialogs.expect(DialogKind::Preview);
+    fixture.dialogs.expect(DialogKind::Window);
+    fixture.dialogs.expect(DialogKind::Print);
     w().menuEntry("p_splot")->trigger();
-    fixture.dialogs.onDialog = nullptr;
     QVERIFY(!shownDuringPreview);
     QVERIFY(w().isVisible());
-    QCOMPARE(fixture.dialogs.shown.last().caption,
-             QStringLiteral("Print the Correlation Scatterplot"));
+    QCOMPARE(caption, QStringLiteral("Print the Correlation Scatterplot"));
     QCOMPARE(w().Chart1()->printMargins(), QMarginsF(15, 9, 15, 9));
     QCOMPARE(fixture.dialogs.printedFiles.size(), 1);
     const QString pdf = fixture.dialogs.printedFiles.first();
@@ -368,10 +372,11 @@ void TestGraphOutput::printPreviewDrawsOnePage()
         QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
     }
 
-    fixture.dialogs.expect(DialogKind::Preview);
+    fixture.dialogs.onWindow = [&](QDialog &preview) { caption = preview.windowTitle(); };
+    fixture.dialogs.expect(DialogKind::Window);
     w().p_cplotClick(); // its menu entry waits for a cut
-    QCOMPARE(fixture.dialogs.shown.last().caption,
-             QStringLiteral("Print the Cut-Score Scatterplot"));
+    fixture.dialogs.onWindow = nullptr;
+    QCOMPARE(caption, QStringLiteral("Print the Cut-Score Scatterplot"));
     QCOMPARE(w().Chart2()->printMargins(), QMarginsF(15, 9, 15, 9));
 }
 
