@@ -64,7 +64,7 @@ void GraphPrintPage::paint(QPainter &painter, const QSizeF &printable) const
     painter.translate(target.topLeft());
     painter.scale(1.0 / scale, 1.0 / scale);
     m_chart.render(&painter, QRectF(0, 0, target.width() * scale, target.height() * scale),
-                   m_panel ? Chart::Panel::Drawn : Chart::Panel::Left);
+                   m_panel ? Chart::Panel::Drawn : Chart::Panel::Omitted);
     painter.restore();
 }
 

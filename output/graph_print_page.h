@@ -23,13 +23,10 @@ public:
 
     explicit GraphPrintPage(Chart &chart) : m_chart(chart) {}
 
-    Chart &chart() const { return m_chart; }
     QMarginsF margins() const;
     void setMargins(const QMarginsF &percent);
     // From -kDetailSteps (less detail: larger text, thicker lines) to +kDetailSteps (more).
-    int detail() const { return m_detail; }
     void setDetail(int detail);
-    bool printsPanel() const { return m_panel; }
     void setPrintsPanel(bool printed) { m_panel = printed; }
 
     // The printable area of printer in page units.
@@ -39,8 +36,6 @@ public:
     // Where the graph is drawn: the whole margin box, or the largest rectangle of the graph's
     // on-screen proportions centred in it when the graph prints in proportion.
     QRectF graphRect(const QSizeF &printable) const;
-    // How many layout units the graph has per page unit.
-    double layoutScale() const;
 
     // Draws the graph onto a painter whose units are page units.
     void paint(QPainter &painter, const QSizeF &printable) const;
@@ -49,6 +44,9 @@ public:
     void print(QPrinter &printer) const;
 
 private:
+    // How many layout units the graph has per page unit.
+    double layoutScale() const;
+
     Chart &m_chart;
     int m_detail = 0;
     bool m_panel = true;

@@ -31,8 +31,6 @@ public:
     GraphPrintPreview(Chart &chart, QPrinter &printer, QWidget *parent = nullptr);
     ~GraphPrintPreview() override;
 
-    const GraphPrintPage &page() const { return m_page; }
-
 public slots:
     // Prints the page on the printer and ends the preview; a printer error leaves it open.
     void printClick();

@@ -534,7 +534,7 @@ void Chart::render(QPainter *painter, const QRectF &target, Panel panel)
     // vector commands and replays them on whatever painter the output brings.
     QPicture picture;
     {
-        if (panel == Panel::Left)
+        if (panel == Panel::Omitted)
             m_plot->setBackground(Qt::NoBrush);
         QCPPainter recorder(&picture);
         recorder.setMode(QCPPainter::pmVectorized);

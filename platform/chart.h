@@ -120,7 +120,7 @@ public:
     // Draws the chart laid out at the size of target (in the painter's units), as vectors: lines,
     // shapes and real text, so the same routine serves images, documents and printers. Without
     // its panel the area around the plot is left undrawn (a page prints it as paper).
-    enum class Panel { Drawn, Left };
+    enum class Panel { Drawn, Omitted };
     using QWidget::render;
     void render(QPainter *painter, const QRectF &target, Panel panel = Panel::Drawn);
     // Repaints once at the next turn of the event loop; repeated calls cost nothing more.

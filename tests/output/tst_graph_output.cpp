@@ -124,14 +124,7 @@ private slots:
 
 private:
     TForm1 &w() { return *fixture.window; }
-    void compute()
-    {
-        w().sgrid()->setCell(1, 1, QStringLiteral("0.5"));
-        w().sgrid()->setCell(1, 2, QStringLiteral("200"));
-        w().sgrid()->setCell(1, 4, QStringLiteral("100000"));
-        w().ComputeClick();
-        QVERIFY(w().stats.cnit > 0);
-    }
+    void compute() { fixture.computeSmallRun(); }
     // Saves the scatterplot through the menu entry as typed, with file type type.
     void save(const QString &typed, GraphFileType type, const char *entry = "s_splot")
     {

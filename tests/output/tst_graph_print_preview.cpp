@@ -188,11 +188,7 @@ private:
     TForm1 &w() { return *fixture.window; }
     void compute()
     {
-        w().sgrid()->setCell(1, 1, QStringLiteral("0.5"));
-        w().sgrid()->setCell(1, 2, QStringLiteral("200"));
-        w().sgrid()->setCell(1, 4, QStringLiteral("100000"));
-        w().ComputeClick();
-        QVERIFY(w().stats.cnit > 0);
+        fixture.computeSmallRun();
         // As once a cut is set: every print entry is open.
         w().enable_menu_options();
         for (Chart *chart : {w().Chart1(), w().Chart2()})

@@ -4,6 +4,7 @@
 
 #include "app/Marlox_Unit1.h"
 #include "app/program_windows.h"
+#include "platform/string_grid.h"
 #include "scripted_dialog_service.h"
 
 #include <QLocale>
@@ -27,6 +28,16 @@ public:
         windows = std::make_unique<ProgramWindows>();
         window = &windows->mainWindow();
         window->show();
+    }
+
+    // A quick run: required correlation 0.5 and 200 cases, resampled as often as it takes.
+    void computeSmallRun()
+    {
+        window->sgrid()->setCell(1, 1, QStringLiteral("0.5"));
+        window->sgrid()->setCell(1, 2, QStringLiteral("200"));
+        window->sgrid()->setCell(1, 4, QStringLiteral("100000"));
+        window->ComputeClick();
+        QVERIFY(window->stats.cnit > 0);
     }
 
     void close()
