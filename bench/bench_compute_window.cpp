@@ -37,8 +37,7 @@ public:
     {
         return {};
     }
-    void printPreview(const std::function<void(QPrinter &)> &) override {}
-    void print(QPageLayout::Orientation, const std::function<void(QPrinter &)> &) override {}
+    bool printerSetup(QPrinter &) override { return false; }
     void setClipboard(QMimeData *data) override { delete data; }
     void openWithShell(const QString &) override {}
 };

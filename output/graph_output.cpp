@@ -3,6 +3,7 @@
 #include "app/Marlox_Unit1.h"
 #include "generation/fixed_point_text.h"
 #include "output/graph_file_writer.h"
+#include "output/graph_print_preview.h"
 #include "output/remembered_folder_writer.h"
 #include "platform/chart.h"
 #include "platform/dialog_service.h"
@@ -78,11 +79,11 @@ void TForm1::printGraph(Chart &chart, const QString &caption)
 {
     // Margins changed in one preview last only until the next print command.
     chart.setPrintMargins(QMarginsF(15, 9, 15, 9));
-    const GraphFileWriter writer(chart);
+    GraphPrintPreview preview(chart, dialogService().printer(), this);
+    preview.setWindowTitle(caption);
     hide();
     try {
-        dialogService().printPreviewTitled(caption,
-                                           [&writer](QPrinter &printer) { writer.print(printer); });
+        dialogService().showModal(preview);
     } catch (...) {
         show();
         throw;

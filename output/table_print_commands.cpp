@@ -57,15 +57,20 @@ void setHeader(StringGrid &grid, int points, quint32 bgr, double headerSize,
     settings.titleLines = lines;
 }
 
-// Runs draw with the painter's units switched to 0.1 mm from the top left of the printable
-// area, handing it the printable area in those units.
-void paintMetric(QPrinter &printer, const std::function<void(QPainter &, const QRectF &)> &draw)
+// Prints one page on the current printer in orientation; draw gets the painter with its units
+// switched to 0.1 mm from the top left of the printable area, and that area in those units.
+void printMetric(QPageLayout::Orientation orientation,
+                 const std::function<void(QPainter &, const QRectF &)> &draw)
 {
-    QPainter painter(&printer);
-    const qreal devicePerUnit = printer.resolution() / 25.4 / kUnitsPerMm;
-    painter.scale(devicePerUnit, devicePerUnit);
-    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    draw(painter, QRectF(0, 0, printable.width() * kUnitsPerMm, printable.height() * kUnitsPerMm));
+    QPrinter &printer = dialogService().printer();
+    printer.setPageOrientation(orientation);
+    dialogService().print([&](QPainter &painter) {
+        const qreal devicePerUnit = printer.resolution() / 25.4 / kUnitsPerMm;
+        painter.scale(devicePerUnit, devicePerUnit);
+        const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+        draw(painter,
+             QRectF(0, 0, printable.width() * kUnitsPerMm, printable.height() * kUnitsPerMm));
+    });
 }
 
 const QString kBlank = QStringLiteral(" ");
@@ -95,11 +100,9 @@ void TForm1::p_table1Click()
     x.printSettings().cellFont = printFont(13);
     y.printSettings().cellFont = printFont(13);
 
-    dialogService().print(QPageLayout::Portrait, [&](QPrinter &printer) {
-        paintMetric(printer, [&](QPainter &painter, const QRectF &rect) {
-            for (const StringGrid *grid : {&s, &x, &y, &r})
-                grid->render(&painter, rect, kUnitsPerMm);
-        });
+    printMetric(QPageLayout::Portrait, [&](QPainter &painter, const QRectF &rect) {
+        for (const StringGrid *grid : {&s, &x, &y, &r})
+            grid->render(&painter, rect, kUnitsPerMm);
     });
     showNotice(QStringLiteral("   Correlation Setup grids printed   "), NoticeVariant::Print);
 }
@@ -117,11 +120,9 @@ void TForm1::p_table2Click()
         b, 11, kBlue, 1100,
         titleBlock(1, kTwoBlanks, QStringLiteral("Test1 and Test2 Cut-Score Comparison Grid")));
 
-    dialogService().print(QPageLayout::Landscape, [&](QPrinter &printer) {
-        paintMetric(printer, [&](QPainter &painter, const QRectF &rect) {
-            a.render(&painter, rect, kUnitsPerMm);
-            b.render(&painter, rect, kUnitsPerMm);
-        });
+    printMetric(QPageLayout::Landscape, [&](QPainter &painter, const QRectF &rect) {
+        a.render(&painter, rect, kUnitsPerMm);
+        b.render(&painter, rect, kUnitsPerMm);
     });
     showNotice(QStringLiteral("   Cut-Score grids printed   "), NoticeVariant::Print);
 }

@@ -524,7 +524,7 @@ void Chart::prepare(int width)
     rebuildLegend(width);
 }
 
-void Chart::render(QPainter *painter, const QRectF &target)
+void Chart::render(QPainter *painter, const QRectF &target, Panel panel)
 {
     const QSize size = target.size().toSize();
     if (!painter || !painter->isActive() || size.isEmpty())
@@ -534,10 +534,13 @@ void Chart::render(QPainter *painter, const QRectF &target)
     // vector commands and replays them on whatever painter the output brings.
     QPicture picture;
     {
+        if (panel == Panel::Omitted)
+            m_plot->setBackground(Qt::NoBrush);
         QCPPainter recorder(&picture);
         recorder.setMode(QCPPainter::pmVectorized);
         recorder.setMode(QCPPainter::pmNoCaching);
         m_plot->toPainter(&recorder, size.width(), size.height());
+        m_plot->setBackground(QBrush(m_panelColor));
     }
     painter->save();
     painter->setClipRect(target, Qt::IntersectClip);

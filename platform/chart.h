@@ -118,9 +118,11 @@ public:
     bool printProportional() const { return m_printProportional; }
 
     // Draws the chart laid out at the size of target (in the painter's units), as vectors: lines,
-    // shapes and real text, so the same routine serves images, documents and printers.
+    // shapes and real text, so the same routine serves images, documents and printers. Without
+    // its panel the area around the plot is left undrawn (a page prints it as paper).
+    enum class Panel { Drawn, Omitted };
     using QWidget::render;
-    void render(QPainter *painter, const QRectF &target);
+    void render(QPainter *painter, const QRectF &target, Panel panel = Panel::Drawn);
     // Repaints once at the next turn of the event loop; repeated calls cost nothing more.
     void replotLater();
     // Repaints at once.

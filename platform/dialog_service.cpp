@@ -1,5 +1,8 @@
 #include "platform/dialog_service.h"
 
+#include "platform/print_document.h"
+
+#include <QPrinter>
 #include <QtGlobal>
 
 namespace {
@@ -17,8 +20,27 @@ void setDialogService(DialogService *service)
     installedService = service;
 }
 
-void DialogService::printPreviewTitled(const QString &,
-                                       const std::function<void(QPrinter &)> &paint)
+DialogService::DialogService() = default;
+DialogService::~DialogService() = default;
+
+QPrinter &DialogService::printer()
 {
-    printPreview(paint);
+    if (!m_printer)
+        m_printer = makeStartPrinter();
+    return *m_printer;
+}
+
+std::unique_ptr<QPrinter> DialogService::makeStartPrinter()
+{
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+void DialogService::forgetPrinter()
+{
+    m_printer.reset();
+}
+
+void DialogService::print(const std::function<void(QPainter &)> &paint)
+{
+    printDocument(printer(), paint);
 }

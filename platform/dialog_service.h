@@ -1,16 +1,17 @@
 // Everything modal or outside the program goes through this one service: message dialogs, system
-// message boxes and the shell. The program installs the real one; tests install a scripted one,
-// so nothing blocks and every dialog can be checked.
+// message boxes, the printer and the shell. The program installs the real one; tests install a
+// scripted one, so nothing blocks and every dialog can be checked.
 #pragma once
 
 #include <QColor>
-#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QMimeData;
+class QPainter;
 class QPrinter;
 
 enum class MessageIcon { Error, Question, Warning, Information };
@@ -28,7 +29,10 @@ struct SaveDialogOptions
 class DialogService
 {
 public:
-    virtual ~DialogService() = default;
+    DialogService();
+    virtual ~DialogService();
+    DialogService(const DialogService &) = delete;
+    DialogService &operator=(const DialogService &) = delete;
 
     // The error dialog: caption "Error", error icon, one button "OK".
     virtual void errorDialog(const QString &text) = 0;
@@ -47,19 +51,28 @@ public:
     // the user cancels.
     virtual QString saveFileName(const QString &folder, const QString &fileName,
                                  const QStringList &filters, SaveDialogOptions &options) = 0;
-    // The print preview: paint draws the pages on the printer it is given; the user prints from
-    // the preview or closes it.
-    virtual void printPreview(const std::function<void(QPrinter &)> &paint) = 0;
-    // The same with a window caption; without an own version the caption is not shown.
-    virtual void printPreviewTitled(const QString &caption,
-                                    const std::function<void(QPrinter &)> &paint);
-    // Prints at once on the current printer, in the given orientation.
-    virtual void print(QPageLayout::Orientation orientation,
-                       const std::function<void(QPrinter &)> &paint) = 0;
+    // The program's current printer, one for the whole run: the system's default printer at
+    // first, then the printer and orientation last chosen in a graph's print preview or set by
+    // a table print.
+    QPrinter &printer();
+    // Prints one document on the current printer; paint draws it. Throws PlatformError with the
+    // printer's message when the printer cannot print it.
+    virtual void print(const std::function<void(QPainter &)> &paint);
+    // The printer's own set-up dialog (paper and orientation) for printer; true when accepted.
+    virtual bool printerSetup(QPrinter &printer) = 0;
     // Puts data on the clipboard (the service takes ownership).
     virtual void setClipboard(QMimeData *data) = 0;
     // The shell's "open" verb for a local file or a web address; the result is not examined.
     virtual void openWithShell(const QString &target) = 0;
+
+protected:
+    // The printer a run starts with: the system's default printer.
+    virtual std::unique_ptr<QPrinter> makeStartPrinter();
+    // The next printer() is a new start printer, as in a new run.
+    void forgetPrinter();
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 // The service in use; the program body or a test installs one before any window acts.

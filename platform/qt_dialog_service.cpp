@@ -1,5 +1,6 @@
 #include "platform/qt_dialog_service.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -7,10 +8,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrintPreviewDialog>
+#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QUrl>
 
@@ -42,10 +42,16 @@ QMessageBox::Icon messageBoxIcon(MessageIcon icon)
 
 } // namespace
 
+QWidget *QtDialogService::dialogOwner() const
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal ? modal : m_owner;
+}
+
 void QtDialogService::errorDialog(const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), displayed(text),
-                    QMessageBox::Ok, m_owner);
+                    QMessageBox::Ok, dialogOwner());
     box.exec();
 }
 
@@ -96,30 +102,10 @@ QString QtDialogService::saveFileName(const QString &folder, const QString &file
     return dialog.selectedFiles().constFirst();
 }
 
-void QtDialogService::printPreview(const std::function<void(QPrinter &)> &paint)
+bool QtDialogService::printerSetup(QPrinter &printer)
 {
-    printPreviewTitled(QString(), paint);
-}
-
-void QtDialogService::printPreviewTitled(const QString &caption,
-                                         const std::function<void(QPrinter &)> &paint)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, m_owner);
-    if (!caption.isEmpty())
-        preview.setWindowTitle(caption);
-    preview.setWindowState(Qt::WindowMaximized);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                     [&paint](QPrinter *target) { paint(*target); });
-    preview.exec();
-}
-
-void QtDialogService::print(QPageLayout::Orientation orientation,
-                            const std::function<void(QPrinter &)> &paint)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(orientation);
-    paint(printer);
+    QPageSetupDialog dialog(&printer, dialogOwner());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDialogService::setClipboard(QMimeData *data)

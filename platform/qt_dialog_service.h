@@ -23,14 +23,14 @@ public:
     QColor pickColor(const QColor &initial) override;
     QString saveFileName(const QString &folder, const QString &fileName, const QStringList &filters,
                          SaveDialogOptions &options) override;
-    void printPreview(const std::function<void(QPrinter &)> &paint) override;
-    void printPreviewTitled(const QString &caption,
-                            const std::function<void(QPrinter &)> &paint) override;
-    void print(QPageLayout::Orientation orientation,
-               const std::function<void(QPrinter &)> &paint) override;
+    bool printerSetup(QPrinter &printer) override;
     void setClipboard(QMimeData *data) override;
     void openWithShell(const QString &target) override;
 
 private:
+    // The window a dialog belongs to: the modal window in front (the print preview, while the
+    // main window is hidden), else the owner.
+    QWidget *dialogOwner() const;
+
     QWidget *m_owner = nullptr;
 };

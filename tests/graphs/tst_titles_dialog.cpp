@@ -59,14 +59,7 @@ private slots:
 
 private:
     TForm1 &w() { return *fixture.window; }
-    void compute()
-    {
-        w().sgrid()->setCell(1, 1, "0.5");
-        w().sgrid()->setCell(1, 2, "200");
-        w().sgrid()->setCell(1, 4, "100000");
-        w().ComputeClick();
-        QVERIFY(w().stats.cnit > 0);
-    }
+    void compute() { fixture.computeSmallRun(); }
     void open(const std::function<void()> &meanwhile = {})
     {
         fixture.dialogs.expect(DialogKind::Window);

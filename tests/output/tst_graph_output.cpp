@@ -128,14 +128,7 @@ private slots:
 
 private:
     TForm1 &w() { return *fixture.window; }
-    void compute()
-    {
-        w().sgrid()->setCell(1, 1, QStringLiteral("0.5"));
-        w().sgrid()->setCell(1, 2, QStringLiteral("200"));
-        w().sgrid()->setCell(1, 4, QStringLiteral("100000"));
-        w().ComputeClick();
-        QVERIFY(w().stats.cnit > 0);
-    }
+    void compute() { fixture.computeSmallRun(); }
     // Saves the scatterplot through the menu entry as typed, with file type type.
     void save(const QString &typed, GraphFileType type, const char *entry = "s_splot")
     {
@@ -369,17 +362,20 @@ void TestGraphOutput::printPreviewDrawsOnePage()
     compute();
     fixture.dialogs.printOutputFolder = dir->path();
     bool shownDuringPreview = true;
-    fixture.dialogs.onDialog = [&](const RecordedDialog &) {
+    QString caption;
+    fixture.dialogs.onWindow = [&](QDialog &preview) {
         shownDuringPreview = w().isVisible();
+        caption = preview.windowTitle();
+        QTest::mouseClick(preview.findChild<QPushButton *>(QStringLiteral("printButton")),
+                          Qt::LeftButton);
     };
     w().Chart1()->setPrintMargins(QMarginsF(1, 1, 1, 1));
-    fixture.dialogs.expect(DialogKind::Preview);
+    fixture.dialogs.expect(DialogKind::Window);
+    fixture.dialogs.expect(DialogKind::Print);
     w().menuEntry("p_splot")->trigger();
-    fixture.dialogs.onDialog = nullptr;
     QVERIFY(!shownDuringPreview);
     QVERIFY(w().isVisible());
-    QCOMPARE(fixture.dialogs.shown.last().caption,
-             QStringLiteral("Print the Correlation Scatterplot"));
+    QCOMPARE(caption, QStringLiteral("Print the Correlation Scatterplot"));
     QCOMPARE(w().Chart1()->printMargins(), QMarginsF(15, 9, 15, 9));
     QCOMPARE(fixture.dialogs.printedFiles.size(), 1);
     const QString pdf = fixture.dialogs.printedFiles.first();
@@ -390,10 +386,11 @@ void TestGraphOutput::printPreviewDrawsOnePage()
         QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
     }
 
-    fixture.dialogs.expect(DialogKind::Preview);
+    fixture.dialogs.onWindow = [&](QDialog &preview) { caption = preview.windowTitle(); };
+    fixture.dialogs.expect(DialogKind::Window);
     w().p_cplotClick(); // its menu entry waits for a cut
-    QCOMPARE(fixture.dialogs.shown.last().caption,
-             QStringLiteral("Print the Cut-Score Scatterplot"));
+    fixture.dialogs.onWindow = nullptr;
+    QCOMPARE(caption, QStringLiteral("Print the Cut-Score Scatterplot"));
     QCOMPARE(w().Chart2()->printMargins(), QMarginsF(15, 9, 15, 9));
 }
 

@@ -3,6 +3,7 @@
 #include "cutscore/comparison_panel.h"
 #include "generation/cordat_view.h"
 #include "main_window_fixture.h"
+#include "menu_clicks.h"
 #include "platform/notice_box.h"
 #include "platform/string_grid.h"
 
@@ -58,6 +59,8 @@ private slots:
     void missingFixedFolderAfterTheDataFile();
     void printSetupTables();
     void printCutScoreTables();
+    void failedTablePrintShowsNoNotice_data();
+    void failedTablePrintShowsNoNotice();
     void gridCopies_data();
     void gridCopies();
     void noticesStackAndVariantsEnd();
@@ -275,6 +278,37 @@ void TestOutputCommands::printCutScoreTables()
     const qsizetype a = text.indexOf(u"MarLox 1.0"_qs);
     const qsizetype b = text.indexOf(u"Test1 and Test2 Cut-Score Comparison Grid"_qs);
     QVERIFY2(a >= 0 && b > a, qPrintable(text));
+}
+
+void TestOutputCommands::failedTablePrintShowsNoNotice_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("setup tables, no printer")
+        << "p_table1" << false << "There is no printer installed.";
+    QTest::newRow("cut-score tables, no printer")
+        << "p_table2" << false << "There is no printer installed.";
+    QTest::newRow("setup tables, printer fails")
+        << "p_table1" << true << "Cannot print to the file \"%1/missing/print-1.pdf\".";
+}
+
+void TestOutputCommands::failedTablePrintShowsNoNotice()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, installed);
+    QFETCH(QString, message);
+    TForm1 &w = *fixture.window;
+    fixture.dialogs.noPrinterInstalled = !installed;
+    fixture.dialogs.printOutputFolder = dir->filePath(u"missing"_qs);
+    fixture.dialogs.expect(DialogKind::Print);
+    fixture.dialogs.expect(DialogKind::Error);
+    chooseMenuEntry(w.control<QToolButton>("Printbutton"), w.menuEntry(qPrintable(entry)));
+    QCOMPARE(fixture.dialogs.shown.last().kind, DialogKind::Error);
+    QCOMPARE(fixture.dialogs.shown.last().text, message.arg(dir->path()));
+    QVERIFY(fixture.dialogs.printedFiles.isEmpty());
+    QVERIFY(w.smbox()->visibleNotices().isEmpty());
+    QCOMPARE(w.s1, QString());
 }
 
 void TestOutputCommands::gridCopies_data()

@@ -53,6 +53,16 @@ public:
         QVERIFY(window->stats.cnit > 0);
     }
 
+    // A quick run: required correlation 0.5 and 200 cases, resampled as often as it takes.
+    void computeSmallRun()
+    {
+        window->sgrid()->setCell(1, 1, QStringLiteral("0.5"));
+        window->sgrid()->setCell(1, 2, QStringLiteral("200"));
+        window->sgrid()->setCell(1, 4, QStringLiteral("100000"));
+        window->ComputeClick();
+        QVERIFY(window->stats.cnit > 0);
+    }
+
     void close()
     {
         QVERIFY2(dialogs.unexpected.isEmpty(), qPrintable(dialogs.unexpected.join(u'|')));

@@ -15,6 +15,8 @@ void ScriptedDialogService::reset()
     shown.clear();
     unexpected.clear();
     m_script.clear();
+    noPrinterInstalled = false;
+    forgetPrinter(); // a new run starts from the system's printer again
 }
 
 DialogAnswer ScriptedDialogService::answerFor(DialogKind kind, const QString &text)
@@ -93,43 +95,33 @@ QString ScriptedDialogService::saveFileName(const QString &folder, const QString
     return pathsToSave.takeFirst();
 }
 
-namespace {
-void printToPdf(ScriptedDialogService &service, QPageLayout::Orientation orientation,
-                const std::function<void(QPrinter &)> &paint)
+std::unique_ptr<QPrinter> ScriptedDialogService::makeStartPrinter()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageOrientation(orientation);
-    const QString file =
-        QDir(service.printOutputFolder.isEmpty() ? QDir::tempPath() : service.printOutputFolder)
-            .filePath(QStringLiteral("print-%1.pdf").arg(service.printedFiles.size() + 1));
-    printer.setOutputFileName(file);
-    paint(printer);
-    service.printedFiles << file;
-}
-} // namespace
-
-void ScriptedDialogService::printPreview(const std::function<void(QPrinter &)> &paint)
-{
-    shown.append({DialogKind::Preview, QString(), QString(), MessageIcon::Information, false, {}});
-    answerFor(DialogKind::Preview, QStringLiteral("print preview"));
-    printToPdf(*this, QPageLayout::Portrait, paint);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    return printer;
 }
 
-void ScriptedDialogService::printPreviewTitled(const QString &caption,
-                                               const std::function<void(QPrinter &)> &paint)
-{
-    shown.append({DialogKind::Preview, caption, QString(), MessageIcon::Information, false, {}});
-    answerFor(DialogKind::Preview, QStringLiteral("print preview"));
-    printToPdf(*this, QPageLayout::Portrait, paint);
-}
-
-void ScriptedDialogService::print(QPageLayout::Orientation orientation,
-                                  const std::function<void(QPrinter &)> &paint)
+void ScriptedDialogService::print(const std::function<void(QPainter &)> &paint)
 {
     shown.append({DialogKind::Print, QString(), QString(), MessageIcon::Information, false, {}});
     answerFor(DialogKind::Print, QStringLiteral("print"));
-    printToPdf(*this, orientation, paint);
+    const QString file = QDir(printOutputFolder.isEmpty() ? QDir::tempPath() : printOutputFolder)
+                             .filePath(QStringLiteral("print-%1.pdf").arg(printedFiles.size() + 1));
+    printer().setOutputFileName(noPrinterInstalled ? QString() : file);
+    DialogService::print(paint);
+    printedFiles << file;
+}
+
+bool ScriptedDialogService::printerSetup(QPrinter &printer)
+{
+    shown.append(
+        {DialogKind::PrinterSetup, QString(), QString(), MessageIcon::Information, false, {}});
+    if (answerFor(DialogKind::PrinterSetup, QStringLiteral("printer set-up")) != DialogAnswer::Ok)
+        return false;
+    if (onPrinterSetup)
+        onPrinterSetup(printer);
+    return true;
 }
 
 void ScriptedDialogService::setClipboard(QMimeData *data)

@@ -10,7 +10,17 @@
 #include <functional>
 #include <memory>
 
-enum class DialogKind { Error, Confirm, SystemBox, Shell, Color, Window, Save, Preview, Print };
+enum class DialogKind {
+    Error,
+    Confirm,
+    SystemBox,
+    Shell,
+    Color,
+    Window,
+    Save,
+    Print,
+    PrinterSetup
+};
 
 struct RecordedDialog
 {
@@ -56,22 +66,27 @@ public:
     int openedWithFileType = 0;
     QString saveFileName(const QString &folder, const QString &fileName, const QStringList &filters,
                          SaveDialogOptions &options) override;
-    // Preview and printing draw into a PDF file in printOutputFolder (one file per call:
-    // print-1.pdf, print-2.pdf, ...), so tests can look at what was printed.
+    // The current printer is a PDF printer; each print writes a new file in printOutputFolder
+    // (print-1.pdf, print-2.pdf, ...), so tests can look at what was printed. A folder that does
+    // not exist makes the print fail as a printer would.
     QString printOutputFolder;
     QStringList printedFiles;
-    void printPreview(const std::function<void(QPrinter &)> &paint) override;
-    // Recorded with the caption; onDialog sees the program while the preview is open.
-    void printPreviewTitled(const QString &caption,
-                            const std::function<void(QPrinter &)> &paint) override;
-    void print(QPageLayout::Orientation orientation,
-               const std::function<void(QPrinter &)> &paint) override;
+    // As on a machine without printers: the printer has nowhere to print to.
+    bool noPrinterInstalled = false;
+    void print(const std::function<void(QPainter &)> &paint) override;
+    // The printer's set-up: answered Ok, it runs onPrinterSetup on the printer (the user's
+    // changes) and reports it accepted; answered No, it was cancelled.
+    std::function<void(QPrinter &)> onPrinterSetup;
+    bool printerSetup(QPrinter &printer) override;
     // The last data put on the clipboard.
     std::unique_ptr<QMimeData> clipboard;
     void setClipboard(QMimeData *data) override;
     void openWithShell(const QString &target) override;
     // The colour the next colour dialog returns.
     QColor colorToPick;
+
+protected:
+    std::unique_ptr<QPrinter> makeStartPrinter() override;
 
 private:
     DialogAnswer answerFor(DialogKind kind, const QString &text);
