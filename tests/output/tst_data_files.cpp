@@ -1,5 +1,6 @@
 // The file writers of the data save: comma-delimited bytes, both workbook formats read back by
 // independent readers (openpyxl, xlrd), and the remembered-folder file.
+#include "output/checked_file_writer.h"
 #include "output/csv_writer.h"
 #include "output/remembered_folder_writer.h"
 #include "output/workbook_writer.h"
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +39,18 @@ QJsonObject readBack(const QString &module, const QString &script, const QString
 }
 
 const DataRows kRows{{1, 1.2345678901, -2.5}, {2, 3.0, 4.0}, {3, -0.0000000001, 1e6}};
+
+DataTexts textsOf(const QList<QStringList> &rows)
+{
+    return {int(rows.size()), int(rows.value(0).size()),
+            [rows](int col, int row) { return rows[row][col]; }};
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
 
 // The header row, then kRows, exactly.
 void compareWithRows(const QJsonArray &rows)
@@ -65,7 +79,11 @@ private slots:
     void formatByExtension();
     void xlsxReadBack();
     void xlsReadBack();
+    void xlsxOfManyRowsReadBack();
     void failedSaveKeepsOldFile();
+    void rowLimits_data();
+    void rowLimits();
+    void checkedWritesArriveWhole();
     void rememberedFolder();
     void missingFixedFolder();
 };
@@ -99,9 +117,9 @@ void TestDataFiles::csvFileBytes()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(u"data.csv"_qs);
-    writeCsvFile(file, {{u"Case #"_qs, u"X"_qs, u"Y"_qs},
-                        {u"1"_qs, u"0,1234567890"_qs, u"ä"_qs},
-                        {QString(), QString(), QString()}});
+    writeCsvFile(file, textsOf({{u"Case #"_qs, u"X"_qs, u"Y"_qs},
+                                {u"1"_qs, u"0,1234567890"_qs, u"ä"_qs},
+                                {QString(), QString(), QString()}}));
     QFile in(file);
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll(), QByteArray("\xEF\xBB\xBF"
@@ -182,6 +200,38 @@ print(json.dumps({"biff": wb.biff_version, "sheets": wb.nsheets,
     QCOMPARE(align[3].toArray(), (QJsonArray{2, 0, 0}));
 }
 
+void TestDataFiles::xlsxOfManyRowsReadBack()
+{
+    // Enough rows for the worksheet to be compressed in many pieces.
+    DataRows rows;
+    for (int i = 1; i <= 20000; ++i)
+        rows.append({i, i / 7.0, -1e5 + i * 0.0123456789});
+    int calls = 0;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"many.xlsx"_qs);
+    writeWorkbook(file, rows, [&calls] { ++calls; });
+    QVERIFY(calls >= rows.size());
+    const QJsonObject book = readBack(u"openpyxl"_qs, uR"(
+import json, sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1], read_only=True).worksheets[0]
+rows = [[c for c in r] for r in ws.iter_rows(values_only=True)]
+print(json.dumps({"count": len(rows), "rows": rows}))
+)"_qs,
+                                      file);
+    if (book.isEmpty())
+        QSKIP("python3-openpyxl is not installed");
+    QVERIFY(!book.contains(u"error"_qs));
+    QCOMPARE(book[u"count"_qs].toInt(), rows.size() + 1);
+    const QJsonArray read = book[u"rows"_qs].toArray();
+    for (int i = 0; i < rows.size(); ++i) {
+        const QJsonArray row = read[i + 1].toArray();
+        // JSON keeps a double's shortest text, so equality is exact.
+        QCOMPARE(row[0].toDouble(), rows[i].caseNumber);
+        QCOMPARE(row[1].toDouble(), rows[i].x);
+        QCOMPARE(row[2].toDouble(), rows[i].y);
+    }
+}
+
 void TestDataFiles::failedSaveKeepsOldFile()
 {
     QTemporaryDir dir;
@@ -196,7 +246,84 @@ void TestDataFiles::failedSaveKeepsOldFile()
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll(), before);
     QVERIFY_THROWS_EXCEPTION(PlatformError,
-                             writeCsvFile(dir.filePath(u"gone/data.csv"_qs), {{u"x"_qs}}));
+                             writeCsvFile(dir.filePath(u"gone/data.csv"_qs), textsOf({{u"x"_qs}})));
+}
+
+void TestDataFiles::rowLimits_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("cases");
+    QTest::addColumn<QString>("message"); // empty: they fit
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow(".xls full") << english << "a.xls" << qint64(65535) << QString();
+    QTest::newRow(".xls one more")
+        << english << "a.xls" << qint64(65536)
+        << "65,536 cases do not fit an .xls worksheet, which holds 65,535 cases below its heading "
+           "row; save them as .xlsx or .csv";
+    QTest::newRow(".xls, German grouping")
+        << german << "a.xls" << qint64(100000)
+        << "100.000 cases do not fit an .xls worksheet, which holds 65.535 cases below its "
+           "heading row; save them as .xlsx or .csv";
+    QTest::newRow(".xls, too many for .xlsx as well")
+        << english << "a.XLS" << qint64(10000000)
+        << "10,000,000 cases do not fit an .xls worksheet, which holds 65,535 cases below its "
+           "heading row; save them as .csv";
+    QTest::newRow(".xlsx full") << english << "a.xlsx" << qint64(1048575) << QString();
+    QTest::newRow(".xlsx one more")
+        << english << "a.xlsx" << qint64(1048576)
+        << "1,048,576 cases do not fit an .xlsx worksheet, which holds 1,048,575 cases below its "
+           "heading row; save them as .csv";
+    QTest::newRow("any other name, German grouping")
+        << german << "MarLox dataset r = 0,500" << qint64(10000000)
+        << "10.000.000 cases do not fit an .xlsx worksheet, which holds 1.048.575 cases below its "
+           "heading row; save them as .csv";
+}
+
+void TestDataFiles::rowLimits()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, name);
+    QFETCH(qint64, cases);
+    QFETCH(QString, message);
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    QString thrown;
+    try {
+        checkWorkbookFits(workbookFormatFor(name), cases);
+    } catch (const PlatformError &error) {
+        thrown = error.message();
+    }
+    QCOMPARE(thrown, message);
+}
+
+void TestDataFiles::checkedWritesArriveWhole()
+{
+    // Pieces smaller and larger than the writer's chunks, in every order.
+    QByteArray expected;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"pieces.bin"_qs);
+    int chunks = 0;
+    {
+        CheckedFileWriter writer(file, [&chunks] { ++chunks; });
+        for (int piece = 0; piece < 200; ++piece) {
+            const QByteArray bytes(piece % 3 == 0 ? 150000 : 7 * piece, char('a' + piece % 26));
+            writer.write(bytes);
+            expected += bytes;
+        }
+        QVERIFY(!QFile::exists(file)); // nothing in place before the commit
+        writer.commit();
+    }
+    QCOMPARE(fileBytes(file), expected);
+    QVERIFY(chunks >= expected.size() / (64 * 1024));
+    // A writer that is not committed leaves the old file as it was, and no other file.
+    {
+        CheckedFileWriter writer(file);
+        writer.write(QByteArray(200000, 'x'));
+    }
+    QCOMPARE(fileBytes(file), expected);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"pieces.bin"_qs});
 }
 
 void TestDataFiles::rememberedFolder()
