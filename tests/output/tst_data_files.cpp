@@ -5,13 +5,12 @@
 #include "output/remembered_folder_writer.h"
 #include "output/workbook_writer.h"
 #include "platform/platform_error.h"
+#include "support/python_reader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,24 +18,6 @@
 using namespace marlox;
 
 namespace {
-
-// Runs a Python script on /usr/bin/python3 with the file name as its argument and returns the
-// JSON it prints; skips the test when the reader is not installed.
-QJsonObject readBack(const QString &module, const QString &script, const QString &file)
-{
-    QProcess probe;
-    probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), u"import "_qs + module});
-    probe.waitForFinished(-1);
-    if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        return {};
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file});
-    python.waitForFinished(-1);
-    const QJsonDocument doc = QJsonDocument::fromJson(python.readAllStandardOutput());
-    if (!doc.isObject())
-        qWarning() << python.readAllStandardError();
-    return doc.object().isEmpty() ? QJsonObject{{u"error"_qs, true}} : doc.object();
-}
 
 const DataRows kRows{{1, 1.2345678901, -2.5}, {2, 3.0, 4.0}, {3, -0.0000000001, 1e6}};
 
@@ -151,7 +132,7 @@ void TestDataFiles::xlsxReadBack()
     QTemporaryDir dir;
     const QString file = dir.filePath(u"data.xlsx"_qs);
     writeWorkbook(file, kRows);
-    const QJsonObject book = readBack(u"openpyxl"_qs, uR"(
+    const QJsonObject book = readWithPython(u"openpyxl"_qs, uR"(
 import json, sys, openpyxl
 wb = openpyxl.load_workbook(sys.argv[1])
 ws = wb.worksheets[0]
@@ -159,7 +140,7 @@ print(json.dumps({"sheets": len(wb.worksheets), "active": wb.index(wb.active),
   "rows": [[c.value for c in r] for r in ws.iter_rows()],
   "align": [[c.alignment.horizontal for c in r] for r in ws.iter_rows()]}))
 )"_qs,
-                                      file);
+                                            file);
     if (book.isEmpty())
         QSKIP("python3-openpyxl is not installed");
     QVERIFY(!book.contains(u"error"_qs));
@@ -177,7 +158,7 @@ void TestDataFiles::xlsReadBack()
     QTemporaryDir dir;
     const QString file = dir.filePath(u"data.xls"_qs);
     writeWorkbook(file, kRows);
-    const QJsonObject book = readBack(u"xlrd"_qs, uR"(
+    const QJsonObject book = readWithPython(u"xlrd"_qs, uR"(
 import json, sys, xlrd
 wb = xlrd.open_workbook(sys.argv[1], formatting_info=True)
 ws = wb.sheet_by_index(0)
@@ -187,7 +168,7 @@ print(json.dumps({"biff": wb.biff_version, "sheets": wb.nsheets,
   "rows": [ws.row_values(r) for r in range(ws.nrows)],
   "align": [[align(r, c) for c in range(ws.ncols)] for r in range(ws.nrows)]}))
 )"_qs,
-                                      file);
+                                            file);
     if (book.isEmpty())
         QSKIP("python3-xlrd is not installed");
     QVERIFY(!book.contains(u"error"_qs));
@@ -211,13 +192,13 @@ void TestDataFiles::xlsxOfManyRowsReadBack()
     const QString file = dir.filePath(u"many.xlsx"_qs);
     writeWorkbook(file, rows, [&calls] { ++calls; });
     QVERIFY(calls >= rows.size());
-    const QJsonObject book = readBack(u"openpyxl"_qs, uR"(
+    const QJsonObject book = readWithPython(u"openpyxl"_qs, uR"(
 import json, sys, openpyxl
 ws = openpyxl.load_workbook(sys.argv[1], read_only=True).worksheets[0]
 rows = [[c for c in r] for r in ws.iter_rows(values_only=True)]
 print(json.dumps({"count": len(rows), "rows": rows}))
 )"_qs,
-                                      file);
+                                            file);
     if (book.isEmpty())
         QSKIP("python3-openpyxl is not installed");
     QVERIFY(!book.contains(u"error"_qs));
