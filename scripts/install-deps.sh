@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages MarLox needs to build, run, test and benchmark, when missing.
+# Packages come without their recommendations, so every one needed at run time is listed here,
+# fonts and data included.
 # Usage: scripts/install-deps.sh [--tests]
 set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev libqcustomplot-dev libqcustomplot2.1-qt6
-    libxlsxwriter-dev libgsf-1-dev libjpeg-dev zlib1g-dev
+    libgsf-1-dev libjpeg-dev zlib1g-dev
+    # Calibri's and Arial's metric twins, for the program's own texts.
     fonts-crosextra-carlito fonts-liberation2
+    # The shell that opens the help page and the web pages.
+    xdg-utils
 )
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(libbenchmark-dev python3-numpy python3-openpyxl python3-xlrd poppler-utils libwmf-bin)
+    packages+=(
+        libbenchmark-dev
+        # Readers of the saved files: /usr/bin/python3 with openpyxl (.xlsx), xlrd (.xls) and
+        # its own csv module; poppler (PDF); libwmf (WMF), which needs the URW base-35 fonts.
+        python3 python3-numpy python3-openpyxl python3-xlrd
+        poppler-utils libwmf-bin fonts-urw-base35
+    )
 fi
 
 missing=()
