@@ -1,5 +1,6 @@
 // The file writers of the data save: comma-delimited bytes, both workbook formats read back by
-// independent readers (openpyxl, xlrd), and the remembered-folder file.
+// independent readers (openpyxl, xlrd), the worksheets' row limits, the checked write path and
+// the remembered-folder file.
 #include "output/checked_file_writer.h"
 #include "output/csv_writer.h"
 #include "output/remembered_folder_writer.h"
@@ -133,10 +134,15 @@ void TestDataFiles::xlsxReadBack()
     const QString file = dir.filePath(u"data.xlsx"_qs);
     writeWorkbook(file, kRows);
     const QJsonObject book = readWithPython(u"openpyxl"_qs, uR"(
-import json, sys, openpyxl
+import json, sys, openpyxl, zipfile, xml.dom.minidom
+# The archive's checksums hold and every part is well-formed XML.
+with zipfile.ZipFile(sys.argv[1]) as z:
+    whole = z.testzip() is None
+    for name in z.namelist():
+        xml.dom.minidom.parseString(z.read(name))
 wb = openpyxl.load_workbook(sys.argv[1])
 ws = wb.worksheets[0]
-print(json.dumps({"sheets": len(wb.worksheets), "active": wb.index(wb.active),
+print(json.dumps({"whole": whole, "sheets": len(wb.worksheets), "active": wb.index(wb.active),
   "rows": [[c.value for c in r] for r in ws.iter_rows()],
   "align": [[c.alignment.horizontal for c in r] for r in ws.iter_rows()]}))
 )"_qs,
@@ -144,6 +150,7 @@ print(json.dumps({"sheets": len(wb.worksheets), "active": wb.index(wb.active),
     if (book.isEmpty())
         QSKIP("python3-openpyxl is not installed");
     QVERIFY(!book.contains(u"error"_qs));
+    QVERIFY(book[u"whole"_qs].toBool());
     QCOMPARE(book[u"sheets"_qs].toInt(), 3);
     QCOMPARE(book[u"active"_qs].toInt(), 0);
     compareWithRows(book[u"rows"_qs].toArray());
