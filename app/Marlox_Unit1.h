@@ -7,6 +7,7 @@
 #include "app/style_dialog_link.h"
 #include "cutscore/cut_consequences.h"
 #include "generation/bubble_table.h"
+#include "generation/cordat_view.h"
 #include "generation/regression_line.h"
 #include "generation/run_settings.h"
 #include "generation/sample.h"
@@ -94,9 +95,10 @@ public:
     // The style dialogs' side of a run; a neutral link until they are installed.
     void setStyleDialogLink(StyleDialogLink *link);
 
-    // True while "Compute" runs; commands that touch the sample wait for its end.
+    // True while "Compute" or a data save runs; commands that touch the sample wait for its end.
     bool isRunning() const { return m_running; }
-    // The longest time the last run went without letting the window process events, in ms.
+    // The longest time the last run or data save went without letting the window process
+    // events, in ms.
     qint64 lastRunLongestEventGap() const { return m_lastRunLongestEventGap; }
 
 public slots:
@@ -213,6 +215,7 @@ private:
     void emptyDataTable(int rowCount);
     void connectOutputCommands();
     void copyGrid(StringGrid *grid, const QString &notice);
+    void writeDataFile(const QString &fileName, bool commaDelimited);
     void connectGraphOutput();
     void saveGraph(Chart &chart, const QString &caption, const QString &defaultName);
     void printGraph(Chart &chart, const QString &caption);
@@ -253,6 +256,8 @@ private:
     int m_shownPage = 0;
     qint64 m_lastRunLongestEventGap = 0;
     int m_graphFileType = 1; // the graph save dialog's file type, kept for the next save
+    // The sample as the data table shows it, while it does; the data save reads it from here.
+    std::optional<marlox::CordatView> m_dataTableView;
 };
 
 // The one main window of the program, created first by the program body.

@@ -2,17 +2,21 @@
 // once with real axes and once with both axes whole numbers, beside the bare generation of the
 // same kind of sample (whole-number axes: mean 50, sd 10, bounds 0 and 100). Prints the time of
 // each, their ratio per sample drawn, the peak memory growth per case and the longest time the
-// window went without processing events.
+// window went without processing events. Then saves the real sample's data as .csv and .xlsx,
+// and as .xls, which refuses 10^6 cases, with the time of each save and its longest gap.
 #include "app/Marlox_Unit1.h"
 #include "app/program_windows.h"
 #include "bare_generation.h"
 #include "platform/dialog_service.h"
 #include "platform/string_grid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -35,8 +39,9 @@ public:
     QString saveFileName(const QString &, const QString &, const QStringList &,
                          SaveDialogOptions &) override
     {
-        return {};
+        return pathToSave;
     }
+    QString pathToSave;
     bool printerSetup(QPrinter &) override { return false; }
     void setClipboard(QMimeData *data) override { delete data; }
     void openWithShell(const QString &) override {}
@@ -82,6 +87,31 @@ void measure(TForm1 &window, bool integers)
     std::fflush(stdout);
 }
 
+void measureSaves(TForm1 &window, SilentDialogs &dialogs)
+{
+    const QTemporaryDir folder;
+    window.paths.lastdirpath = folder.path();
+    for (const char *extension : {"csv", "xlsx", "xls"}) {
+        dialogs.pathToSave = folder.filePath(QStringLiteral("data.") + QLatin1String(extension));
+        QElapsedTimer timer;
+        timer.start();
+        window.menuEntry("s_cordat")->trigger();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        if (!QFileInfo::exists(dialogs.pathToSave)) {
+            std::printf("save as .%s of %d cases refused after %.3f s\n", extension,
+                        window.spec.Samplesize, seconds);
+            continue;
+        }
+        // The last gap holds the file's commit, which waits for the disk.
+        std::printf("save as .%s of %d cases: %.3f s, %.1f MB; longest gap between event passes "
+                    "%lld ms (goal <= 50)\n",
+                    extension, window.spec.Samplesize, seconds,
+                    QFileInfo(dialogs.pathToSave).size() / 1e6,
+                    static_cast<long long>(window.lastRunLongestEventGap()));
+    }
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -94,6 +124,7 @@ int main(int argc, char *argv[])
         ProgramWindows windows;
         windows.mainWindow().show();
         measure(windows.mainWindow(), false);
+        measureSaves(windows.mainWindow(), dialogs);
         measure(windows.mainWindow(), true);
     }
     setDialogService(nullptr);

@@ -1,6 +1,7 @@
 // The "Compute" command of the main window: reset, read and check the settings, prepare,
 // generate the correlated sample, then show what the run found.
 #include "app/Marlox_Unit1.h"
+#include "app/run_lock.h"
 #include "generation/correlated_sample_generator.h"
 #include "graphs/graph_design.h"
 #include "kernel/random_deviates.h"
@@ -14,35 +15,6 @@
 #include "ui_Marlox_Unit1.h"
 
 using namespace marlox;
-
-// Keeps a run from being re-entered while it pumps events: the commands that read or change the
-// sample are off until the run ends, however it ends, and the progress indicator is switched off.
-class RunLock
-{
-public:
-    explicit RunLock(TForm1 &window) : m_window(window)
-    {
-        m_window.m_running = true;
-        m_window.ui->Compute->setEnabled(false);
-        m_window.ui->PageMenu->setEnabled(false);
-    }
-    ~RunLock()
-    {
-        m_window.ui->prog->setEnabled(false);
-        m_window.ui->prog->setVisible(false);
-        m_window.ui->PageMenu->setEnabled(true);
-        m_window.ui->Compute->setEnabled(true);
-        if (m_window.m_pump)
-            m_window.m_lastRunLongestEventGap = m_window.m_pump->longestGap();
-        m_window.m_pump = nullptr;
-        m_window.m_running = false;
-    }
-    RunLock(const RunLock &) = delete;
-    RunLock &operator=(const RunLock &) = delete;
-
-private:
-    TForm1 &m_window;
-};
 
 void TForm1::clear_all_series()
 {
@@ -78,6 +50,7 @@ void TForm1::Clear_Results()
 void TForm1::emptyDataTable(int rowCount)
 {
     // Emptying the cells also lets go of the view over the previous sample.
+    m_dataTableView.reset();
     StringGrid *table = ui->cordat;
     table->clearCells();
     table->setRowCount(rowCount);
@@ -91,9 +64,6 @@ void TForm1::ComputeClick()
     if (m_running)
         return;
     RunLock lock(*this);
-    EventPump pump;
-    pump.setBeforeProcessing([this] { ui->prog->repaintNow(); });
-    m_pump = &pump;
 
     resetForRun();
     readRunSettings();

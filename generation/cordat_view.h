@@ -24,6 +24,9 @@ struct CordatView
     // real axis and the nearest whole number on a whole-number axis; row N + 1, and any cell
     // outside the table, empty.
     QString text(int col, int row, const QLocale &locale = QLocale()) const;
+    // The number that text() reads as, without making the text: the case number, or X or Y
+    // rounded as shown; 0 for a header or empty cell. The data files take their values from here.
+    double value(int col, int row) const;
 };
 
 } // namespace marlox

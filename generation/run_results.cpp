@@ -12,8 +12,8 @@
 #include "generation/scatter_thinning.h"
 #include "graphs/graph_design.h"
 
-#include "platform/chart.h"
 #include "platform/bgr_color.h"
+#include "platform/chart.h"
 #include "platform/string_grid.h"
 #include "ui_Marlox_Unit1.h"
 
@@ -166,6 +166,7 @@ void TForm1::showDataTable()
     table->setRowCount(view.rowCount());
     table->setCellProvider(
         1, [view, table](int col, int row) { return view.text(col, row, table->locale()); });
+    m_dataTableView = view;
     for (int col = 0; col <= 2; ++col) {
         table->setColumnAlignment(col, Qt::AlignCenter);
         table->setAlignment(col, 0, Qt::AlignCenter);

@@ -1,6 +1,6 @@
 #include "output/csv_writer.h"
 
-#include "output/save_bytes.h"
+#include "output/checked_file_writer.h"
 
 namespace marlox {
 
@@ -17,23 +17,23 @@ QString csvField(const QString &text)
     return u'"' + escaped + u'"';
 }
 
-QByteArray csvBytes(const QList<QStringList> &rows)
+void writeCsvFile(const QString &fileName, const DataTexts &table, const SaveProgress &progress)
 {
-    QByteArray bytes("\xEF\xBB\xBF");
-    for (const QStringList &row : rows) {
-        QStringList fields;
-        fields.reserve(row.size());
-        for (const QString &text : row)
-            fields << csvField(text);
-        bytes += fields.join(u',').toUtf8();
-        bytes += "\r\n";
+    CheckedFileWriter file(fileName, progress);
+    file.write("\xEF\xBB\xBF");
+    QString line;
+    for (int row = 0; row < table.rowCount; ++row) {
+        line.clear();
+        for (int col = 0; col < table.columnCount; ++col) {
+            if (col > 0)
+                line += u',';
+            line += csvField(table.cell(col, row));
+        }
+        line += QStringLiteral("\r\n");
+        file.write(line.toUtf8());
+        reportProgress(progress);
     }
-    return bytes;
-}
-
-void writeCsvFile(const QString &fileName, const QList<QStringList> &rows)
-{
-    saveBytes(fileName, csvBytes(rows));
+    file.commit();
 }
 
 } // namespace marlox

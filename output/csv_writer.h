@@ -2,10 +2,11 @@
 // CR LF after every line.
 #pragma once
 
+#include "output/data_rows.h"
+#include "output/save_progress.h"
+
 #include <QByteArray>
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace marlox {
 
@@ -13,11 +14,10 @@ namespace marlox {
 // quoted (inner quotes doubled), any other text is written as it is.
 QString csvField(const QString &text);
 
-// The whole file: the byte-order mark, then each row's fields joined by commas.
-QByteArray csvBytes(const QList<QStringList> &rows);
-
-// Writes csvBytes(rows) to fileName; an existing file is replaced only once the new one is whole.
-// Throws PlatformError when the file cannot be written.
-void writeCsvFile(const QString &fileName, const QList<QStringList> &rows);
+// Writes every row of the table, the byte-order mark first, straight to the file (a large table
+// is never held as text); an existing file is replaced only once the new one is whole. Throws
+// PlatformError when the file cannot be written. progress is called after every row.
+void writeCsvFile(const QString &fileName, const DataTexts &table,
+                  const SaveProgress &progress = {});
 
 } // namespace marlox

@@ -1,8 +1,11 @@
-// The generated sample as the workbooks hold it: one row per case, read back from the data
-// table's texts, so the files carry the values rounded as the table shows them.
+// The data table as the data files take it: the numbers of the cases for a workbook, and the
+// texts of every row for the comma-delimited file. Both read what the table shows, so the files
+// carry the values rounded as on screen.
 #pragma once
 
 #include <QList>
+#include <QString>
+#include <functional>
 
 namespace marlox {
 
@@ -14,5 +17,13 @@ struct DataRow
 };
 
 using DataRows = QList<DataRow>;
+
+// The texts of a table, read one cell at a time so that a large table is never copied.
+struct DataTexts
+{
+    int rowCount = 0;
+    int columnCount = 0;
+    std::function<QString(int col, int row)> cell;
+};
 
 } // namespace marlox

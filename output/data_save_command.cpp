@@ -2,34 +2,45 @@
 // then the remembered folder.
 #include "app/Marlox_Unit1.h"
 
+#include "app/run_lock.h"
 #include "generation/fixed_point_text.h"
 #include "output/csv_writer.h"
 #include "output/remembered_folder_writer.h"
 #include "output/workbook_writer.h"
 #include "platform/dialog_service.h"
+#include "platform/progress_indicator.h"
 #include "platform/string_grid.h"
 
 namespace {
 
-QList<QStringList> tableTexts(const StringGrid &table)
+// The table's texts: made from the sample while the table shows it, else the grid's own cells.
+marlox::DataTexts tableTexts(const StringGrid &table,
+                             const std::optional<marlox::CordatView> &shown)
 {
-    QList<QStringList> rows;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < table.columnCount(); ++col)
-            cells << table.cell(col, row);
-        rows << cells;
+    if (shown) {
+        const QLocale locale = table.locale();
+        return {shown->rowCount(), marlox::CordatView::columnCount,
+                [view = *shown, locale](int col, int row) { return view.text(col, row, locale); }};
     }
-    return rows;
+    return {table.rowCount(), table.columnCount(),
+            [&table](int col, int row) { return table.cell(col, row); }};
 }
 
-// Cases 1 to n as the table shows them; an empty cell reads as 0.
-marlox::DataRows tableValues(const StringGrid &table, int n)
+// Cases 1 to n as the table shows them. From the sample, rounded as its texts show it; else
+// read from the grid's cells, where an empty cell reads as 0.
+marlox::DataRows tableValues(const StringGrid &table,
+                             const std::optional<marlox::CordatView> &shown, int n,
+                             const marlox::SaveProgress &progress)
 {
     marlox::DataRows rows;
     rows.reserve(n);
-    for (int i = 1; i <= n; ++i)
-        rows.append({table.ints(0, i), table.floats(1, i), table.floats(2, i)});
+    for (int i = 1; i <= n; ++i) {
+        if (shown)
+            rows.append({i <= shown->N ? i : 0, shown->value(1, i), shown->value(2, i)});
+        else
+            rows.append({table.ints(0, i), table.floats(1, i), table.floats(2, i)});
+        marlox::reportProgress(progress);
+    }
     return rows;
 }
 
@@ -51,10 +62,27 @@ void TForm1::s_cordatClick()
     fname = chosen;
     // The extension test looks at the last three characters only, case-sensitively.
     s1 = fname.right(3);
-    if (s1 == QStringLiteral("csv"))
-        marlox::writeCsvFile(fname, tableTexts(*cordat()));
-    else
-        marlox::writeWorkbook(fname, tableValues(*cordat(), spec.Samplesize));
+    writeDataFile(fname, s1 == QStringLiteral("csv"));
     marlox::rememberFolderOf(fname, paths);
     spath = paths.outpath;
+}
+
+void TForm1::writeDataFile(const QString &fileName, bool commaDelimited)
+{
+    // A sample too large for the worksheet is refused before any work.
+    if (!commaDelimited)
+        marlox::checkWorkbookFits(marlox::workbookFormatFor(fileName), spec.Samplesize);
+
+    // A large sample takes seconds: the window keeps painting and the progress indicator turns,
+    // while the commands that could change the sample are off.
+    RunLock lock(*this);
+    prog()->setEnabled(true);
+    prog()->setVisible(true);
+    lock.pump().processNow();
+    const marlox::SaveProgress progress = [&lock] { lock.pump().tick(); };
+    if (commaDelimited)
+        marlox::writeCsvFile(fileName, tableTexts(*cordat(), m_dataTableView), progress);
+    else
+        marlox::writeWorkbook(
+            fileName, tableValues(*cordat(), m_dataTableView, spec.Samplesize, progress), progress);
 }

@@ -3,6 +3,7 @@
 #include "output/clipping_paint_engine.h"
 #include "output/emf_paint_engine.h"
 #include "output/jpeg_writer.h"
+#include "output/save_bytes.h"
 #include "output/wmf_paint_engine.h"
 #include "platform/chart.h"
 #include "platform/platform_error.h"
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -139,11 +139,7 @@ QByteArray GraphFileWriter::encoded(GraphFileType type) const
 
 void GraphFileWriter::write(const QString &fileName, GraphFileType type) const
 {
-    const QByteArray bytes = encoded(type);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw PlatformError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    marlox::saveBytes(fileName, encoded(type));
 }
 
 void GraphFileWriter::print(QPrinter &printer) const

@@ -1,6 +1,8 @@
-// Every file the program saves goes through here: written to a temporary file beside the target
-// and renamed over it only when complete, so a failed save leaves the old file whole.
+// Saving a file whose contents are ready in memory, through the program's one checked write path
+// (output/checked_file_writer.h): a failed save leaves the old file whole.
 #pragma once
+
+#include "output/save_progress.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,6 +10,6 @@
 namespace marlox {
 
 // Throws PlatformError naming the file and the system's reason when it cannot be written.
-void saveBytes(const QString &fileName, const QByteArray &bytes);
+void saveBytes(const QString &fileName, const QByteArray &bytes, const SaveProgress &progress = {});
 
 } // namespace marlox

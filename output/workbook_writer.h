@@ -4,6 +4,7 @@
 #pragma once
 
 #include "output/data_rows.h"
+#include "output/save_progress.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,12 +17,21 @@ enum class WorkbookFormat { Xls, Xlsx };
 // its extension, the Office Open XML format.
 WorkbookFormat workbookFormatFor(const QString &fileName);
 
-// The file contents. Throws PlatformError when the rows exceed the format's row limit.
-QByteArray xlsWorkbookBytes(const DataRows &rows);
-QByteArray xlsxWorkbookBytes(const DataRows &rows);
+// The cases a worksheet of the format holds below its heading row.
+int workbookCaseLimit(WorkbookFormat format);
+
+// Throws PlatformError, saying how many cases the worksheet holds and which file types take
+// them, when caseCount cases do not fit; call it before any work on the data.
+void checkWorkbookFits(WorkbookFormat format, qint64 caseCount);
+
+// The file contents, made in memory. Throw PlatformError when the rows do not fit the format.
+// progress is called after every row.
+QByteArray xlsWorkbookBytes(const DataRows &rows, const SaveProgress &progress = {});
+QByteArray xlsxWorkbookBytes(const DataRows &rows, const SaveProgress &progress = {});
 
 // Writes the workbook in the format its name asks for; an existing file is replaced only once
 // the new one is whole. Throws PlatformError when it cannot be written.
-void writeWorkbook(const QString &fileName, const DataRows &rows);
+void writeWorkbook(const QString &fileName, const DataRows &rows,
+                   const SaveProgress &progress = {});
 
 } // namespace marlox

@@ -19,8 +19,6 @@ namespace marlox {
 
 namespace {
 
-constexpr int kXlsRowLimit = 65536;
-
 // Cell formats: 0 to 14 the style formats every workbook carries, 15 the default cell format,
 // 16 the centred format of column A.
 constexpr quint16 kDefaultXf = 15;
@@ -178,7 +176,7 @@ QByteArray globals(const QStringList &strings, const QList<quint32> &sheetOffset
     return w.bytes;
 }
 
-QByteArray sheet(const DataRows &rows, bool active)
+QByteArray sheet(const DataRows &rows, bool active, const SaveProgress &progress)
 {
     RecordWriter w;
     bof(w, 0x0010);
@@ -225,6 +223,7 @@ QByteArray sheet(const DataRows &rows, bool active)
             number(row, 1, kDefaultXf, data.x);
             number(row, 2, kDefaultXf, data.y);
             ++row;
+            reportProgress(progress);
         }
     }
     w.record(0x023E, [&] { // sheet window
@@ -240,10 +239,11 @@ QByteArray sheet(const DataRows &rows, bool active)
     return w.bytes;
 }
 
-QByteArray workbookStream(const DataRows &rows)
+QByteArray workbookStream(const DataRows &rows, const SaveProgress &progress)
 {
     const QStringList strings{QStringLiteral("Case"), QStringLiteral("X"), QStringLiteral("Y")};
-    const QList<QByteArray> sheets{sheet(rows, true), sheet(rows, false), sheet(rows, false)};
+    const QList<QByteArray> sheets{sheet(rows, true, progress), sheet(rows, false, progress),
+                                   sheet(rows, false, progress)};
     // The sheet offsets do not change the globals' length, so a first pass measures it.
     QList<quint32> offsets(sheets.size(), 0);
     const auto globalsLength = static_cast<quint32>(globals(strings, offsets).size());
@@ -271,13 +271,10 @@ template <typename T> struct GObjectRef
 
 } // namespace
 
-QByteArray xlsWorkbookBytes(const DataRows &rows)
+QByteArray xlsWorkbookBytes(const DataRows &rows, const SaveProgress &progress)
 {
-    if (rows.size() + 1 > kXlsRowLimit)
-        fail(QStringLiteral("%1 cases do not fit the %2 rows of an .xls worksheet")
-                 .arg(rows.size())
-                 .arg(kXlsRowLimit));
-    const QByteArray stream = workbookStream(rows);
+    checkWorkbookFits(WorkbookFormat::Xls, rows.size());
+    const QByteArray stream = workbookStream(rows, progress);
 
     GObjectRef<GsfOutput> memory{gsf_output_memory_new()};
     GObjectRef<GsfOutfile> container{gsf_outfile_msole_new(memory.object)};

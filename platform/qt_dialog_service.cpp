@@ -3,16 +3,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QUrl>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -39,6 +44,43 @@ QMessageBox::Icon messageBoxIcon(MessageIcon icon)
     }
     return QMessageBox::Information;
 }
+
+// Qt's own save dialog puts the extension of a file type the user picks in place of whatever
+// follows the last point of the name, so "MarLox dataset r = 0.500" became "MarLox dataset
+// r = 0.png". The name is kept as proposed or typed; the program's own rule adds the extension
+// afterwards. The name is noted when the user starts on the type box (before the box changes
+// the name) and put back once the type is chosen. A native dialog, which leaves names alone,
+// has neither box.
+class NameKeptOnTypeChoice : public QObject
+{
+public:
+    explicit NameKeptOnTypeChoice(QFileDialog &dialog)
+        : m_types(dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))),
+          m_name(dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+    {
+        if (!m_types || !m_name)
+            return;
+        m_types->installEventFilter(this);
+        connect(&dialog, &QFileDialog::filterSelected, this, [this] {
+            if (m_kept)
+                m_name->setText(*std::exchange(m_kept, std::nullopt));
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel)
+            m_kept = m_name->text();
+        return false;
+    }
+
+private:
+    QComboBox *m_types;
+    QLineEdit *m_name;
+    std::optional<QString> m_kept;
+};
 
 } // namespace
 
@@ -94,6 +136,7 @@ QString QtDialogService::saveFileName(const QString &folder, const QString &file
         dialog.selectNameFilter(filters.at(options.filterIndex - 1));
     dialog.setDefaultSuffix(options.defaultSuffix);
     dialog.selectFile(fileName);
+    const NameKeptOnTypeChoice keepName(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());

@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages MarLox needs to build, run, test and benchmark, when missing.
+# Packages come without their recommendations, so every one needed at run time is listed here,
+# fonts and data included.
 # Usage: scripts/install-deps.sh [--tests]
 set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev libqcustomplot-dev libqcustomplot2.1-qt6
-    libxlsxwriter-dev libgsf-1-dev libjpeg-dev zlib1g-dev
+    libgsf-1-dev libjpeg-dev zlib1g-dev
+    # Calibri's and Arial's metric twins, for the program's own texts.
     fonts-crosextra-carlito fonts-liberation2
+    # The shell that opens the help page and the web pages.
+    xdg-utils
 )
 if [[ "${1:-}" == "--tests" ]]; then
-    # The readers the graph tests render saved files with, and the fonts libwmf cannot run
-    # without.
-    packages+=(libbenchmark-dev python3-numpy python3-openpyxl python3-xlrd poppler-utils libwmf-bin
-               fonts-urw-base35 librsvg2-bin libreoffice-draw-nogui)
+    packages+=(
+        libbenchmark-dev
+        # Readers of the saved files: /usr/bin/python3 with openpyxl (.xlsx), xlrd (.xls) and
+        # its own csv module; poppler (PDF); libwmf (WMF), which needs the URW base-35 fonts;
+        # rsvg-convert (SVG); LibreOffice Draw (EMF).
+        python3 python3-numpy python3-openpyxl python3-xlrd
+        poppler-utils libwmf-bin fonts-urw-base35 librsvg2-bin libreoffice-draw-nogui
+    )
 fi
 
 missing=()

@@ -4,6 +4,8 @@
 #include "locale_cases.h"
 
 #include <QTest>
+#include <cmath>
+#include <random>
 #include <vector>
 
 using namespace marlox;
@@ -18,6 +20,8 @@ private slots:
     void cells_data();
     void cells();
     void shapeOfTheSmallestSample();
+    void valuesAreTheTextsReadBack_data();
+    void valuesAreTheTextsReadBack();
 };
 
 namespace {
@@ -105,6 +109,52 @@ void TestCordatView::shapeOfTheSmallestSample()
     QCOMPARE(view.text(2, 11), u"1"_s);
     for (int col = 0; col < 3; ++col)
         QCOMPARE(view.text(col, 12), QString());
+}
+
+void TestCordatView::valuesAreTheTextsReadBack_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("integers");
+    for (const QLocale &locale : testing::TextLocales()) {
+        QTest::addRow("%s / reals", qPrintable(locale.name())) << locale << false;
+        QTest::addRow("%s / whole numbers", qPrintable(locale.name())) << locale << true;
+    }
+}
+
+void TestCordatView::valuesAreTheTextsReadBack()
+{
+    // The data files take value() where the table shows text(): reading the text back must give
+    // exactly the same double, ties at the tenth decimal and values below it included.
+    QFETCH(QLocale, locale);
+    QFETCH(bool, integers);
+    std::vector<double> values{
+        0.0,  0.00048828125,      -0.00048828125,    0.5,       -2.5, 3.5, 1e-11, -1e-11,
+        -0.0, 12345678.123456789, -9876.54321098765, 1e15 + 0.5};
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> spread(-1000.0, 1000.0);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(spread(random));
+    // Index 0 is unused in the sample.
+    values.insert(values.begin(), 0.0);
+    const int n = int(values.size()) - 1;
+    const CordatView view{values, values, n, integers, integers};
+    for (int row = 1; row <= n; ++row) {
+        for (int col = 0; col < CordatView::columnCount; ++col) {
+            const QString text = view.text(col, row, locale);
+            bool ok = false;
+            const double read = locale.toDouble(text, &ok);
+            QVERIFY2(ok, qPrintable(text));
+            const double value = view.value(col, row);
+            QVERIFY2(value == read && std::signbit(value) == std::signbit(read),
+                     qPrintable(QStringLiteral("%1 read as %2, value %3")
+                                    .arg(text)
+                                    .arg(read, 0, 'g', 17)
+                                    .arg(value, 0, 'g', 17)));
+        }
+    }
+    // The header and the empty last row read as 0.
+    QCOMPARE(view.value(1, 0), 0.0);
+    QCOMPARE(view.value(2, n + 1), 0.0);
 }
 
 QTEST_GUILESS_MAIN(TestCordatView)

@@ -1,16 +1,18 @@
 // The file writers of the data save: comma-delimited bytes, both workbook formats read back by
-// independent readers (openpyxl, xlrd), and the remembered-folder file.
+// independent readers (openpyxl, xlrd), the worksheets' row limits, the checked write path and
+// the remembered-folder file.
+#include "output/checked_file_writer.h"
 #include "output/csv_writer.h"
 #include "output/remembered_folder_writer.h"
 #include "output/workbook_writer.h"
 #include "platform/platform_error.h"
+#include "support/python_reader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,25 +20,19 @@ using namespace marlox;
 
 namespace {
 
-// Runs a Python script on /usr/bin/python3 with the file name as its argument and returns the
-// JSON it prints; skips the test when the reader is not installed.
-QJsonObject readBack(const QString &module, const QString &script, const QString &file)
+const DataRows kRows{{1, 1.2345678901, -2.5}, {2, 3.0, 4.0}, {3, -0.0000000001, 1e6}};
+
+DataTexts textsOf(const QList<QStringList> &rows)
 {
-    QProcess probe;
-    probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), u"import "_qs + module});
-    probe.waitForFinished(-1);
-    if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        return {};
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file});
-    python.waitForFinished(-1);
-    const QJsonDocument doc = QJsonDocument::fromJson(python.readAllStandardOutput());
-    if (!doc.isObject())
-        qWarning() << python.readAllStandardError();
-    return doc.object().isEmpty() ? QJsonObject{{u"error"_qs, true}} : doc.object();
+    return {int(rows.size()), int(rows.value(0).size()),
+            [rows](int col, int row) { return rows[row][col]; }};
 }
 
-const DataRows kRows{{1, 1.2345678901, -2.5}, {2, 3.0, 4.0}, {3, -0.0000000001, 1e6}};
+QByteArray fileBytes(const QString &path)
+{
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
 
 // The header row, then kRows, exactly.
 void compareWithRows(const QJsonArray &rows)
@@ -65,7 +61,11 @@ private slots:
     void formatByExtension();
     void xlsxReadBack();
     void xlsReadBack();
+    void xlsxOfManyRowsReadBack();
     void failedSaveKeepsOldFile();
+    void rowLimits_data();
+    void rowLimits();
+    void checkedWritesArriveWhole();
     void rememberedFolder();
     void missingFixedFolder();
 };
@@ -99,9 +99,9 @@ void TestDataFiles::csvFileBytes()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(u"data.csv"_qs);
-    writeCsvFile(file, {{u"Case #"_qs, u"X"_qs, u"Y"_qs},
-                        {u"1"_qs, u"0,1234567890"_qs, u"ä"_qs},
-                        {QString(), QString(), QString()}});
+    writeCsvFile(file, textsOf({{u"Case #"_qs, u"X"_qs, u"Y"_qs},
+                                {u"1"_qs, u"0,1234567890"_qs, u"ä"_qs},
+                                {QString(), QString(), QString()}}));
     QFile in(file);
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll(), QByteArray("\xEF\xBB\xBF"
@@ -133,18 +133,24 @@ void TestDataFiles::xlsxReadBack()
     QTemporaryDir dir;
     const QString file = dir.filePath(u"data.xlsx"_qs);
     writeWorkbook(file, kRows);
-    const QJsonObject book = readBack(u"openpyxl"_qs, uR"(
-import json, sys, openpyxl
+    const QJsonObject book = readWithPython(u"openpyxl"_qs, uR"(
+import json, sys, openpyxl, zipfile, xml.dom.minidom
+# The archive's checksums hold and every part is well-formed XML.
+with zipfile.ZipFile(sys.argv[1]) as z:
+    whole = z.testzip() is None
+    for name in z.namelist():
+        xml.dom.minidom.parseString(z.read(name))
 wb = openpyxl.load_workbook(sys.argv[1])
 ws = wb.worksheets[0]
-print(json.dumps({"sheets": len(wb.worksheets), "active": wb.index(wb.active),
+print(json.dumps({"whole": whole, "sheets": len(wb.worksheets), "active": wb.index(wb.active),
   "rows": [[c.value for c in r] for r in ws.iter_rows()],
   "align": [[c.alignment.horizontal for c in r] for r in ws.iter_rows()]}))
 )"_qs,
-                                      file);
+                                            file);
     if (book.isEmpty())
         QSKIP("python3-openpyxl is not installed");
     QVERIFY(!book.contains(u"error"_qs));
+    QVERIFY(book[u"whole"_qs].toBool());
     QCOMPARE(book[u"sheets"_qs].toInt(), 3);
     QCOMPARE(book[u"active"_qs].toInt(), 0);
     compareWithRows(book[u"rows"_qs].toArray());
@@ -159,7 +165,7 @@ void TestDataFiles::xlsReadBack()
     QTemporaryDir dir;
     const QString file = dir.filePath(u"data.xls"_qs);
     writeWorkbook(file, kRows);
-    const QJsonObject book = readBack(u"xlrd"_qs, uR"(
+    const QJsonObject book = readWithPython(u"xlrd"_qs, uR"(
 import json, sys, xlrd
 wb = xlrd.open_workbook(sys.argv[1], formatting_info=True)
 ws = wb.sheet_by_index(0)
@@ -169,7 +175,7 @@ print(json.dumps({"biff": wb.biff_version, "sheets": wb.nsheets,
   "rows": [ws.row_values(r) for r in range(ws.nrows)],
   "align": [[align(r, c) for c in range(ws.ncols)] for r in range(ws.nrows)]}))
 )"_qs,
-                                      file);
+                                            file);
     if (book.isEmpty())
         QSKIP("python3-xlrd is not installed");
     QVERIFY(!book.contains(u"error"_qs));
@@ -180,6 +186,38 @@ print(json.dumps({"biff": wb.biff_version, "sheets": wb.nsheets,
     const QJsonArray align = book[u"align"_qs].toArray();
     QCOMPARE(align[0].toArray(), (QJsonArray{2, 0, 0}));
     QCOMPARE(align[3].toArray(), (QJsonArray{2, 0, 0}));
+}
+
+void TestDataFiles::xlsxOfManyRowsReadBack()
+{
+    // Enough rows for the worksheet to be compressed in many pieces.
+    DataRows rows;
+    for (int i = 1; i <= 20000; ++i)
+        rows.append({i, i / 7.0, -1e5 + i * 0.0123456789});
+    int calls = 0;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"many.xlsx"_qs);
+    writeWorkbook(file, rows, [&calls] { ++calls; });
+    QVERIFY(calls >= rows.size());
+    const QJsonObject book = readWithPython(u"openpyxl"_qs, uR"(
+import json, sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1], read_only=True).worksheets[0]
+rows = [[c for c in r] for r in ws.iter_rows(values_only=True)]
+print(json.dumps({"count": len(rows), "rows": rows}))
+)"_qs,
+                                            file);
+    if (book.isEmpty())
+        QSKIP("python3-openpyxl is not installed");
+    QVERIFY(!book.contains(u"error"_qs));
+    QCOMPARE(book[u"count"_qs].toInt(), rows.size() + 1);
+    const QJsonArray read = book[u"rows"_qs].toArray();
+    for (int i = 0; i < rows.size(); ++i) {
+        const QJsonArray row = read[i + 1].toArray();
+        // JSON keeps a double's shortest text, so equality is exact.
+        QCOMPARE(row[0].toDouble(), rows[i].caseNumber);
+        QCOMPARE(row[1].toDouble(), rows[i].x);
+        QCOMPARE(row[2].toDouble(), rows[i].y);
+    }
 }
 
 void TestDataFiles::failedSaveKeepsOldFile()
@@ -196,7 +234,84 @@ void TestDataFiles::failedSaveKeepsOldFile()
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll(), before);
     QVERIFY_THROWS_EXCEPTION(PlatformError,
-                             writeCsvFile(dir.filePath(u"gone/data.csv"_qs), {{u"x"_qs}}));
+                             writeCsvFile(dir.filePath(u"gone/data.csv"_qs), textsOf({{u"x"_qs}})));
+}
+
+void TestDataFiles::rowLimits_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("cases");
+    QTest::addColumn<QString>("message"); // empty: they fit
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow(".xls full") << english << "a.xls" << qint64(65535) << QString();
+    QTest::newRow(".xls one more")
+        << english << "a.xls" << qint64(65536)
+        << "65,536 cases do not fit an .xls worksheet, which holds 65,535 cases below its heading "
+           "row; save them as .xlsx or .csv";
+    QTest::newRow(".xls, German grouping")
+        << german << "a.xls" << qint64(100000)
+        << "100.000 cases do not fit an .xls worksheet, which holds 65.535 cases below its "
+           "heading row; save them as .xlsx or .csv";
+    QTest::newRow(".xls, too many for .xlsx as well")
+        << english << "a.XLS" << qint64(10000000)
+        << "10,000,000 cases do not fit an .xls worksheet, which holds 65,535 cases below its "
+           "heading row; save them as .csv";
+    QTest::newRow(".xlsx full") << english << "a.xlsx" << qint64(1048575) << QString();
+    QTest::newRow(".xlsx one more")
+        << english << "a.xlsx" << qint64(1048576)
+        << "1,048,576 cases do not fit an .xlsx worksheet, which holds 1,048,575 cases below its "
+           "heading row; save them as .csv";
+    QTest::newRow("any other name, German grouping")
+        << german << "MarLox dataset r = 0,500" << qint64(10000000)
+        << "10.000.000 cases do not fit an .xlsx worksheet, which holds 1.048.575 cases below its "
+           "heading row; save them as .csv";
+}
+
+void TestDataFiles::rowLimits()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, name);
+    QFETCH(qint64, cases);
+    QFETCH(QString, message);
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    QString thrown;
+    try {
+        checkWorkbookFits(workbookFormatFor(name), cases);
+    } catch (const PlatformError &error) {
+        thrown = error.message();
+    }
+    QCOMPARE(thrown, message);
+}
+
+void TestDataFiles::checkedWritesArriveWhole()
+{
+    // Pieces smaller and larger than the writer's chunks, in every order.
+    QByteArray expected;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"pieces.bin"_qs);
+    int chunks = 0;
+    {
+        CheckedFileWriter writer(file, [&chunks] { ++chunks; });
+        for (int piece = 0; piece < 200; ++piece) {
+            const QByteArray bytes(piece % 3 == 0 ? 150000 : 7 * piece, char('a' + piece % 26));
+            writer.write(bytes);
+            expected += bytes;
+        }
+        QVERIFY(!QFile::exists(file)); // nothing in place before the commit
+        writer.commit();
+    }
+    QCOMPARE(fileBytes(file), expected);
+    QVERIFY(chunks >= expected.size() / (64 * 1024));
+    // A writer that is not committed leaves the old file as it was, and no other file.
+    {
+        CheckedFileWriter writer(file);
+        writer.write(QByteArray(200000, 'x'));
+    }
+    QCOMPARE(fileBytes(file), expected);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"pieces.bin"_qs});
 }
 
 void TestDataFiles::rememberedFolder()

@@ -3,11 +3,11 @@
 // printer and is read back with poppler (page size, the graph's rectangle in pixels, text sizes).
 // The current printer it changes is the one the next preview and the table prints use.
 #include "main_window_fixture.h"
-#include "menu_clicks.h"
 #include "output/print_page_view.h"
 #include "platform/chart.h"
 #include "platform/print_document.h"
 #include "platform/string_grid.h"
+#include "user_actions.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -196,7 +196,8 @@ private:
     }
     void choose(const char *entry)
     {
-        chooseMenuEntry(w().control<QToolButton>("Printbutton"), w().menuEntry(entry));
+        QVERIFY(
+            user::chooseMenuEntry(w().control<QToolButton>("Printbutton"), w().menuEntry(entry)));
     }
     // Opens the preview of entry and runs use on it, expecting the dialogs that come meanwhile;
     // the service closes it afterwards if use left it open.

@@ -3,12 +3,16 @@
 #include "cutscore/comparison_panel.h"
 #include "generation/cordat_view.h"
 #include "main_window_fixture.h"
-#include "menu_clicks.h"
 #include "platform/notice_box.h"
+#include "platform/progress_indicator.h"
 #include "platform/string_grid.h"
+#include "python_reader.h"
+#include "user_actions.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -57,6 +61,11 @@ private slots:
     void csvOfTheDataTable();
     void workbookByTheLastThreeCharacters();
     void missingFixedFolderAfterTheDataFile();
+    void savedFileHoldsWhatTheTableShows_data();
+    void savedFileHoldsWhatTheTableShows();
+    void longSaveKeepsTheWindowPainting_data();
+    void longSaveKeepsTheWindowPainting();
+    void tooManyCasesRefusedBeforeAnyWork();
     void printSetupTables();
     void printCutScoreTables();
     void failedTablePrintShowsNoNotice_data();
@@ -94,6 +103,37 @@ private:
             fixture.dialogs.expect(DialogKind::Error);
         fixture.dialogs.pathsToSave = {path};
         fixture.window->menuEntry("s_cordat")->trigger();
+    }
+
+    // A run as the user makes it: the specification typed, then a click on "Compute".
+    void compute(int cases, bool integers = false)
+    {
+        TForm1 &w = *fixture.window;
+        const QStringList axis{u"50"_qs, u"10"_qs, u"0"_qs, u"100"_qs};
+        for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
+            grid->setCheckBoxState(1, 6, integers);
+            if (integers)
+                for (int row = 1; row <= 4; ++row)
+                    grid->setCell(1, row, axis[row - 1]);
+        }
+        w.xgridCheckBoxClick();
+        w.ygridCheckBoxClick();
+        w.sgrid()->setCell(1, 1, QLocale().toString(0.5));
+        w.sgrid()->setCell(1, 2, QString::number(cases));
+        w.sgrid()->setCell(1, 4, u"100000"_qs);
+        QTest::mouseClick(w.computeButton(), Qt::LeftButton);
+        QCOMPARE(w.sample.size(), cases);
+    }
+    // "The Correlated Data" chosen from the Save menu, the dialog answering path.
+    void saveThroughTheMenu(const QString &path, bool failing = false)
+    {
+        fixture.dialogs.expect(DialogKind::Save);
+        if (failing)
+            fixture.dialogs.expect(DialogKind::Error);
+        fixture.dialogs.pathsToSave = {path};
+        TForm1 &w = *fixture.window;
+        QVERIFY(user::chooseMenuEntry(w.control<QToolButton>("AdvGlowMenuButton2"),
+                                      w.menuEntry("s_cordat")));
     }
 
     MainWindowFixture fixture;
@@ -224,6 +264,156 @@ void TestOutputCommands::missingFixedFolderAfterTheDataFile()
     QVERIFY(!QFileInfo::exists(w.paths.lastdirpath));
 }
 
+void TestOutputCommands::savedFileHoldsWhatTheTableShows_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("integers");
+    QTest::addColumn<QString>("extension");
+    for (const QLocale &locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German)}) {
+        for (const bool integers : {false, true}) {
+            for (const char *extension : {"csv", "xls", "xlsx"}) {
+                QTest::addRow("%s, %s, .%s", qPrintable(locale.name()),
+                              integers ? "whole numbers" : "reals", extension)
+                    << locale << integers << QString::fromLatin1(extension);
+            }
+        }
+    }
+}
+
+void TestOutputCommands::savedFileHoldsWhatTheTableShows()
+{
+    // The files take their numbers from the sample, not from the table's texts: what a reader
+    // finds must still be exactly what the table shows.
+    QFETCH(QLocale, locale);
+    QFETCH(bool, integers);
+    QFETCH(QString, extension);
+    openWindow(locale);
+    compute(300, integers);
+    const QString file = dir->filePath(u"run."_qs + extension);
+    saveThroughTheMenu(file);
+    const StringGrid &table = *fixture.window->cordat();
+
+    if (extension == u"csv") {
+        const QJsonObject read = readWithPython(u"csv"_qs, uR"(
+import csv, json, sys
+with open(sys.argv[1], encoding="utf-8-sig", newline="") as f:
+    print(json.dumps({"rows": list(csv.reader(f))}))
+)"_qs,
+                                                file);
+        const QJsonArray rows = read[u"rows"_qs].toArray();
+        QCOMPARE(rows.size(), table.rowCount());
+        for (int row = 0; row < table.rowCount(); ++row)
+            for (int col = 0; col < 3; ++col)
+                QCOMPARE(rows[row].toArray()[col].toString(), table.cell(col, row));
+        return;
+    }
+    const QString script = extension == u"xls" ? uR"(
+import json, sys, xlrd
+ws = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)
+print(json.dumps({"rows": [ws.row_values(r) for r in range(ws.nrows)]}))
+)"_qs
+                                               : uR"(
+import json, sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1], read_only=True).worksheets[0]
+print(json.dumps({"rows": [list(r) for r in ws.iter_rows(values_only=True)]}))
+)"_qs;
+    const QString module = extension == u"xls" ? u"xlrd"_qs : u"openpyxl"_qs;
+    const QJsonObject read = readWithPython(module, script, file);
+    if (read.isEmpty())
+        QSKIP(qPrintable(module + u" is not installed"_qs));
+    const QJsonArray rows = read[u"rows"_qs].toArray();
+    // The heading row, then one row per case; not the table's empty last row.
+    QCOMPARE(rows.size(), table.rowCount() - 1);
+    QCOMPARE(rows[0].toArray(), (QJsonArray{u"Case"_qs, u"X"_qs, u"Y"_qs}));
+    for (int row = 1; row < rows.size(); ++row) {
+        for (int col = 0; col < 3; ++col) {
+            bool ok = false;
+            const double shown = locale.toDouble(table.cell(col, row), &ok);
+            QVERIFY(ok);
+            // JSON keeps the shortest text of a double, so this equality is exact.
+            QCOMPARE(rows[row].toArray()[col].toDouble(), shown);
+        }
+    }
+}
+
+void TestOutputCommands::longSaveKeepsTheWindowPainting_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<int>("cases");
+    QTest::newRow(".csv") << "csv" << 300000;
+    QTest::newRow(".xlsx") << "xlsx" << 300000;
+    QTest::newRow(".xls, as many cases as it holds") << "xls" << 65535;
+}
+
+void TestOutputCommands::longSaveKeepsTheWindowPainting()
+{
+    QFETCH(QString, extension);
+    QFETCH(int, cases);
+    TForm1 &w = *fixture.window;
+    compute(cases);
+    QVERIFY(!w.prog()->isVisible());
+
+    // A timer of the window's own event loop: it fires during the save only if the save lets
+    // the window process events. Each time it looks at what the user sees.
+    int passesDuringSave = 0;
+    bool indicatorPainted = false;
+    bool commandsOff = true;
+    QTimer watch;
+    watch.setInterval(1);
+    connect(&watch, &QTimer::timeout, [&] {
+        if (!w.isRunning())
+            return;
+        ++passesDuringSave;
+        commandsOff = commandsOff && !w.computeButton()->isEnabled() &&
+                      !w.control<QToolButton>("AdvGlowMenuButton2")->isEnabled();
+        const QImage shown = w.prog()->grab().toImage();
+        for (int y = 0; y < shown.height() && !indicatorPainted; ++y)
+            for (int x = 0; x < shown.width() && !indicatorPainted; ++x)
+                indicatorPainted =
+                    shown.pixelColor(x, y).blue() > shown.pixelColor(x, y).red() + 60;
+    });
+    watch.start();
+    const QString file = dir->filePath(u"large."_qs + extension);
+    saveThroughTheMenu(file);
+    watch.stop();
+
+    QVERIFY(QFileInfo(file).size() > cases);
+    QVERIFY2(passesDuringSave >= 2, qPrintable(QString::number(passesDuringSave)));
+    QVERIFY(indicatorPainted);
+    QVERIFY(commandsOff);
+    // Afterwards the indicator is gone and the commands are back.
+    QVERIFY(!w.prog()->isVisible());
+    QVERIFY(!w.isRunning());
+    QVERIFY(w.computeButton()->isEnabled());
+    QVERIFY(w.control<QToolButton>("AdvGlowMenuButton2")->isEnabled());
+}
+
+void TestOutputCommands::tooManyCasesRefusedBeforeAnyWork()
+{
+    // The table holds a cell that cannot be read as a number: reading the table first would end
+    // with the grid's message instead of the refusal.
+    TForm1 &w = *fixture.window;
+    loadSample({1, 2}, {3, 4});
+    w.cordat()->setCellProvider(1, {});
+    w.cordat()->setCell(1, 1, u"not a number"_qs);
+    w.spec.Samplesize = 70000;
+    const QString file = dir->filePath(u"run.xls"_qs);
+    saveThroughTheMenu(file, true);
+    QCOMPARE(fixture.dialogs.shown.last().text,
+             u"70,000 cases do not fit an .xls worksheet, which holds 65,535 cases below its "
+             "heading row; save them as .xlsx or .csv"_qs);
+    QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(QDir(dir->filePath(u"fixed"_qs)).entryList(QDir::Files).isEmpty());
+
+    w.spec.Samplesize = 10000000;
+    saveThroughTheMenu(dir->filePath(u"run.xlsx"_qs), true);
+    QCOMPARE(fixture.dialogs.shown.last().text,
+             u"10,000,000 cases do not fit an .xlsx worksheet, which holds 1,048,575 cases below "
+             "its heading row; save them as .csv"_qs);
+    QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
+}
+
 void TestOutputCommands::printSetupTables()
 {
     TForm1 &w = *fixture.window;
@@ -303,7 +493,8 @@ void TestOutputCommands::failedTablePrintShowsNoNotice()
     fixture.dialogs.printOutputFolder = dir->filePath(u"missing"_qs);
     fixture.dialogs.expect(DialogKind::Print);
     fixture.dialogs.expect(DialogKind::Error);
-    chooseMenuEntry(w.control<QToolButton>("Printbutton"), w.menuEntry(qPrintable(entry)));
+    QVERIFY(user::chooseMenuEntry(w.control<QToolButton>("Printbutton"),
+                                  w.menuEntry(qPrintable(entry))));
     QCOMPARE(fixture.dialogs.shown.last().kind, DialogKind::Error);
     QCOMPARE(fixture.dialogs.shown.last().text, message.arg(dir->path()));
     QVERIFY(fixture.dialogs.printedFiles.isEmpty());

@@ -187,24 +187,29 @@ bool chooseMenuEntry(QToolButton *button, const QString &caption, Where where)
 {
     if (!button || !button->menu())
         return fail(describe(button) + QStringLiteral(" has no menu"), where);
-    QMenu *menu = button->menu();
-    QAction *entry = nullptr;
-    for (QAction *action : menu->actions()) {
+    for (QAction *action : button->menu()->actions()) {
         if (!action->isSeparator() && captionOf(action->text()) == captionOf(caption))
-            entry = action;
+            return chooseMenuEntry(button, action, where);
     }
-    if (!entry)
-        return fail(QStringLiteral("no menu entry \"%1\"").arg(caption), where);
+    return fail(QStringLiteral("no menu entry \"%1\"").arg(caption), where);
+}
+
+bool chooseMenuEntry(QToolButton *button, QAction *entry, Where where)
+{
+    if (!button || !button->menu() || !entry)
+        return fail(describe(button) + QStringLiteral(" has no such menu entry"), where);
     if (!reachable(button, button->rect(), where))
         return false;
+    QMenu *menu = button->menu();
     // The menu runs its own event loop: the entry is clicked from inside it.
     bool done = false;
     QString problem;
     QTimer::singleShot(0, menu, [&] {
         if (!QTest::qWaitForWindowExposed(menu))
             problem = QStringLiteral("the menu did not open");
-        else if (!entry->isEnabled())
-            problem = QStringLiteral("the menu entry \"%1\" is disabled").arg(caption);
+        else if (!entry->isEnabled() || !menu->actionGeometry(entry).isValid())
+            problem = QStringLiteral("the menu entry \"%1\" cannot be chosen")
+                          .arg(captionOf(entry->text()));
         else
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
         if (menu->isVisible())

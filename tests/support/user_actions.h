@@ -15,6 +15,7 @@
 #include <source_location>
 
 class QAbstractButton;
+class QAction;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -36,6 +37,7 @@ bool clickButton(QWidget *root, const QString &caption, Where where = Where::cur
 bool clickTab(QTabWidget *tabs, const QString &caption, Where where = Where::current());
 // Opens the tool button's drop-down menu with a click and clicks the entry with that caption.
 bool chooseMenuEntry(QToolButton *button, const QString &caption, Where where = Where::current());
+bool chooseMenuEntry(QToolButton *button, QAction *entry, Where where = Where::current());
 
 // Grid cells as the user reaches them: scrolled into view, then clicked.
 bool clickGridCell(StringGrid *grid, int col, int row, Qt::MouseButton button = Qt::LeftButton,

@@ -1,0 +1,178 @@
+// The real save dialog (Qt's own file dialog), driven as a user drives it: the proposed or typed
+// name stays whole when a file type is picked in the type box, by keyboard or by mouse, and the
+// graph save then adds the type's extension to that whole name, so runs at different
+// correlations never propose the same file.
+#include "generation/fixed_point_text.h"
+#include "main_window_fixture.h"
+#include "output/graph_file_writer.h"
+#include "platform/qt_dialog_service.h"
+#include "platform/string_grid.h"
+#include "user_actions.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+// How the user picks the file type.
+enum class Picking { Keyboard, Mouse };
+
+// Waits for the save dialog to come up, then lets act work on it.
+void whenDialogShows(const std::function<void(QFileDialog &)> &act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(*dialog);
+    });
+    poll->start();
+}
+
+// Picks file type number type (from 1) in the dialog's type box, as the user would.
+void pickType(QFileDialog &dialog, int type, Picking picking)
+{
+    auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    if (picking == Picking::Keyboard) {
+        types->setFocus();
+        const int from = types->currentIndex();
+        for (int step = from; step < type - 1; ++step)
+            QTest::keyClick(types, Qt::Key_Down);
+        for (int step = from; step > type - 1; --step)
+            QTest::keyClick(types, Qt::Key_Up);
+    } else {
+        QTest::mouseClick(types, Qt::LeftButton);
+        QAbstractItemView *list = types->view();
+        QTRY_VERIFY(list->isVisible());
+        // A release right after the list opens counts as the end of the opening click.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const QRect item = list->visualRect(list->model()->index(type - 1, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    }
+    QTRY_COMPARE(types->currentIndex(), type - 1);
+}
+
+QLineEdit *nameField(QFileDialog &dialog)
+{
+    return dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+}
+
+} // namespace
+
+class TestQtDialogService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nameStaysWholeWhenATypeIsPicked_data();
+    void nameStaysWholeWhenATypeIsPicked();
+    void graphSavesOfTwoRunsGetTwoNames();
+};
+
+void TestQtDialogService::nameStaysWholeWhenATypeIsPicked_data()
+{
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("typed"); // empty: the proposed name is kept
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("picking");
+    const int png = static_cast<int>(GraphFileType::Png);
+    for (const Picking picking : {Picking::Keyboard, Picking::Mouse}) {
+        const char *how = picking == Picking::Keyboard ? "keyboard" : "mouse";
+        QTest::addRow("proposed name with the decimals of r, %s", how)
+            << "MarLox dataset r = 0.500" << QString() << png << int(picking);
+        QTest::addRow("typed name with another extension, %s", how)
+            << "MarLox dataset r = 0.500"
+            << "plot.jpg" << png << int(picking);
+    }
+    QTest::newRow("a negative r, the last type")
+        << "MarLox cut-score plot, dataset r = -0.250" << QString()
+        << static_cast<int>(GraphFileType::Pdf) << int(Picking::Keyboard);
+}
+
+void TestQtDialogService::nameStaysWholeWhenATypeIsPicked()
+{
+    QFETCH(QString, proposed);
+    QFETCH(QString, typed);
+    QFETCH(int, type);
+    QFETCH(int, picking);
+    QTemporaryDir dir;
+    QtDialogService service;
+    SaveDialogOptions options{u"Save the Scatterplot"_qs, 1, QString()};
+    QString nameAfterPicking;
+    whenDialogShows([&](QFileDialog &dialog) {
+        QLineEdit *name = nameField(dialog);
+        QVERIFY(name);
+        QCOMPARE(name->text(), proposed);
+        if (!typed.isEmpty()) {
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, typed);
+        }
+        pickType(dialog, type, static_cast<Picking>(picking));
+        nameAfterPicking = name->text();
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const QString chosen = service.saveFileName(dir.path(), proposed, graphFileFilters(), options);
+    const QString expected = typed.isEmpty() ? proposed : typed;
+    QCOMPARE(nameAfterPicking, expected);
+    QCOMPARE(chosen, dir.filePath(expected));
+    QCOMPARE(options.filterIndex, type);
+}
+
+void TestQtDialogService::graphSavesOfTwoRunsGetTwoNames()
+{
+    // Through the main window: two runs, each graph saved as PNG with the proposed name.
+    MainWindowFixture fixture;
+    fixture.open();
+    QtDialogService real;
+    setDialogService(&real);
+    const auto restore = qScopeGuard([&] { setDialogService(&fixture.dialogs); });
+    TForm1 &w = *fixture.window;
+    real.setOwner(&w);
+    QTemporaryDir dir;
+    w.paths.outpath = dir.path();
+    w.paths.lastdirpath = dir.path();
+
+    QStringList expected;
+    for (const char *r : {"0.3", "0.5"}) {
+        w.sgrid()->setCell(1, 1, QString::fromLatin1(r));
+        w.sgrid()->setCell(1, 2, u"200"_qs);
+        w.sgrid()->setCell(1, 4, u"100000"_qs);
+        w.ComputeClick();
+        const QString name =
+            u"MarLox dataset r = "_qs + marlox::FixedPointText(w.stats.r_comp, 5, 3);
+        QString shown;
+        whenDialogShows([&](QFileDialog &dialog) {
+            shown = nameField(dialog)->text();
+            pickType(dialog, static_cast<int>(GraphFileType::Png), Picking::Keyboard);
+            QTest::keyClick(nameField(dialog), Qt::Key_Return);
+        });
+        QVERIFY(user::chooseMenuEntry(w.control<QToolButton>("AdvGlowMenuButton2"),
+                                      w.menuEntry("s_splot")));
+        QCOMPARE(shown, name);
+        expected << name + u".png"_qs;
+    }
+    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    files.removeAll(u"lastdir.txt"_qs);
+    expected.sort();
+    QCOMPARE(files, expected);
+    QCOMPARE(expected.removeDuplicates(), 0);
+    QVERIFY(QImage(dir.filePath(expected[0])).width() > 0);
+}
+
+QTEST_MAIN(TestQtDialogService)
+#include "tst_qt_dialog_service.moc"

@@ -1,0 +1,29 @@
+// Reading a saved file with a real reader that Debian has: a Python script on /usr/bin/python3
+// (the interpreter that sees Debian's python3-openpyxl and python3-xlrd) gets the file name as its
+// argument and prints JSON.
+#pragma once
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+
+// The JSON object the script printed; {"error": true} when it printed none; an empty object when
+// the module is not installed (the caller skips then).
+inline QJsonObject readWithPython(const QString &module, const QString &script, const QString &file)
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    QProcess probe;
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ") + module});
+    probe.waitForFinished(-1);
+    if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return {};
+    QProcess run;
+    run.start(python, {QStringLiteral("-c"), script, file});
+    run.waitForFinished(-1);
+    const QJsonDocument doc = QJsonDocument::fromJson(run.readAllStandardOutput());
+    if (!doc.isObject())
+        qWarning() << run.readAllStandardError();
+    return doc.object().isEmpty() ? QJsonObject{{QStringLiteral("error"), true}} : doc.object();
+}
