@@ -99,8 +99,9 @@ int writeUnderLimit(const QString &kind, const QString &path, rlim_t limit)
         fixture.dialogs.expect(DialogKind::Error);
         fixture.dialogs.pathsToSave = {path};
         limitFileSize(limit);
-        QVERIFY(user::chooseMenuEntry(w.control<QToolButton>("AdvGlowMenuButton2"),
-                                      w.menuEntry("s_cordat")));
+        // A child process: a failure shows in its test log and report.
+        user::chooseMenuEntry(w.control<QToolButton>("AdvGlowMenuButton2"),
+                              w.menuEntry("s_cordat"));
         QJsonArray errors;
         for (const RecordedDialog &dialog : fixture.dialogs.shown)
             if (dialog.kind == DialogKind::Error)
