@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/string_grid.h"
+#include "user_actions.h"
 
 #include <QStringList>
 
@@ -14,6 +15,22 @@ inline void FillColumn(StringGrid &grid, int col, int firstRow, const QString &t
     const QStringList parts = texts.split(QLatin1Char('|'));
     for (int i = 0; i < parts.size(); ++i)
         grid.setCell(col, firstRow + i, parts[i]);
+}
+
+// Types the parts of "a|b|c" into [col,firstRow], [col,firstRow + 1], ... as a user does, cell by
+// cell; an empty part empties its cell, and a cell that already shows its part is left alone.
+// False, with the test failed, when a cell takes no typing.
+inline bool TypeColumn(StringGrid &grid, int col, int firstRow, const QString &texts,
+                       user::Where where = user::Where::current())
+{
+    const QStringList parts = texts.split(QLatin1Char('|'));
+    for (int i = 0; i < parts.size(); ++i) {
+        if (grid.cell(col, firstRow + i) == parts[i])
+            continue;
+        if (!user::typeIntoCell(&grid, col, firstRow + i, parts[i], where))
+            return false;
+    }
+    return true;
 }
 
 inline QString ColumnText(const StringGrid &grid, int col, int firstRow, int lastRow)

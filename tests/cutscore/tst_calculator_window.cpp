@@ -14,10 +14,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 
 using testing::ColumnText;
 using testing::FillColumn;
 using testing::InLocale;
+using testing::TypeColumn;
 
 namespace {
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
@@ -72,37 +74,34 @@ private:
     {
         fixture.open(locale);
         panel = std::make_unique<ComparisonPanel>();
-        Form7->setComparison(panel.get());
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
     }
-    // Shows the calculator for the tests whose bgrid rows 1 to 4 are given; "" leaves a test out.
-    void showFor(const QString &test1, const QString &test2)
+    // Types the tests' rows 1 to 4 into the comparison grid ("" leaves a test blank, out of use)
+    // and presses "Create Cut-Scores", which shows the calculator; act runs while it is open.
+    void showFor(const QString &test1, const QString &test2, const std::function<void()> &act)
     {
-        panel->t1sig = !test1.isEmpty();
-        panel->t2sig = !test2.isEmpty();
-        if (panel->t1sig)
-            FillColumn(*panel->grid(), 1, 1, test1);
-        if (panel->t2sig)
-            FillColumn(*panel->grid(), 2, 1, test2);
-        Form7->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form7));
+        StringGrid &bgrid = *panel->grid();
+        QVERIFY(TypeColumn(bgrid, 1, 1, test1.isEmpty() ? "|||" : test1));
+        QVERIFY(TypeColumn(bgrid, 2, 1, test2.isEmpty() ? "|||" : test2));
+        bool shown = false;
+        fixture.dialogs.expect(DialogKind::Window);
+        fixture.dialogs.onWindow = [&](QDialog &window) {
+            shown = &window == Form7;
+            act();
+        };
+        QVERIFY(user::clickButton(panel.get(), "Create Cut-Scores"));
+        fixture.dialogs.onWindow = nullptr;
+        QVERIFY(shown);
     }
     StringGrid &sgrid() const { return *Form7->findChild<StringGrid *>("sgrid"); }
     StringGrid &cgrid() const { return *Form7->findChild<StringGrid *>("cgrid"); }
-    void click(const char *button) { Form7->findChild<QPushButton *>(button)->click(); }
+    bool click(const char *caption) { return user::clickButton(Form7, caption); }
     // Label2, cgrid and "Autofill", each shown or not.
     QList<bool> results() const
     {
         return {Form7->findChild<QLabel *>("Label2")->isVisible(), cgrid().isVisible(),
                 Form7->findChild<QPushButton *>("autofill")->isVisible()};
-    }
-    QLineEdit *typeInto(int col, int row, const QString &text)
-    {
-        StringGrid &g = sgrid();
-        g.editCell(col, row);
-        auto *editor = qobject_cast<QLineEdit *>(g.indexWidget(g.model()->index(row, col)));
-        if (editor)
-            QTest::keyClicks(editor, text);
-        return editor;
     }
 
     MainWindowFixture fixture;
@@ -112,11 +111,9 @@ private:
 void TestCalculatorWindow::frame()
 {
     open();
-    panel->t1sig = true;
     bool closedByGlyph = false;
-    fixture.dialogs.expect(DialogKind::Window);
-    fixture.dialogs.onWindow = [&](QDialog &window) {
-        QCOMPARE(&window, static_cast<QDialog *>(Form7));
+    showFor(kParams, "", [&] {
+        QDialog &window = *Form7;
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(window.size(), QSize(550, 260));
         QCOMPARE(window.palette().color(QPalette::Window), bgrColor(0x00F0CAA6));
@@ -132,6 +129,7 @@ void TestCalculatorWindow::frame()
         QCOMPARE(heading->text(), "Compute Cut-Scores");
         QCOMPARE(heading->font().pointSize(), 16);
         QVERIFY(heading->geometry().left() < 20 && heading->geometry().top() < 20);
+        QVERIFY(user::paintedTexts(&window).contains("Compute Cut-Scores"));
         auto *glyph = panel1->findChild<QToolButton *>("SpeedButton1");
         QVERIFY(glyph);
         QCOMPARE(glyph->size(), QSize(28, 16));
@@ -141,11 +139,9 @@ void TestCalculatorWindow::frame()
         QTest::mousePress(panel1, Qt::RightButton, {}, QPoint(300, 250));
         QTest::mouseRelease(panel1, Qt::RightButton, {}, QPoint(300, 250));
         QVERIFY(window.isVisible());
-        QTest::mouseClick(glyph, Qt::LeftButton);
+        QVERIFY(user::click(glyph));
         closedByGlyph = !window.isVisible();
-    };
-    dialogService().showModal(*Form7);
-    fixture.dialogs.onWindow = nullptr;
+    });
     QVERIFY(closedByGlyph);
 }
 
@@ -188,15 +184,20 @@ void TestCalculatorWindow::cuts()
     QFETCH(QString, cuts1);
     QFETCH(QString, cuts2);
     open(locale);
-    showFor(test1, test2);
-    FillColumn(sgrid(), 1, 1, percent1);
-    FillColumn(sgrid(), 2, 1, percent2);
-    click("Compute");
-    QCOMPARE(ColumnText(sgrid(), 1, 1, 2), shown1);
-    QCOMPARE(ColumnText(sgrid(), 2, 1, 2), shown2);
-    QCOMPARE(ColumnText(cgrid(), 1, 1, 2), cuts1);
-    QCOMPARE(ColumnText(cgrid(), 2, 1, 2), cuts2);
-    QCOMPARE(results(), QList<bool>({true, true, true}));
+    showFor(test1, test2, [&] {
+        QVERIFY(TypeColumn(sgrid(), 1, 1, percent1));
+        QVERIFY(TypeColumn(sgrid(), 2, 1, percent2));
+        QVERIFY(click("Compute"));
+        QCOMPARE(ColumnText(sgrid(), 1, 1, 2), shown1);
+        QCOMPARE(ColumnText(sgrid(), 2, 1, 2), shown2);
+        QCOMPARE(ColumnText(cgrid(), 1, 1, 2), cuts1);
+        QCOMPARE(ColumnText(cgrid(), 2, 1, 2), cuts2);
+        QCOMPARE(results(), QList<bool>({true, true, true}));
+        // The cuts on screen.
+        const QStringList painted = user::paintedTexts(&cgrid());
+        for (const QString &cut : (cuts1 + "|" + cuts2).split('|', Qt::SkipEmptyParts))
+            QVERIFY2(painted.contains(cut), qPrintable(cut));
+    });
 }
 
 void TestCalculatorWindow::typedPercentageIsRoundedFirst_data()
@@ -210,18 +211,19 @@ void TestCalculatorWindow::typedPercentageIsRoundedFirst()
 {
     QFETCH(QLocale, locale);
     open(locale);
-    showFor(kParams, "");
-    // Typed, with Tab moving on to the criterion's cell.
-    QVERIFY(typeInto(1, 1, InLocale("15.866", locale)));
-    QTest::keyClick(sgrid().indexWidget(sgrid().model()->index(1, 1)), Qt::Key_Tab);
-    QCOMPARE(sgrid().currentIndex(), sgrid().model()->index(2, 1));
-    QLineEdit *criterion = typeInto(1, 2, "50");
-    QVERIFY(criterion);
-    QTest::keyClick(criterion, Qt::Key_Tab);
-    click("Compute");
-    // The cut follows 15.87, not 15.866 (which would give 59.99939).
-    QCOMPARE(ColumnText(sgrid(), 1, 1, 2), InLocale("15.87|50.00", locale));
-    QCOMPARE(ColumnText(cgrid(), 1, 1, 2), InLocale("59.99815|100.00000", locale));
+    showFor(kParams, "", [&] {
+        // Typed, with Tab moving on to the criterion's cell.
+        QVERIFY(user::clickGridCell(&sgrid(), 1, 1));
+        QVERIFY(user::typeOnKeyboard(InLocale("15.866", locale)));
+        QVERIFY(user::pressKey(Qt::Key_Tab));
+        QCOMPARE(sgrid().currentIndex(), sgrid().model()->index(2, 1));
+        QVERIFY(user::typeOnKeyboard("50"));
+        QVERIFY(user::pressKey(Qt::Key_Tab));
+        QVERIFY(click("Compute"));
+        // The cut follows 15.87, not 15.866 (which would give 59.99939).
+        QCOMPARE(ColumnText(sgrid(), 1, 1, 2), InLocale("15.87|50.00", locale));
+        QCOMPARE(ColumnText(cgrid(), 1, 1, 2), InLocale("59.99815|100.00000", locale));
+    });
 }
 
 void TestCalculatorWindow::messages_data()
@@ -293,73 +295,82 @@ void TestCalculatorWindow::messages()
     QFETCH(QString, cuts1);
     QFETCH(QString, cuts2);
     open();
-    showFor(kParams, test2);
-    FillColumn(sgrid(), 1, 1, percent1);
-    FillColumn(sgrid(), 2, 1, percent2);
-    fixture.dialogs.expect(DialogKind::Error);
-    click("Compute");
-    QCOMPARE(fixture.dialogs.shown.last().text, message);
-    QCOMPARE(ColumnText(sgrid(), 1, 1, 2), shown1);
-    QCOMPARE(ColumnText(cgrid(), 1, 1, 2), cuts1);
-    QCOMPARE(ColumnText(cgrid(), 2, 1, 2), cuts2);
-    QCOMPARE(results(), QList<bool>({false, false, false}));
+    showFor(kParams, test2, [&] {
+        QVERIFY(TypeColumn(sgrid(), 1, 1, percent1));
+        QVERIFY(TypeColumn(sgrid(), 2, 1, percent2));
+        fixture.dialogs.expect(DialogKind::Error);
+        QVERIFY(click("Compute"));
+        QCOMPARE(fixture.dialogs.shown.last().text, message);
+        QCOMPARE(ColumnText(sgrid(), 1, 1, 2), shown1);
+        QCOMPARE(ColumnText(cgrid(), 1, 1, 2), cuts1);
+        QCOMPARE(ColumnText(cgrid(), 2, 1, 2), cuts2);
+        QCOMPARE(results(), QList<bool>({false, false, false}));
+    });
 }
 
 void TestCalculatorWindow::testNotInUse()
 {
     open();
-    showFor("", kParams);
-    for (StringGrid *grid : {&sgrid(), &cgrid()}) {
-        QVERIFY(grid->isColumnHidden(1));
-        QVERIFY(!grid->isColumnHidden(2));
-    }
-    // The hidden column is not read.
-    FillColumn(sgrid(), 1, 1, "abc|200");
-    FillColumn(sgrid(), 2, 1, "50|50");
-    click("Compute");
-    QCOMPARE(ColumnText(sgrid(), 1, 1, 2), "abc|200");
-    QCOMPARE(ColumnText(cgrid(), 1, 1, 2), "|");
-    QCOMPARE(ColumnText(cgrid(), 2, 1, 2), "50.00000|100.00000");
-    QCOMPARE(Form7->testparams[1].sdy, 15.0);
+    showFor("", kParams, [&] {
+        for (StringGrid *grid : {&sgrid(), &cgrid()}) {
+            QVERIFY(grid->isColumnHidden(1));
+            QVERIFY(!grid->isColumnHidden(2));
+        }
+        // The hidden, empty column is not read: read, its empty P would stop the command with
+        // a message.
+        QVERIFY(TypeColumn(sgrid(), 2, 1, "50|50"));
+        QVERIFY(click("Compute"));
+        QCOMPARE(ColumnText(sgrid(), 1, 1, 2), "|");
+        QCOMPARE(ColumnText(cgrid(), 1, 1, 2), "|");
+        QCOMPARE(ColumnText(cgrid(), 2, 1, 2), "50.00000|100.00000");
+        QCOMPARE(Form7->testparams[1].sdy, 15.0);
 
-    // Typing with Tab stays in the columns shown.
-    QLineEdit *editor = typeInto(2, 1, "1");
-    QVERIFY(editor);
-    QTest::keyClick(editor, Qt::Key_Tab);
-    QCOMPARE(sgrid().currentIndex(), sgrid().model()->index(2, 2));
+        // Typing with Tab stays in the columns shown.
+        QVERIFY(user::clickGridCell(&sgrid(), 2, 1));
+        QVERIFY(user::typeOnKeyboard("1"));
+        QVERIFY(user::pressKey(Qt::Key_Tab));
+        QCOMPARE(sgrid().currentIndex(), sgrid().model()->index(2, 2));
+    });
 }
 
 void TestCalculatorWindow::eachShowingStartsEmpty()
 {
     open();
-    showFor(kParams, kUnit);
-    FillColumn(sgrid(), 1, 1, "50|50");
-    FillColumn(sgrid(), 2, 1, "50|50");
-    click("Compute");
-    QCOMPARE(results(), QList<bool>({true, true, true}));
-    Form7->close();
+    showFor(kParams, kUnit, [&] {
+        QVERIFY(TypeColumn(sgrid(), 1, 1, "50|50"));
+        QVERIFY(TypeColumn(sgrid(), 2, 1, "50|50"));
+        QVERIFY(click("Compute"));
+        QCOMPARE(results(), QList<bool>({true, true, true}));
+        QVERIFY(user::click(Form7->closeGlyph()));
+    });
 
     // Test 1 left out this time: its testparams stay from the last showing that used it.
-    FillColumn(*panel->grid(), 1, 1, "1|2|3|4");
-    showFor("", "10|2|20|4");
-    QCOMPARE(ColumnText(sgrid(), 1, 1, 2) + "/" + ColumnText(sgrid(), 2, 1, 2), "|/|");
-    QCOMPARE(ColumnText(cgrid(), 1, 1, 2) + "/" + ColumnText(cgrid(), 2, 1, 2), "|/|");
-    QCOMPARE(results(), QList<bool>({false, false, false}));
-    QCOMPARE(Form7->testparams[0].meanx, 50.0);
-    QCOMPARE(Form7->testparams[0].sdy, 15.0);
-    QCOMPARE(Form7->testparams[1].meanx, 10.0);
-    QCOMPARE(Form7->testparams[1].sdy, 4.0);
-    QVERIFY(!sgrid().isColumnHidden(2));
+    showFor("", "10|2|20|4", [&] {
+        QCOMPARE(ColumnText(sgrid(), 1, 1, 2) + "/" + ColumnText(sgrid(), 2, 1, 2), "|/|");
+        QCOMPARE(ColumnText(cgrid(), 1, 1, 2) + "/" + ColumnText(cgrid(), 2, 1, 2), "|/|");
+        QCOMPARE(results(), QList<bool>({false, false, false}));
+        QCOMPARE(Form7->testparams[0].meanx, 50.0);
+        QCOMPARE(Form7->testparams[0].sdy, 15.0);
+        QCOMPARE(Form7->testparams[1].meanx, 10.0);
+        QCOMPARE(Form7->testparams[1].sdy, 4.0);
+        QVERIFY(!sgrid().isColumnHidden(2));
+    });
 }
 
 void TestCalculatorWindow::unreadableMeanEndsTheActivation()
 {
     open();
     // "Create Cut-Scores" checks only the standard deviations; the showing reads the means.
+    fixture.dialogs.expect(DialogKind::Window);
     fixture.dialogs.expect(DialogKind::Error);
-    showFor("50|10|1OO|15", kUnit);
+    bool shownAfterTheMessage = false;
+    fixture.dialogs.onWindow = [&](QDialog &window) { shownAfterTheMessage = window.isVisible(); };
+    QVERIFY(TypeColumn(*panel->grid(), 1, 1, "50|10|1OO|15"));
+    QVERIFY(TypeColumn(*panel->grid(), 2, 1, kUnit));
+    QVERIFY(user::clickButton(panel.get(), "Create Cut-Scores"));
+    fixture.dialogs.onWindow = nullptr;
     QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
-    QVERIFY(Form7->isVisible());
+    QVERIFY(shownAfterTheMessage);
     QCOMPARE(Form7->testparams[0].sdx, 10.0);
     // Test 2 was not reached.
     QCOMPARE(Form7->testparams[1].sdx, 0.0);
@@ -368,15 +379,17 @@ void TestCalculatorWindow::unreadableMeanEndsTheActivation()
 void TestCalculatorWindow::typingHidesTheResults()
 {
     open();
-    showFor(kParams, "");
-    FillColumn(sgrid(), 1, 1, "50|50");
-    click("Compute");
-    QCOMPARE(results(), QList<bool>({true, true, true}));
-    QVERIFY(typeInto(1, 2, "7"));
-    // At once, before the typed text is committed; the cuts stay in the hidden cgrid.
-    QCOMPARE(results(), QList<bool>({false, false, false}));
-    QCOMPARE(sgrid().cell(1, 2), "50.00");
-    QCOMPARE(ColumnText(cgrid(), 1, 1, 2), "50.00000|100.00000");
+    showFor(kParams, "", [&] {
+        QVERIFY(TypeColumn(sgrid(), 1, 1, "50|50"));
+        QVERIFY(click("Compute"));
+        QCOMPARE(results(), QList<bool>({true, true, true}));
+        QVERIFY(user::clickGridCell(&sgrid(), 1, 2));
+        QVERIFY(user::typeOnKeyboard("7"));
+        // At once, before the typed text is committed; the cuts stay in the hidden cgrid.
+        QCOMPARE(results(), QList<bool>({false, false, false}));
+        QCOMPARE(sgrid().cell(1, 2), "50.00");
+        QCOMPARE(ColumnText(cgrid(), 1, 1, 2), "50.00000|100.00000");
+    });
 }
 
 void TestCalculatorWindow::autofill_data()
@@ -403,18 +416,24 @@ void TestCalculatorWindow::autofill()
     open(locale);
     StringGrid &bgrid = *panel->grid();
     for (int col = 1; col <= 2; ++col)
-        FillColumn(bgrid, col, 6, "k6|k7|r8|r9|r10|r11|r12");
+        QVERIFY(TypeColumn(bgrid, col, 6, "k6|k7"));
     const int t = test1 ? 1 : 2;
-    showFor(test1 ? kParams : "", test1 ? "" : kParams);
-    FillColumn(sgrid(), t, 1, InLocale("15.866|2.5", locale));
-    click("Compute");
-    click("autofill");
-    QCOMPARE(ColumnText(bgrid, 1, 6, 7), cuts1);
-    QCOMPARE(ColumnText(bgrid, 2, 6, 7), cuts2);
-    // Written by code: the comparison's results stay, and the calculator stays open.
-    QCOMPARE(ColumnText(bgrid, 1, 8, 12), "r8|r9|r10|r11|r12");
-    QCOMPARE(ColumnText(bgrid, 2, 8, 12), "r8|r9|r10|r11|r12");
-    QVERIFY(Form7->isVisible());
+    QVERIFY(TypeColumn(bgrid, t, 1, kParams));
+    // Results that no user can have beside a blank test: written by code, to show that the
+    // calculator's "Autofill" leaves them alone. Showing the calculator types nothing more.
+    for (int col = 1; col <= 2; ++col)
+        FillColumn(bgrid, col, 8, "r8|r9|r10|r11|r12");
+    showFor(test1 ? kParams : "", test1 ? "" : kParams, [&] {
+        QVERIFY(TypeColumn(sgrid(), t, 1, InLocale("15.866|2.5", locale)));
+        QVERIFY(click("Compute"));
+        QVERIFY(click("Autofill"));
+        QCOMPARE(ColumnText(bgrid, 1, 6, 7), cuts1);
+        QCOMPARE(ColumnText(bgrid, 2, 6, 7), cuts2);
+        // Written by code: the comparison's results stay, and the calculator stays open.
+        QCOMPARE(ColumnText(bgrid, 1, 8, 12), "r8|r9|r10|r11|r12");
+        QCOMPARE(ColumnText(bgrid, 2, 8, 12), "r8|r9|r10|r11|r12");
+        QVERIFY(Form7->isVisible());
+    });
 }
 
 QTEST_MAIN(TestCalculatorWindow)

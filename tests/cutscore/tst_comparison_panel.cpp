@@ -19,6 +19,7 @@
 using testing::ColumnText;
 using testing::FillColumn;
 using testing::InLocale;
+using testing::TypeColumn;
 
 namespace {
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
@@ -75,7 +76,14 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
     }
     StringGrid &bgrid() const { return *panel->grid(); }
-    void click(const char *button) { panel->findChild<QPushButton *>(button)->click(); }
+    bool click(const char *caption) { return user::clickButton(panel.get(), caption); }
+    // Types the inputs (rows 1 to 7, or fewer) of both tests.
+    bool typeTests(const QString &test1, const QString &test2)
+    {
+        return TypeColumn(bgrid(), 1, 1, test1) && TypeColumn(bgrid(), 2, 1, test2);
+    }
+    // Results that no user can leave beside other inputs, as typing empties them: written by
+    // code to show that a command leaves them alone.
     void fillResults()
     {
         FillColumn(bgrid(), 1, 8, kResultsShown);
@@ -120,6 +128,11 @@ void TestComparisonPanel::design()
              "Proportion of Successes in the Selected Group");
     QCOMPARE(g.cell(1, 0), "Test 1");
     QCOMPARE(g.cell(2, 0), "Test 2");
+    // Every caption is on screen, none scrolled away.
+    const QStringList painted = user::paintedTexts(&g);
+    for (int row = 1; row <= 12; ++row)
+        QVERIFY2(painted.contains(g.cell(0, row)), qPrintable(g.cell(0, row)));
+    QVERIFY(painted.contains("Test 1") && painted.contains("Test 2"));
     QCOMPARE(g.floatFormat(), "%.6f");
     QVERIFY(g.isEditable());
     panel->selectResultCell();
@@ -182,6 +195,12 @@ void TestComparisonPanel::startupStyles()
     QCOMPARE(g.isReadOnly(col, row), readOnly);
     QCOMPARE(g.alignment(col, row) & Qt::AlignHorizontal_Mask,
              centred ? Qt::AlignHCenter : Qt::AlignRight);
+    // As painted: the cell's background, and its text where it has one.
+    const QImage shown = user::paintedCell(&bgrid(), col, row);
+    if (background != 0xFFFFFFFF)
+        QCOMPARE(bgrFromColor(user::mostCommonColor(shown)), background);
+    if (!g.cell(col, row).isEmpty())
+        QVERIFY(user::showsColor(shown, bgrColor(font)));
 }
 
 void TestComparisonPanel::autofill_data()
@@ -213,15 +232,18 @@ void TestComparisonPanel::autofill()
     open(locale);
     if (!setup.isEmpty()) {
         TForm1 &w = *fixture.window;
-        w.xgrid()->setCell(1, 1, setup[0]);
-        w.xgrid()->setCell(1, 2, setup[1]);
-        w.ygrid()->setCell(1, 1, setup[2]);
-        w.ygrid()->setCell(1, 2, setup[3]);
-        w.sgrid()->setCell(1, 1, setup[4]);
+        QVERIFY(user::typeIntoCell(w.xgrid(), 1, 1, setup[0]));
+        QVERIFY(user::typeIntoCell(w.xgrid(), 1, 2, setup[1]));
+        QVERIFY(user::typeIntoCell(w.ygrid(), 1, 1, setup[2]));
+        QVERIFY(user::typeIntoCell(w.ygrid(), 1, 2, setup[3]));
+        QVERIFY(user::typeIntoCell(w.sgrid(), 1, 1, setup[4]));
     }
-    for (int col = 1; col <= 2; ++col)
-        FillColumn(bgrid(), col, 1, "1|2|3|4|5|6|7|8|9|10|11|12");
-    click("Autofill");
+    // Every cell of both tests filled first: inputs, cuts and the results of a "Compute".
+    const QString inputs = InLocale("50|10|100|15|0.5|60|100", locale);
+    QVERIFY(typeTests(inputs, inputs));
+    QVERIFY(click("Compute"));
+    QVERIFY(!ColumnText(bgrid(), 2, 8, 12).split('|').contains(QString()));
+    QVERIFY(click("Autofill"));
     QCOMPARE(ColumnText(bgrid(), 1, 1, 12), column);
     QCOMPARE(ColumnText(bgrid(), 2, 1, 12), column);
     QCOMPARE(bgrid().cell(1, 0), "Test 1");
@@ -231,10 +253,10 @@ void TestComparisonPanel::autofill()
 void TestComparisonPanel::autofillEndsAtAnUnreadableSetupCell()
 {
     open();
-    fixture.window->ygrid()->setCell(1, 1, "abc");
-    FillColumn(bgrid(), 2, 1, "1|2|3");
+    QVERIFY(user::typeIntoCell(fixture.window->ygrid(), 1, 1, "abc"));
+    QVERIFY(TypeColumn(bgrid(), 2, 1, "1|2|3"));
     fixture.dialogs.expect(DialogKind::Error);
-    click("Autofill");
+    QVERIFY(click("Autofill"));
     QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
     // The grids were emptied and the values read before it written.
     QCOMPARE(ColumnText(bgrid(), 1, 1, 5), "0.000000|1.000000|||");
@@ -297,10 +319,9 @@ void TestComparisonPanel::compute()
     QFETCH(QString, results1);
     QFETCH(QString, results2);
     open(locale);
-    FillColumn(bgrid(), 1, 1, test1);
-    FillColumn(bgrid(), 2, 1, test2);
-    bgrid().selectCell(2, 3);
-    click("Compare");
+    QVERIFY(typeTests(test1, test2));
+    QVERIFY(user::clickGridCell(&bgrid(), 2, 3));
+    QVERIFY(click("Compute"));
     QCOMPARE(ColumnText(bgrid(), 1, 1, 7), inputs1);
     // Every input shows six decimals afterwards, the blank ones 0.
     QVERIFY(!ColumnText(bgrid(), 2, 1, 7).split('|').contains(QString()));
@@ -343,11 +364,10 @@ void TestComparisonPanel::checks()
     QFETCH(QString, message);
     QFETCH(QPoint, selected);
     open();
-    FillColumn(bgrid(), 1, 1, test1);
-    FillColumn(bgrid(), 2, 1, test2);
+    QVERIFY(typeTests(test1, test2));
     fillResults();
     fixture.dialogs.expect(DialogKind::Error);
-    click("Compare");
+    QVERIFY(click("Compute"));
     QCOMPARE(fixture.dialogs.shown.last().text, message);
     QCOMPARE(bgrid().selectedRange(), QRect(selected, QSize(1, 1)));
     // Nothing is written: the inputs keep their texts and the results stay.
@@ -360,12 +380,11 @@ void TestComparisonPanel::checks()
 void TestComparisonPanel::unreadableCellEndsCompute()
 {
     open();
-    FillColumn(bgrid(), 1, 1, "50|10|100|15|0.5|60|100");
-    FillColumn(bgrid(), 2, 1, "50|10|1OO|15|0.5|60|100");
+    QVERIFY(typeTests("50|10|100|15|0.5|60|100", "50|10|1OO|15|0.5|60|100"));
     fillResults();
-    bgrid().selectCell(1, 6);
+    QVERIFY(user::clickGridCell(&bgrid(), 1, 6));
     fixture.dialogs.expect(DialogKind::Error);
-    click("Compare");
+    QVERIFY(click("Compute"));
     QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
     // Rows 1 and 2 and [1,3] were written back before [2,3] was read.
     QCOMPARE(ColumnText(bgrid(), 1, 1, 4), "50.000000|10.000000|100.000000|15");
@@ -393,26 +412,19 @@ void TestComparisonPanel::userChangesEmptyTheResults()
     QFETCH(QString, text);
     open();
     StringGrid &g = bgrid();
-    FillColumn(g, 1, 1, "0|1|0|1|0.5|0|0");
-    FillColumn(g, 2, 1, "0|1|0|1|0.5|0|0");
-    click("Compare");
+    QVERIFY(typeTests("0|1|0|1|0.5|0|0", "0|1|0|1|0.5|0|0"));
+    QVERIFY(click("Compute"));
     QCOMPARE(ColumnText(g, 2, 8, 12), "50.00%|50.00%|33.33%|0.500|0.667");
 
-    g.setFocus();
-    g.selectCell(cell.x(), cell.y());
     if (change == "paste") {
-        QApplication::clipboard()->setText("7");
-        QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(user::pasteIntoCells(&g, cell.x(), cell.y(), cell.x(), cell.y(), "7"));
     } else if (change == "cut") {
-        QTest::keyClick(&g, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(user::clickGridCell(&g, cell.x(), cell.y()));
+        QVERIFY(user::pressKey(Qt::Key_X, Qt::ControlModifier));
     } else {
-        g.editCell(cell.x(), cell.y());
-        auto *editor =
-            qobject_cast<QLineEdit *>(g.indexWidget(g.model()->index(cell.y(), cell.x())));
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, "0.25");
-        QTest::keyClick(editor, Qt::Key_Tab);
+        QVERIFY(user::clickGridCell(&g, cell.x(), cell.y()));
+        QVERIFY(user::typeOnKeyboard("0.25"));
+        QVERIFY(user::pressKey(Qt::Key_Tab));
     }
     QCOMPARE(g.cell(cell.x(), cell.y()), text);
     QCOMPARE(ColumnText(g, 1, 8, 12), kNoResults);
@@ -423,12 +435,16 @@ void TestComparisonPanel::resultCellsTakeNoTyping()
 {
     open();
     StringGrid &g = bgrid();
-    fillResults();
-    g.setFocus();
-    g.selectCell(2, 11);
-    QTest::keyClick(&g, Qt::Key_4);
+    QVERIFY(typeTests("0|1|0|1|0.5|0|0", "0|1|0|1|0.5|0|0"));
+    QVERIFY(click("Compute"));
+    const QString results = ColumnText(g, 2, 8, 12);
+    QVERIFY(user::clickGridCell(&g, 2, 11));
+    QVERIFY(user::typeOnKeyboard("4"));
     QVERIFY(!g.indexWidget(g.model()->index(11, 2)));
-    QCOMPARE(ColumnText(g, 2, 8, 12), kResultsShown);
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {},
+                       g.visualRect(g.model()->index(11, 2)).center());
+    QVERIFY(!g.indexWidget(g.model()->index(11, 2)));
+    QCOMPARE(ColumnText(g, 2, 8, 12), results);
 }
 
 void TestComparisonPanel::createCutScores_data()
@@ -466,9 +482,8 @@ void TestComparisonPanel::createCutScores()
     QFETCH(bool, t1sig);
     QFETCH(bool, t2sig);
     open();
-    FillColumn(bgrid(), 1, 1, test1);
-    FillColumn(bgrid(), 2, 1, test2);
-    bgrid().selectCell(1, 7);
+    QVERIFY(typeTests(test1, test2));
+    QVERIFY(user::clickGridCell(&bgrid(), 1, 7));
     QList<bool> shownColumns;
     if (message.isEmpty()) {
         fixture.dialogs.expect(DialogKind::Window);
@@ -480,7 +495,7 @@ void TestComparisonPanel::createCutScores()
     } else {
         fixture.dialogs.expect(DialogKind::Error);
     }
-    click("CreateCut");
+    QVERIFY(click("Create Cut-Scores"));
     fixture.dialogs.onWindow = nullptr;
     QCOMPARE(panel->t1sig, t1sig);
     QCOMPARE(panel->t2sig, t2sig);

@@ -7,12 +7,18 @@
 #include "platform/chart.h"
 #include "platform/float_spin_edit.h"
 #include "platform/string_grid.h"
+#include "user_actions.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+
+namespace {
+const QColor kCrimson = bgrColor(0x4B15F7);
+const char *const kNotCrimson = "an out-of-range cut field is not painted crimson";
+} // namespace
 
 class TestCutControls : public QObject
 {
@@ -36,13 +42,47 @@ private:
     TForm1 &w() { return *fixture.window; }
     QCheckBox *box(const char *name) { return w().control<QCheckBox>(name); }
     FloatSpinEdit *spin(const char *name) { return w().control<FloatSpinEdit>(name); }
+    // Types the specification on the setup page and presses "Compute".
     void compute(const QString &n = QStringLiteral("1000"))
     {
-        w().sgrid()->setCell(1, 1, QStringLiteral("0.5"));
-        w().sgrid()->setCell(1, 2, n);
-        w().sgrid()->setCell(1, 4, QStringLiteral("100000"));
-        w().ComputeClick();
+        QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 2, n));
+        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
+        QVERIFY(user::clickButton(&w(), "Compute"));
         QVERIFY(w().stats.cnit > 0);
+    }
+    // Shows the page that holds the control, as a user goes there to reach it.
+    bool showPageOf(QWidget *control)
+    {
+        QTabWidget *pager = w().pager();
+        for (int index = 0; index < pager->count(); ++index) {
+            if (pager->widget(index)->isAncestorOf(control))
+                return user::clickTab(pager, pager->tabText(index));
+        }
+        return false;
+    }
+    bool clickBox(const char *name) { return showPageOf(box(name)) && user::click(box(name)); }
+    // Types a cut value as a user would: each keystroke that reads as a number changes the cut.
+    // Return and Tab then move on, which leaves the field's text unselected.
+    bool typeCut(const char *name, const QString &text, bool finish = true)
+    {
+        if (!showPageOf(spin(name)) || !user::typeInto(spin(name), text, finish))
+            return false;
+        return !finish || user::pressKey(Qt::Key_Tab);
+    }
+    // Every digit a double needs, so the typed text reads back as exactly that value.
+    static QString exactText(double value) { return QString::number(value, 'g', 17); }
+    // The edit field of a value box as painted, without the arrows and frame around it.
+    static QImage shownField(FloatSpinEdit *edit)
+    {
+        return user::painted(edit).copy(edit->findChild<QLineEdit *>()->geometry());
+    }
+    // The consequences table's caption row: as the screen shows it, and as it paints afresh.
+    bool headerShownUpToDate()
+    {
+        QWidget *header = w().agrid()->horizontalHeader();
+        return user::shownOnScreen(header) == user::painted(header);
     }
     int casesAbove(double xcut) const
     {
@@ -64,13 +104,17 @@ void TestCutControls::switchingXOnFromEitherPage_data()
 {
     QTest::addColumn<QString>("clicked");
     QTest::newRow("graph page") << "xcutbox";
+    // The consequences page shows only while a cut is set: the Y cut opens it.
     QTest::newRow("consequences page") << "xcutbox2";
 }
 
 void TestCutControls::switchingXOnFromEitherPage()
 {
     QFETCH(QString, clicked);
-    box(qPrintable(clicked))->setChecked(true);
+    const bool fromConsequences = clicked == "xcutbox2";
+    if (fromConsequences)
+        QVERIFY(clickBox("ycutbox"));
+    QVERIFY(clickBox(qPrintable(clicked)));
     QVERIFY(box("xcutbox")->isChecked() && box("xcutbox2")->isChecked());
     QCOMPARE(spin("xcut")->value(), w().stats.meanv1);
     QCOMPARE(spin("xcut2")->value(), w().stats.meanv1);
@@ -90,22 +134,30 @@ void TestCutControls::switchingXOnFromEitherPage()
     for (const char *entry : {"s_cplot", "p_cplot", "p_table2"})
         QVERIFY(w().menuEntry(entry)->isEnabled());
     QVERIFY(w().cuts.xcutchanged);
-    QVERIFY(w().label("Label26")->isHidden());
+    // The cells A to D show only with both cuts set.
+    QCOMPARE(w().label("Label26")->isHidden(), !fromConsequences);
+
+    // The new column's caption on screen.
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Consequences"));
+    QVERIFY(user::paintedTexts(w().agrid()).contains(w().agrid()->cell(2, 0)));
+    QVERIFY(headerShownUpToDate());
 }
 
 void TestCutControls::switchingYOffWithBothCutsOn()
 {
-    box("xcutbox")->setChecked(true);
-    box("ycutbox")->setChecked(true);
+    QVERIFY(clickBox("xcutbox"));
+    QVERIFY(clickBox("ycutbox"));
     // Both cuts: the cells A to D appear and add up to N.
-    QVERIFY(!w().label("Label26")->isHidden());
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Consequences"));
+    QVERIFY(w().label("Label26")->isVisible());
     int total = 0;
     for (const char *cell : {"Edit1", "Edit2", "Edit3", "Edit4"})
         total += w().control<QLineEdit>(cell)->text().toInt();
     QCOMPARE(total, 1000);
     QCOMPARE(w().agrid()->cell(4, 0), QStringLiteral("Above X & Y-cuts"));
+    QVERIFY(user::paintedTexts(w().agrid()).contains(QStringLiteral("Above X & Y-cuts")));
 
-    box("ycutbox")->setChecked(false);
+    QVERIFY(clickBox("ycutbox"));
     QVERIFY(!box("ycutbox2")->isChecked());
     QVERIFY(!w().pager()->isTabVisible(2));
     for (int row = 0; row <= 13; ++row) {
@@ -139,9 +191,9 @@ void TestCutControls::switchingOffFromEitherPage()
 {
     QFETCH(QString, clicked);
     QFETCH(bool, xAxis);
-    box("xcutbox")->setChecked(true);
-    box("ycutbox")->setChecked(true);
-    box(qPrintable(clicked))->setChecked(false);
+    QVERIFY(clickBox("xcutbox"));
+    QVERIFY(clickBox("ycutbox"));
+    QVERIFY(clickBox(qPrintable(clicked)));
 
     // Both switches of that axis off, its boxes hidden, its line and the subset lines gone, its
     // columns and the cells A to D cleared; the other cut stays as it was.
@@ -184,18 +236,36 @@ void TestCutControls::typedValues()
     QFETCH(QString, where);
     QFETCH(bool, crimson);
     QFETCH(bool, redrawn);
-    box("xcutbox")->setChecked(true);
-    const QString columnBefore = w().agrid()->cell(2, 1);
+    QVERIFY(clickBox("xcutbox"));
     const double v = where == "max"   ? w().stats.maxvalx
                      : where == "min" ? w().stats.minvalx
                                       : w().stats.minvalx - 1.0;
-    spin("xcut")->setValue(v); // as the user types it
+    // Typed key by key: every shorter text already set the cut, so "before" is what the last
+    // keystroke but one left.
+    const QString typed = exactText(v);
+    QVERIFY(typeCut("xcut", typed.chopped(1), false));
+    const QString columnBefore = w().agrid()->cell(2, 1);
+    QVERIFY(user::typeOnKeyboard(typed.right(1)));
+    QVERIFY(user::pressKey(Qt::Key_Return));
+    QVERIFY(user::pressKey(Qt::Key_Tab));
+    QCOMPARE(spin("xcut")->value(), v);
     QCOMPARE(spin("xcut2")->value(), v);
-    const QColor background = crimson ? bgrColor(0x4B15F7) : QColor(Qt::white);
+    const QColor background = crimson ? kCrimson : QColor(Qt::white);
     const QColor text = crimson ? QColor(Qt::white) : QColor(Qt::black);
     for (FloatSpinEdit *edit : {spin("xcut"), spin("xcut2")}) {
         QCOMPARE(edit->backgroundColor(), background);
         QCOMPARE(edit->textColor(), text);
+    }
+    // Both fields as painted, each on its own page.
+    for (FloatSpinEdit *edit : {spin("xcut"), spin("xcut2")}) {
+        QVERIFY(showPageOf(edit));
+        const QImage field = shownField(edit);
+        if (crimson)
+            QEXPECT_FAIL("", kNotCrimson, Continue);
+        QCOMPARE(user::mostCommonColor(field), background);
+        if (crimson)
+            QEXPECT_FAIL("", kNotCrimson, Continue);
+        QVERIFY(user::looksLike(user::textColorOn(field, user::mostCommonColor(field)), text, 40));
     }
     const Series &line = w().Chart2()->series(Chart2Series::XCut);
     QCOMPARE(line.point(0).x() == v, redrawn);
@@ -204,31 +274,39 @@ void TestCutControls::typedValues()
     else
         QCOMPARE(w().agrid()->cell(2, 1), columnBefore);
 
-    // A usable value afterwards turns both boxes white again.
-    spin("xcut2")->setValue(w().stats.meanv1);
+    // A usable value afterwards, typed on the consequences page, turns both boxes white again.
+    QVERIFY(typeCut("xcut2", exactText(w().stats.meanv1)));
     QCOMPARE(spin("xcut")->backgroundColor(), QColor(Qt::white));
     QCOMPARE(spin("xcut")->value(), w().stats.meanv1);
+    QCOMPARE(user::mostCommonColor(shownField(spin("xcut2"))), QColor(Qt::white));
+    QVERIFY(headerShownUpToDate());
+    QVERIFY(showPageOf(spin("xcut")));
+    QCOMPARE(user::mostCommonColor(shownField(spin("xcut"))), QColor(Qt::white));
 }
 
 void TestCutControls::valueAboveTheNarrowBox()
 {
-    box("xcutbox")->setChecked(true);
+    QVERIFY(clickBox("xcutbox"));
     const QString columnBefore = w().agrid()->cell(2, 0);
-    spin("xcut2")->setValue(500000000.0);
+    QVERIFY(typeCut("xcut2", "500000000"));
     QCOMPARE(spin("xcut")->value(), 99999999.0);
-    QCOMPARE(spin("xcut")->backgroundColor(), bgrColor(0x4B15F7));
+    QCOMPARE(spin("xcut")->backgroundColor(), kCrimson);
     QCOMPARE(w().agrid()->cell(2, 0), columnBefore);
+    QVERIFY(user::paintedTexts(w().agrid()).contains(columnBefore));
+    QVERIFY(showPageOf(spin("xcut")));
+    QEXPECT_FAIL("", kNotCrimson, Continue);
+    QCOMPARE(user::mostCommonColor(shownField(spin("xcut"))), kCrimson);
 }
 
 void TestCutControls::stickyThroughANewRun()
 {
-    // "Sticky" on one page shows on the other.
-    box("sticky2")->setChecked(true);
+    // "Sticky" on one page shows on the other; a cut shows the consequences page.
+    QVERIFY(clickBox("xcutbox"));
+    QVERIFY(clickBox("sticky2"));
     QVERIFY(box("sticky")->isChecked());
 
     // A set X cut with "Sticky" survives the run, redrawn for the new sample.
-    box("xcutbox")->setChecked(true);
-    spin("xcut")->setValue(0.25);
+    QVERIFY(typeCut("xcut", "0.25"));
     compute();
     QVERIFY(box("xcutbox")->isChecked() && box("xcutbox2")->isChecked());
     QCOMPARE(spin("xcut")->value(), 0.25);
@@ -242,7 +320,7 @@ void TestCutControls::stickyThroughANewRun()
     QVERIFY(box("sticky")->isChecked());
 
     // Without "Sticky" the cut is switched off, and then "Sticky" too as no cut is kept.
-    box("sticky")->setChecked(false);
+    QVERIFY(clickBox("sticky"));
     QVERIFY(!box("sticky2")->isChecked());
     compute();
     QVERIFY(!box("xcutbox")->isChecked() && !box("xcutbox2")->isChecked());
@@ -251,24 +329,30 @@ void TestCutControls::stickyThroughANewRun()
     QCOMPARE(w().agrid()->cell(2, 1), QString());
 
     // "Sticky" with no cut set is unchecked on both pages.
-    box("sticky")->setChecked(true);
+    QVERIFY(clickBox("sticky"));
+    QVERIFY(box("sticky")->isChecked());
     compute();
     QVERIFY(!box("sticky")->isChecked() && !box("sticky2")->isChecked());
 }
 
 void TestCutControls::keptCutAboveTheNewMaximum()
 {
-    box("sticky")->setChecked(true);
-    box("xcutbox")->setChecked(true);
-    spin("xcut")->setValue(5.0); // above any value of the sample: shown crimson, not drawn
-    QCOMPARE(spin("xcut")->backgroundColor(), bgrColor(0x4B15F7));
+    QVERIFY(clickBox("sticky"));
+    QVERIFY(clickBox("xcutbox"));
+    QVERIFY(typeCut("xcut", "5")); // above any value of the sample: shown crimson, not drawn
+    QCOMPARE(spin("xcut")->backgroundColor(), kCrimson);
+    QEXPECT_FAIL("", kNotCrimson, Continue);
+    QCOMPARE(user::mostCommonColor(shownField(spin("xcut"))), kCrimson);
     compute();
     QCOMPARE(w().Chart2()->series(Chart2Series::XCut).point(0).x(), 5.0);
     QCOMPARE(w().agrid()->cell(2, 1), QStringLiteral("0"));
     QCOMPARE(w().agrid()->cell(2, 2), QStringLiteral("too few cases"));
     QVERIFY(!w().Chart2()->series(Chart2Series::AboveXCut).isActive());
     QCOMPARE(spin("xcut")->value(), 5.0);
-    QCOMPARE(spin("xcut")->backgroundColor(), bgrColor(0x4B15F7));
+    QCOMPARE(spin("xcut")->backgroundColor(), kCrimson);
+    QVERIFY(showPageOf(spin("xcut")));
+    QEXPECT_FAIL("", kNotCrimson, Continue);
+    QCOMPARE(user::mostCommonColor(shownField(spin("xcut"))), kCrimson);
 }
 
 QTEST_MAIN(TestCutControls)

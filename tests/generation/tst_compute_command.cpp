@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 #include "platform/progress_indicator.h"
 #include "platform/string_grid.h"
+#include "user_actions.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -13,14 +14,19 @@ namespace {
 const QString kX = QStringLiteral("Range Check Warning - X variable ...");
 const QString kY = QStringLiteral("Range Check Warning - Y variable ...");
 
-// "s1=0.5" writes 0.5 into sgrid [1,1]; "x3=-1" into xgrid [1,3]; "y4=2" into ygrid [1,4].
-void applyCells(TForm1 &w, const QStringList &cells)
+// "s1=0.5" types 0.5 into sgrid [1,1]; "x3=-1" into xgrid [1,3]; "y4=2" into ygrid [1,4].
+void typeCells(TForm1 &w, const QStringList &cells)
 {
     for (const QString &edit : cells) {
         StringGrid *grid = edit[0] == u's' ? w.sgrid() : edit[0] == u'x' ? w.xgrid() : w.ygrid();
         const int row = edit.mid(1, 1).toInt();
-        grid->setCell(1, row, edit.mid(3));
+        QVERIFY(user::typeIntoCell(grid, 1, row, edit.mid(3)));
     }
+}
+
+void pressCompute(TForm1 &w)
+{
+    QVERIFY(user::clickButton(&w, "Compute"));
 }
 } // namespace
 
@@ -134,11 +140,10 @@ void TestComputeCommand::checks()
     QFETCH(QString, focus);
     QFETCH(bool, goesOn);
     TForm1 &w = *fixture.window;
-    QApplication::setActiveWindow(&w);
-    applyCells(w, cells);
+    typeCells(w, cells);
     for (const ExpectedDialog &dialog : dialogs)
         fixture.dialogs.expect(dialog.kind, dialog.answer);
-    w.ComputeClick();
+    pressCompute(w);
 
     QCOMPARE(fixture.dialogs.shown.size(), dialogs.size());
     for (int i = 0; i < dialogs.size(); ++i) {
@@ -162,19 +167,20 @@ void TestComputeCommand::rejectedRunSettingsState()
 {
     TForm1 &w = *fixture.window;
     // A rejected N of 5 is kept, and sizes the data table while the next run clears it.
-    applyCells(w, {"s1=1.5", "s2=5"});
+    typeCells(w, {"s1=1.5", "s2=5"});
     fixture.dialogs.expect(DialogKind::Error);
-    w.ComputeClick();
+    pressCompute(w);
     QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("1.500"));
+    QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("1.500")));
     QCOMPARE(w.spec.Samplesize, 5);
     QCOMPARE(w.cordat()->rowCount(), 1000); // cleared with the N read before: the default
 
-    applyCells(w, {"s1=0.12345", "s2=20"});
+    typeCells(w, {"s1=0.12345", "s2=20", "x2=0"});
     fixture.dialogs.expect(DialogKind::Error);
-    w.xgrid()->setCell(1, 2, QStringLiteral("0"));
-    w.ComputeClick();
+    pressCompute(w);
     QCOMPARE(w.cordat()->rowCount(), 5); // cleared with the N of the previous attempt
     QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0.123"));
+    QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("0.123")));
     QCOMPARE(w.spec.r, 0.12345);
     QCOMPARE(w.cordat()->cell(0, 0), QStringLiteral("Case #"));
     QVERIFY(!w.cordat()->isVisible());
@@ -206,10 +212,10 @@ void TestComputeCommand::unreadableCellEndsTheCommand()
     QFETCH(QString, message);
     QFETCH(QString, rWritten);
     TForm1 &w = *fixture.window;
-    applyCells(w, {"s1=0.3", edit});
+    typeCells(w, {"s1=0.3", edit});
     fixture.dialogs.expect(DialogKind::Error);
-    // Through the button, as the user would: the guard shows the grid's message.
-    w.computeButton()->click();
+    // The guard shows the grid's message.
+    pressCompute(w);
     QCOMPARE(fixture.dialogs.shown.size(), 1);
     QCOMPARE(fixture.dialogs.shown[0].text, message);
     QCOMPARE(w.sgrid()->cell(1, 1), rWritten);
@@ -221,19 +227,19 @@ void TestComputeCommand::unreadableCellEndsTheCommand()
 void TestComputeCommand::unreachableBoundsKeepThePreviousSample()
 {
     TForm1 &w = *fixture.window;
-    applyCells(w, {"s1=1", "s2=50"});
-    w.ComputeClick();
+    typeCells(w, {"s1=1", "s2=50"});
+    pressCompute(w);
     QCOMPARE(w.sample.size(), 50);
     const double firstX = w.sample.v1[1];
 
     // No whole number lies between 0.2 and 0.8; the "quite near" question is answered No.
-    w.xgrid()->setCheckBoxState(1, 6, true);
-    w.xgridCheckBoxClick();
-    applyCells(w, {"x1=0.5", "x2=1", "x3=0.2", "x4=0.8"});
+    QVERIFY(user::clickGridCheckBox(w.xgrid(), 1, 6));
+    QVERIFY(w.xgrid()->checkBoxState(1, 6));
+    typeCells(w, {"x1=0.5", "x2=1", "x3=0.2", "x4=0.8"});
     fixture.dialogs.expect(DialogKind::SystemBox, DialogAnswer::No);
     fixture.dialogs.expect(DialogKind::SystemBox, DialogAnswer::No);
     fixture.dialogs.expect(DialogKind::Error);
-    w.ComputeClick();
+    pressCompute(w);
     QCOMPARE(fixture.dialogs.shown.last().text,
              QStringLiteral("No case could be drawn inside the X and Y bounds after 10,000,000 "
                             "attempts; please widen the minimum and maximum values"));
@@ -245,12 +251,13 @@ void TestComputeCommand::unreachableBoundsKeepThePreviousSample()
 void TestComputeCommand::completedRun()
 {
     TForm1 &w = *fixture.window;
-    applyCells(w, {"s1=-1", "s2=300"});
-    w.ComputeClick();
+    typeCells(w, {"s1=-1", "s2=300"});
+    pressCompute(w);
     QCOMPARE(w.sample.size(), 300);
     QCOMPARE(w.stats.cnit, 1);
     QVERIFY(std::fabs(w.stats.r_comp + 1.0) < 1e-9);
     QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("-1.000"));
+    QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("-1.000")));
     QVERIFY(!w.prog()->isVisible());
     QVERIFY(!w.prog()->isEnabled());
 }
@@ -258,17 +265,17 @@ void TestComputeCommand::completedRun()
 void TestComputeCommand::runIsNotReentered()
 {
     // While the resampling question is open the run is still going: Compute is off and a second
-    // click does nothing.
+    // click on it does nothing.
     TForm1 &w = *fixture.window;
-    applyCells(w, {"s1=0.5", "s2=100", "s4=1", "x2=-1"});
+    typeCells(w, {"s1=0.5", "s2=100", "s4=1", "x2=-1"});
     bool lockedDuringRun = false;
     fixture.dialogs.onDialog = [&](const RecordedDialog &) {
         lockedDuringRun =
             !w.computeButton()->isEnabled() && w.isRunning() && !w.prog()->isVisible();
-        w.ComputeClick(); // ignored
+        QTest::mouseClick(w.computeButton(), Qt::LeftButton); // ignored
     };
     fixture.dialogs.expect(DialogKind::Confirm, DialogAnswer::No);
-    w.ComputeClick();
+    pressCompute(w);
     fixture.dialogs.onDialog = nullptr;
     QVERIFY(lockedDuringRun);
     QCOMPARE(fixture.dialogs.shown.size(), 1);

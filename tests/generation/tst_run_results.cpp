@@ -2,9 +2,10 @@
 // data table, both graphs, the bubble table and the end state of menus and pages.
 #include "graphs/graph_design.h"
 #include "main_window_fixture.h"
-#include "platform/chart.h"
 #include "platform/bgr_color.h"
+#include "platform/chart.h"
 #include "platform/string_grid.h"
+#include "user_actions.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,11 +15,18 @@ namespace {
 const QColor kBlue = bgrColor(0xFF0000);
 const QColor kRed = bgrColor(0x0000FF);
 
-void setCells(StringGrid *grid, const QStringList &values)
+// Types the values into [1,1], [1,2], ... of the grid; a null value leaves that cell alone.
+void typeCells(StringGrid *grid, const QStringList &values)
 {
     for (int row = 1; row <= values.size(); ++row)
         if (!values[row - 1].isNull())
-            grid->setCell(1, row, values[row - 1]);
+            QVERIFY(user::typeIntoCell(grid, 1, row, values[row - 1]));
+}
+
+// Whether the cell's text is painted in that colour.
+bool textShownIn(StringGrid *grid, int col, int row, const QColor &color)
+{
+    return user::showsColor(user::paintedCell(grid, col, row), color);
 }
 } // namespace
 
@@ -42,21 +50,25 @@ private:
              const QStringList &yValues = {})
     {
         TForm1 &w = *fixture.window;
+        QVERIFY(user::clickTab(w.pager(), "Correlation Setup && Data"));
         // Plenty of resamples, so that no run stops to ask whether to go on.
-        w.sgrid()->setCell(1, 4, QStringLiteral("100000"));
-        setCells(w.sgrid(), sgridValues);
-        setCells(w.xgrid(), xValues);
-        setCells(w.ygrid(), yValues);
-        w.ComputeClick();
+        QVERIFY(user::typeIntoCell(w.sgrid(), 1, 4, "100000"));
+        typeCells(w.sgrid(), sgridValues);
+        typeCells(w.xgrid(), xValues);
+        typeCells(w.ygrid(), yValues);
+        QVERIFY(user::clickButton(&w, "Compute"));
         QVERIFY(w.stats.cnit >= 1);
     }
+    // Ticks or clears "Integer Values Only" of each axis with a click where it differs.
     void setIntegers(bool x, bool y)
     {
         TForm1 &w = *fixture.window;
-        w.xgrid()->setCheckBoxState(1, 6, x);
-        w.xgridCheckBoxClick();
-        w.ygrid()->setCheckBoxState(1, 6, y);
-        w.ygridCheckBoxClick();
+        QVERIFY(user::clickTab(w.pager(), "Correlation Setup && Data"));
+        for (auto [grid, integers] : {std::pair{w.xgrid(), x}, std::pair{w.ygrid(), y}}) {
+            if (grid->checkBoxState(1, 6) != integers)
+                QVERIFY(user::clickGridCheckBox(grid, 1, 6));
+            QCOMPARE(grid->checkBoxState(1, 6), integers);
+        }
     }
 
     MainWindowFixture fixture;
@@ -71,6 +83,7 @@ void TestRunResults::smallestSample()
     QCOMPARE(w.cordat()->cell(0, 11), QStringLiteral("11"));
     QCOMPARE(w.cordat()->cell(1, 12), QString());
     QCOMPARE(w.cordat()->cell(0, 0), QStringLiteral("Case #"));
+    QVERIFY(user::paintedTexts(w.cordat()).contains(QStringLiteral("Case #")));
     QCOMPARE(w.sgrid()->cell(2, 2), QStringLiteral("11"));
     QCOMPARE(w.sgrid()->cell(2, 4), QStringLiteral("1"));
     QVERIFY(w.cordat()->isVisibleTo(&w));
@@ -97,22 +110,25 @@ void TestRunResults::actualColumnsUnderTwoLocales()
     run({QStringLiteral("0") + separator + QStringLiteral("15"), "2000"});
     // r written back with three decimals, the sample's r with six.
     QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0") + separator + QStringLiteral("150"));
+    QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("0") + separator +
+                                                   QStringLiteral("150")));
     QVERIFY(w.sgrid()->cell(2, 1).contains(separator));
     QCOMPARE(w.sgrid()->cell(2, 1).section(separator, 1).size(), 6);
-    QCOMPARE(w.sgrid()->fontColor(2, 1), kBlue);
-    QCOMPARE(w.sgrid()->fontColor(2, 4), kBlue);
+    QVERIFY(textShownIn(w.sgrid(), 2, 1, kBlue));
+    QVERIFY(textShownIn(w.sgrid(), 2, 4, kBlue));
     for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
-        QCOMPARE(grid->fontColor(2, 1), kBlue);
-        QCOMPARE(grid->fontColor(2, 2), kBlue);
-        QCOMPARE(grid->fontColor(2, 3), kRed); // a negative minimum
-        QCOMPARE(grid->fontColor(2, 4), kBlue);
+        QVERIFY(textShownIn(grid, 2, 1, kBlue));
+        QVERIFY(textShownIn(grid, 2, 2, kBlue));
+        QVERIFY(textShownIn(grid, 2, 3, kRed)); // a negative minimum
+        QVERIFY(!textShownIn(grid, 2, 3, kBlue));
+        QVERIFY(textShownIn(grid, 2, 4, kBlue));
         QCOMPARE(grid->floats(2, 2), grid == w.xgrid() ? std::round(w.stats.sdv1 * 1e6) / 1e6
                                                        : std::round(w.stats.sdv2 * 1e6) / 1e6);
     }
     QVERIFY(w.cordat()->cell(1, 1).contains(separator));
     QCOMPARE(w.cordat()->cell(1, 1).section(separator, 1).size(), 10);
     QVERIFY(w.rgrid()->cell(1, 1).contains(separator));
-    QCOMPARE(w.rgrid()->fontColor(1, 0), kBlue);
+    QVERIFY(textShownIn(w.rgrid(), 1, 0, kBlue));
 }
 
 void TestRunResults::minimumOfZeroIsBlue()
@@ -123,7 +139,8 @@ void TestRunResults::minimumOfZeroIsBlue()
     TForm1 &w = *fixture.window;
     QCOMPARE(w.stats.minvalx, 0.0);
     QCOMPARE(w.xgrid()->cell(2, 3), QStringLiteral("0.000000"));
-    QCOMPARE(w.xgrid()->fontColor(2, 3), kBlue);
+    QVERIFY(textShownIn(w.xgrid(), 2, 3, kBlue));
+    QVERIFY(!textShownIn(w.xgrid(), 2, 3, kRed));
 }
 
 void TestRunResults::mixedAxisTypesInTheDataTable()

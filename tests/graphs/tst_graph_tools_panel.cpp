@@ -9,6 +9,7 @@
 #include "platform/string_grid.h"
 #include "user_actions.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -29,48 +30,81 @@ private slots:
 private:
     TForm1 &w() { return *fixture.window; }
     void compute(bool integers) { fixture.computeSmallSample(integers); }
+    // The chart as the screen shows it once its pending repaint has run.
+    static QColor shownColor(Chart *chart, QPoint pos)
+    {
+        QCoreApplication::processEvents();
+        return user::paintedColor(chart, pos);
+    }
+    // A point of the plot area near its top left corner, clear of points, lines and grid lines.
+    static QPoint insidePlotArea(Chart *chart)
+    {
+        const double xMin = chart->axisMinimum(Qt::Horizontal);
+        const double xMax = chart->axisMaximum(Qt::Horizontal);
+        const double yMin = chart->axisMinimum(Qt::Vertical);
+        const double yMax = chart->axisMaximum(Qt::Vertical);
+        return chart->dataToPixel(xMin + 0.03 * (xMax - xMin), yMax - 0.03 * (yMax - yMin))
+            .toPoint();
+    }
     MainWindowFixture fixture;
 };
 
 void TestGraphToolsPanel::symbolControls()
 {
+    compute(false);
+    QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
     Series &scatterPoints = w().Chart1()->series(Chart1Series::Data);
     Series &cutPoints = w().Chart2()->series(Chart2Series::Data);
     Series &scatterBubbles = w().Chart1()->series(Chart1Series::Bubbles);
     Series &cutBubbles = w().Chart2()->series(Chart2Series::Bubbles);
+    auto *fill = w().control<ColorPicker>("symbcolor");
 
-    w().control<ColorPicker>("symbcolor")->selectColor(Qt::red);
+    QVERIFY(user::pickPaletteColor(fill, Qt::red));
     QCOMPARE(scatterPoints.symbolFillColor(), QColor(Qt::red));
     QCOMPARE(cutPoints.symbolFillColor(), QColor(Qt::black));
     QCOMPARE(scatterBubbles.color(), QColor(Qt::red));
     QCOMPARE(cutBubbles.color(), QColor(Qt::red));
 
-    w().control<ColorPicker>("symb_bordercolor")->selectColor(Qt::blue);
+    // A colour outside the palette comes from the colour dialog.
+    fixture.dialogs.colorToPick = Qt::blue;
+    fixture.dialogs.expect(DialogKind::Color);
+    QVERIFY(user::chooseMenuEntry(w().control<ColorPicker>("symb_bordercolor"), "More Colors..."));
     for (Series *series : {&scatterPoints, &cutPoints, &scatterBubbles, &cutBubbles})
         QCOMPARE(series->symbolOutlineColor(), QColor(Qt::blue));
 
-    w().control<QSpinBox>("symborderwidth")->setValue(4);
+    QVERIFY(user::typeInto(w().control<QSpinBox>("symborderwidth"), "4"));
     for (Series *series : {&scatterPoints, &cutPoints, &scatterBubbles, &cutBubbles})
         QCOMPARE(series->symbolOutlineWidth(), 4);
 
     // Hollow: white inside on the scatterplot only, and the radio group keeps its choice when a
     // new fill colour is picked.
     auto *symbol = w().control<RadioGroup>("symbol");
-    symbol->setItemIndex(0);
-    w().symbolClick();
+    QVERIFY(user::clickButton(symbol, "Hollow"));
     QCOMPARE(scatterPoints.symbolFillColor(), QColor(Qt::white));
     QCOMPARE(cutPoints.symbolFillColor(), QColor(Qt::black));
     QCOMPARE(scatterBubbles.symbolFillColor(), QColor(Qt::blue));
-    w().control<ColorPicker>("symbcolor")->selectColor(Qt::green);
+    fixture.dialogs.colorToPick = Qt::green;
+    fixture.dialogs.expect(DialogKind::Color);
+    QVERIFY(user::chooseMenuEntry(fill, "More Colors..."));
     QCOMPARE(scatterPoints.symbolFillColor(), QColor(Qt::green));
+    QVERIFY(user::buttonByCaption(symbol, "Hollow")->isChecked());
     QCOMPARE(symbol->itemIndex(), 0);
 
-    w().control<ColorPicker>("outside")->selectColor(Qt::yellow);
-    w().control<ColorPicker>("inside")->selectColor(Qt::cyan);
+    QVERIFY(user::pickPaletteColor(w().control<ColorPicker>("outside"), Qt::yellow));
+    fixture.dialogs.colorToPick = Qt::cyan;
+    fixture.dialogs.expect(DialogKind::Color);
+    QVERIFY(user::chooseMenuEntry(w().control<ColorPicker>("inside"), "More Colors..."));
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         QCOMPARE(chart->panelColor(), QColor(Qt::yellow));
         QCOMPARE(chart->backWallColor(), QColor(Qt::cyan));
     }
+    // As painted: the panel around the plot and the plot area of the graph in view, and of the
+    // other graph when its page is shown.
+    QCOMPARE(shownColor(w().Chart1(), QPoint(3, 3)), QColor(Qt::yellow));
+    QCOMPARE(shownColor(w().Chart1(), insidePlotArea(w().Chart1())), QColor(Qt::cyan));
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
+    QCOMPARE(shownColor(w().Chart2(), QPoint(3, 3)), QColor(Qt::yellow));
+    QCOMPARE(shownColor(w().Chart2(), insidePlotArea(w().Chart2())), QColor(Qt::cyan));
 }
 
 void TestGraphToolsPanel::symbolSize()
@@ -80,10 +114,14 @@ void TestGraphToolsPanel::symbolSize()
     Series &cutPoints = w().Chart2()->series(Chart2Series::Data);
     // The design size 3 is applied at start: 2-pixel circles.
     QCOMPARE(scatterPoints.symbolWidth(), 2);
-    size->setValue(1);
+    compute(false);
+    QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
+    // Two presses of the down arrow from 3.
+    QVERIFY(user::clickSpinArrow(size, user::Arrow::Down, 2));
+    QCOMPARE(size->value(), 1);
     QCOMPARE(scatterPoints.symbolStyle(), Series::SymbolStyle::SmallDot);
     QCOMPARE(cutPoints.symbolStyle(), Series::SymbolStyle::SmallDot);
-    size->setValue(12);
+    QVERIFY(user::typeInto(size, "12"));
     QCOMPARE(cutPoints.symbolStyle(), Series::SymbolStyle::Circle);
     QCOMPARE(cutPoints.symbolWidth(), 11);
     QCOMPARE(scatterPoints.symbolHeight(), 11);
@@ -92,21 +130,27 @@ void TestGraphToolsPanel::symbolSize()
 void TestGraphToolsPanel::zoomActsOnTheGraphInView()
 {
     compute(false);
-    w().pager()->setCurrentWidget(w().Chart1()->parentWidget());
-    for (Chart *chart : {w().Chart1(), w().Chart2()})
-        chart->setAxisRange(Qt::Horizontal, 0, 100);
-    w().AdvGlowButton2Click();
-    QCOMPARE(w().Chart1()->axisMinimum(Qt::Horizontal), 5.0);
-    QCOMPARE(w().Chart1()->axisMaximum(Qt::Horizontal), 95.0);
-    w().AdvGlowButton2Click();
-    QVERIFY(qFuzzyCompare(w().Chart1()->axisMinimum(Qt::Horizontal), 9.5));
-    QVERIFY(qFuzzyCompare(w().Chart1()->axisMaximum(Qt::Horizontal), 90.5));
-    QCOMPARE(w().Chart2()->axisMinimum(Qt::Horizontal), 0.0); // not in view
-    w().AdvGlowButton3Click();
-    QVERIFY(w().Chart1()->axisMinimum(Qt::Horizontal) < 9.5);
-    w().AdvGlowButton1Click();
-    QCOMPARE(w().Chart1()->axisMinimum(Qt::Horizontal), 0.0);
-    QCOMPARE(w().Chart1()->axisMaximum(Qt::Horizontal), 100.0);
+    QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
+    // The run's ranges, the same on both graphs.
+    const double min = w().Chart1()->axisMinimum(Qt::Horizontal);
+    const double max = w().Chart1()->axisMaximum(Qt::Horizontal);
+    const double span = max - min;
+    QCOMPARE(w().Chart2()->axisMinimum(Qt::Horizontal), min);
+    const auto near = [span](double value, double expected) {
+        return std::abs(value - expected) <= 1e-12 * span;
+    };
+    QVERIFY(user::clickButton(&w(), "Larger"));
+    QVERIFY(near(w().Chart1()->axisMinimum(Qt::Horizontal), min + 0.05 * span));
+    QVERIFY(near(w().Chart1()->axisMaximum(Qt::Horizontal), max - 0.05 * span));
+    QVERIFY(user::clickButton(&w(), "Larger"));
+    QVERIFY(near(w().Chart1()->axisMinimum(Qt::Horizontal), min + 0.095 * span));
+    QVERIFY(near(w().Chart1()->axisMaximum(Qt::Horizontal), max - 0.095 * span));
+    QCOMPARE(w().Chart2()->axisMinimum(Qt::Horizontal), min); // not in view
+    QVERIFY(user::clickButton(&w(), "Smaller"));
+    QVERIFY(w().Chart1()->axisMinimum(Qt::Horizontal) < min + 0.095 * span);
+    QVERIFY(user::clickButton(&w(), "Reset"));
+    QCOMPARE(w().Chart1()->axisMinimum(Qt::Horizontal), min);
+    QCOMPARE(w().Chart1()->axisMaximum(Qt::Horizontal), max);
 }
 
 void TestGraphToolsPanel::bubblesAreAddedOncePerDataSet()
@@ -119,10 +163,9 @@ void TestGraphToolsPanel::bubblesAreAddedOncePerDataSet()
     auto *graphtype = w().control<RadioGroup>("graphtype");
     Chart &scatter = *w().Chart1();
     Chart &cutScore = *w().Chart2();
-    for (int item : {1, 0, 1}) {
-        graphtype->setItemIndex(item);
-        w().graphtypeClick();
-    }
+    QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
+    for (const char *item : {"Bubble", "Standard", "Bubble"})
+        QVERIFY(user::clickButton(graphtype, item));
     QCOMPARE(scatter.series(Chart1Series::Bubbles).count(), pairs);
     QCOMPARE(cutScore.series(Chart2Series::Bubbles).count(), pairs);
     QVERIFY(scatter.series(Chart1Series::Bubbles).isActive());
@@ -132,12 +175,13 @@ void TestGraphToolsPanel::bubblesAreAddedOncePerDataSet()
 
     // The next run returns to the standard plot, and the first switch adds the new bubbles.
     compute(true);
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
+    QVERIFY(user::buttonByCaption(graphtype, "Standard")->isChecked());
     QCOMPARE(graphtype->itemIndex(), 0);
     QVERIFY(scatter.series(Chart1Series::Data).isActive());
     QVERIFY(!scatter.series(Chart1Series::Bubbles).isActive());
     QCOMPARE(scatter.series(Chart1Series::Bubbles).count(), 0);
-    graphtype->setItemIndex(1);
-    w().graphtypeClick();
+    QVERIFY(user::clickButton(graphtype, "Bubble"));
     QVERIFY(scatter.series(Chart1Series::Bubbles).count() > 0);
 }
 
@@ -172,8 +216,10 @@ void TestGraphToolsPanel::toolsFollowThePages()
     QVERIFY(user::clickTab(pager, "Correlation Plot"));
     QVERIFY(tools->isVisible());
 
-    // The consequences page hides the tools and puts the comparison grid's selection on [1,12].
-    pager->setTabVisible(2, true);
+    // The consequences page, shown once a cut is set, hides the tools and puts the comparison
+    // grid's selection on [1,12].
+    QVERIFY(user::clickTab(pager, "Cut-Score Graphics"));
+    QVERIFY(user::click(w().control<QCheckBox>("xcutbox")));
     QVERIFY(user::clickTab(pager, "Cut-Score Consequences"));
     QVERIFY(!tools->isVisible());
     QCOMPARE(w().comparison()->grid()->selectedRange(), QRect(1, 12, 1, 1));

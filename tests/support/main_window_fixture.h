@@ -34,32 +34,34 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
-    // Runs "Compute" on 300 cases with X and Y around 5 between 0 and 10, as integers or not (an
-    // all-integer sample can be shown as frequency bubbles).
+    // Types a specification of 300 cases with X and Y around 5 between 0 and 10, ticks or clears
+    // "Integer Values Only" on both axes by clicking (an all-integer sample can be shown as
+    // frequency bubbles), and presses "Compute".
     void computeSmallSample(bool integers)
     {
+        QVERIFY(user::clickTab(window->pager(), "Correlation Setup && Data"));
         for (StringGrid *grid : {window->xgrid(), window->ygrid()}) {
-            grid->setCheckBoxState(1, 6, integers);
-            grid->setCell(1, 1, QStringLiteral("5"));
-            grid->setCell(1, 3, QStringLiteral("0"));
-            grid->setCell(1, 4, QStringLiteral("10"));
+            if (grid->checkBoxState(1, 6) != integers)
+                QVERIFY(user::clickGridCheckBox(grid, 1, 6));
+            QVERIFY(user::typeIntoCell(grid, 1, 1, QStringLiteral("5")));
+            QVERIFY(user::typeIntoCell(grid, 1, 3, QStringLiteral("0")));
+            QVERIFY(user::typeIntoCell(grid, 1, 4, QStringLiteral("10")));
         }
-        window->xgridCheckBoxClick();
-        window->ygridCheckBoxClick();
-        window->sgrid()->setCell(1, 1, QStringLiteral("0.5"));
-        window->sgrid()->setCell(1, 2, QStringLiteral("300"));
-        window->sgrid()->setCell(1, 4, QStringLiteral("100000"));
-        window->ComputeClick();
+        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 1, QStringLiteral("0.5")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 2, QStringLiteral("300")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 4, QStringLiteral("100000")));
+        QVERIFY(user::clickButton(window, QStringLiteral("Compute")));
         QVERIFY(window->stats.cnit > 0);
     }
 
     // A quick run: required correlation 0.5 and 200 cases, resampled as often as it takes.
     void computeSmallRun()
     {
-        window->sgrid()->setCell(1, 1, QStringLiteral("0.5"));
-        window->sgrid()->setCell(1, 2, QStringLiteral("200"));
-        window->sgrid()->setCell(1, 4, QStringLiteral("100000"));
-        window->ComputeClick();
+        QVERIFY(user::clickTab(window->pager(), "Correlation Setup && Data"));
+        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 1, QStringLiteral("0.5")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 2, QStringLiteral("200")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 4, QStringLiteral("100000")));
+        QVERIFY(user::clickButton(window, QStringLiteral("Compute")));
         QVERIFY(window->stats.cnit > 0);
     }
 

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -21,6 +24,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <cstdlib>
+#include <functional>
 
 namespace user {
 
@@ -183,35 +188,24 @@ bool clickTab(QTabWidget *tabs, const QString &caption, Where where)
     return fail(QStringLiteral("no tab \"%1\"").arg(caption), where);
 }
 
-bool chooseMenuEntry(QToolButton *button, const QString &caption, Where where)
+namespace {
+
+// Opens the tool button's drop-down menu with a click and runs act inside the menu's own event
+// loop; act returns a problem, or an empty text when it clicked what it was after.
+bool actInMenu(QToolButton *button, const std::function<QString(QMenu *)> &act, const Where &where)
 {
     if (!button || !button->menu())
         return fail(describe(button) + QStringLiteral(" has no menu"), where);
-    for (QAction *action : button->menu()->actions()) {
-        if (!action->isSeparator() && captionOf(action->text()) == captionOf(caption))
-            return chooseMenuEntry(button, action, where);
-    }
-    return fail(QStringLiteral("no menu entry \"%1\"").arg(caption), where);
-}
-
-bool chooseMenuEntry(QToolButton *button, QAction *entry, Where where)
-{
-    if (!button || !button->menu() || !entry)
-        return fail(describe(button) + QStringLiteral(" has no such menu entry"), where);
+    QMenu *menu = button->menu();
     if (!reachable(button, button->rect(), where))
         return false;
-    QMenu *menu = button->menu();
-    // The menu runs its own event loop: the entry is clicked from inside it.
     bool done = false;
     QString problem;
     QTimer::singleShot(0, menu, [&] {
         if (!QTest::qWaitForWindowExposed(menu))
             problem = QStringLiteral("the menu did not open");
-        else if (!entry->isEnabled() || !menu->actionGeometry(entry).isValid())
-            problem = QStringLiteral("the menu entry \"%1\" cannot be chosen")
-                          .arg(captionOf(entry->text()));
         else
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            problem = act(menu);
         if (menu->isVisible())
             menu->close();
         done = true;
@@ -220,6 +214,53 @@ bool chooseMenuEntry(QToolButton *button, QAction *entry, Where where)
     if (!QTest::qWaitFor([&] { return done; }, 10000))
         return fail(QStringLiteral("the menu of %1 did not open").arg(describe(button)), where);
     return problem.isEmpty() || fail(problem, where);
+}
+
+} // namespace
+
+bool chooseMenuEntry(QToolButton *button, const QString &caption, Where where)
+{
+    if (button && button->menu()) {
+        for (QAction *action : button->menu()->actions()) {
+            if (!action->isSeparator() && captionOf(action->text()) == captionOf(caption))
+                return chooseMenuEntry(button, action, where);
+        }
+    }
+    return fail(QStringLiteral("no menu entry \"%1\" in %2").arg(caption, describe(button)), where);
+}
+
+bool chooseMenuEntry(QToolButton *button, QAction *entry, Where where)
+{
+    return actInMenu(
+        button,
+        [&](QMenu *menu) {
+            if (!entry->isEnabled() || !menu->actionGeometry(entry).isValid())
+                return QStringLiteral("the menu entry \"%1\" cannot be chosen")
+                    .arg(captionOf(entry->text()));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            return QString();
+        },
+        where);
+}
+
+bool pickPaletteColor(QToolButton *picker, const QColor &color, Where where)
+{
+    return actInMenu(
+        picker,
+        [&](QMenu *menu) {
+            // The swatch a user would pick is the one that looks like the colour.
+            const QList<QToolButton *> swatches = menu->findChildren<QToolButton *>();
+            for (QToolButton *swatch : swatches) {
+                if (swatch->isVisible() &&
+                    paintedColor(swatch, swatch->rect().center()) == color.toRgb()) {
+                    QTest::mouseClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
+                    return QString();
+                }
+            }
+            return QStringLiteral("no swatch of %1 in the palette of %2")
+                .arg(color.name(), describe(picker));
+        },
+        where);
 }
 
 bool clickGridCell(StringGrid *grid, int col, int row, Qt::MouseButton button, Where where)
@@ -275,6 +316,9 @@ bool typeIntoCell(StringGrid *grid, int col, int row, const QString &text, Where
                         QStringLiteral(": cell (%1, %2) takes no typing").arg(col).arg(row),
                     where);
     editor->selectAll();
+    // With nothing to type the user deletes the selected text.
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     // The editor commits through a queued call.
@@ -293,9 +337,72 @@ bool typeInto(QWidget *editor, const QString &text, bool pressReturn, Where wher
     if (!field->hasFocus())
         return fail(describe(editor) + QStringLiteral(" takes no focus from a click"), where);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
     if (pressReturn)
         QTest::keyClick(field, Qt::Key_Return);
+    return true;
+}
+
+bool typeOnKeyboard(const QString &text, Where where)
+{
+    for (const QChar c : text) {
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            return fail(QStringLiteral("no widget has the focus to take \"%1\"").arg(text), where);
+        QTest::keyClick(target, c.toLatin1());
+    }
+    return true;
+}
+
+bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers, Where where)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        return fail(QStringLiteral("no widget has the focus to take the key"), where);
+    QTest::keyClick(target, key, modifiers);
+    return true;
+}
+
+bool pasteIntoCells(StringGrid *grid, int col1, int row1, int col2, int row2, const QString &text,
+                    Where where)
+{
+    if (!clickGridCell(grid, col1, row1, Qt::LeftButton, where))
+        return false;
+    if (col2 != col1 || row2 != row1) {
+        QWidget *surface = nullptr;
+        const QRect rect = cellRect(grid, col2, row2, &surface);
+        if (!reachable(surface, rect, where))
+            return false;
+        QTest::mouseClick(surface, Qt::LeftButton, Qt::ShiftModifier, rect.center());
+    }
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    return true;
+}
+
+bool clickSpinArrow(QAbstractSpinBox *spin, Arrow arrow, int times, Where where)
+{
+    if (!spin)
+        return fail(QStringLiteral("the spin box does not exist"), where);
+    // The arrows are drawn by the spin box itself, where its style puts them.
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.rect = spin->rect();
+    option.subControls = QStyle::SC_All;
+    option.buttonSymbols = spin->buttonSymbols();
+    option.frame = spin->hasFrame();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect button = spin->style()->subControlRect(
+        QStyle::CC_SpinBox, &option,
+        arrow == Arrow::Up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
+    if (button.isEmpty())
+        return fail(describe(spin) + QStringLiteral(" shows no arrows"), where);
+    for (int i = 0; i < times; ++i) {
+        if (!click(spin, button.center(), Qt::LeftButton, where))
+            return false;
+    }
     return true;
 }
 
@@ -307,6 +414,66 @@ QImage painted(QWidget *widget)
 QColor paintedColor(QWidget *widget, QPoint pos)
 {
     return painted(widget).pixelColor(pos);
+}
+
+QImage paintedCell(StringGrid *grid, int col, int row)
+{
+    QWidget *surface = nullptr;
+    const QRect rect = cellRect(grid, col, row, &surface);
+    return painted(surface).copy(rect);
+}
+
+QColor mostCommonColor(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    int mostCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return QColor::fromRgb(most);
+}
+
+QColor textColorOn(const QImage &image, const QColor &background)
+{
+    const auto distance = [&background](const QColor &pixel) {
+        return std::abs(pixel.red() - background.red()) +
+               std::abs(pixel.green() - background.green()) +
+               std::abs(pixel.blue() - background.blue());
+    };
+    QColor furthest = background;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (distance(pixel) > distance(furthest))
+                furthest = pixel;
+        }
+    }
+    return furthest;
+}
+
+bool looksLike(const QColor &shown, const QColor &expected, int tolerance)
+{
+    return std::abs(shown.red() - expected.red()) <= tolerance &&
+           std::abs(shown.green() - expected.green()) <= tolerance &&
+           std::abs(shown.blue() - expected.blue()) <= tolerance;
+}
+
+bool showsColor(const QImage &image, const QColor &color, int tolerance)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (looksLike(image.pixelColor(x, y), color, tolerance))
+                return true;
+        }
+    }
+    return false;
 }
 
 QStringList paintedTexts(QWidget *widget)

@@ -15,6 +15,7 @@
 #include <source_location>
 
 class QAbstractButton;
+class QAbstractSpinBox;
 class QAction;
 class QTabWidget;
 class QToolButton;
@@ -51,10 +52,35 @@ bool typeIntoCell(StringGrid *grid, int col, int row, const QString &text,
 // (unless pressReturn is false).
 bool typeInto(QWidget *editor, const QString &text, bool pressReturn = true,
               Where where = Where::current());
+// Keys as the keyboard sends them: each to the widget that has the focus when it is pressed.
+bool typeOnKeyboard(const QString &text, Where where = Where::current());
+bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              Where where = Where::current());
+// Selects the cells from (col1, row1) to (col2, row2) with a click and a Shift-click, puts text
+// on the clipboard as if copied elsewhere, and presses Ctrl+V.
+bool pasteIntoCells(StringGrid *grid, int col1, int row1, int col2, int row2, const QString &text,
+                    Where where = Where::current());
+// Clicks the spin box's up or down arrow times times.
+enum class Arrow { Up, Down };
+bool clickSpinArrow(QAbstractSpinBox *spin, Arrow arrow, int times = 1,
+                    Where where = Where::current());
+// Opens a colour button's drop-down palette and clicks the swatch painted in that colour.
+bool pickPaletteColor(QToolButton *picker, const QColor &color, Where where = Where::current());
 
 // The widget as it paints now (grab()), and the colour at a point of it.
 QImage painted(QWidget *widget);
 QColor paintedColor(QWidget *widget, QPoint pos);
+// A grid cell as it paints now, scrolled into view (row 0 from the frozen caption row).
+QImage paintedCell(StringGrid *grid, int col, int row);
+// The colour that covers most of the image: a field's background under its text.
+QColor mostCommonColor(const QImage &image);
+// The colour that differs most from background: the core of text drawn on it.
+QColor textColorOn(const QImage &image, const QColor &background);
+// Whether a painted colour is the expected one, each channel within tolerance (the smoothed
+// edges of text and lines blend into what lies under them).
+bool looksLike(const QColor &shown, const QColor &expected, int tolerance = 24);
+// Whether some pixel looks like that colour: text drawn in it shows.
+bool showsColor(const QImage &image, const QColor &color, int tolerance = 24);
 // The texts the widget draws when it paints, in drawing order.
 QStringList paintedTexts(QWidget *widget);
 // What the screen shows of the widget after pending events: the window's flushed contents, which
