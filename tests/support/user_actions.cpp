@@ -3,8 +3,11 @@
 #include "platform/string_grid.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +16,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -21,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <cstdlib>
+#include <functional>
 
 namespace user {
 
@@ -56,7 +62,8 @@ bool reachable(QWidget *widget, const QRect &area, const Where &where)
         return fail(describe(widget) + QStringLiteral(" lies outside its window"), where);
     if (!window->isActiveWindow()) {
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
+        // qWaitForWindowActive is content with an active transient parent: wait for this one.
+        if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000))
             return fail(describe(window) + QStringLiteral(" cannot become active"), where);
     }
     return true;
@@ -139,6 +146,31 @@ private:
     mutable Engine m_engine;
 };
 
+// Opens the tool button's drop-down menu with a click and runs act inside the menu's own event
+// loop; act returns a problem to report, or nothing.
+bool actInOpenMenu(QToolButton *button, const std::function<QString(QMenu *)> &act,
+                   const Where &where)
+{
+    QMenu *menu = button->menu();
+    if (!reachable(button, button->rect(), where))
+        return false;
+    bool done = false;
+    QString problem;
+    QTimer::singleShot(0, menu, [&] {
+        if (!QTest::qWaitForWindowExposed(menu))
+            problem = QStringLiteral("the menu did not open");
+        else
+            problem = act(menu);
+        if (menu->isVisible())
+            menu->close();
+        done = true;
+    });
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return fail(QStringLiteral("the menu of %1 did not open").arg(describe(button)), where);
+    return problem.isEmpty() || fail(problem, where);
+}
+
 } // namespace
 
 bool click(QWidget *widget, QPoint pos, Qt::MouseButton button, Where where)
@@ -187,34 +219,88 @@ bool chooseMenuEntry(QToolButton *button, const QString &caption, Where where)
 {
     if (!button || !button->menu())
         return fail(describe(button) + QStringLiteral(" has no menu"), where);
-    QMenu *menu = button->menu();
     QAction *entry = nullptr;
-    for (QAction *action : menu->actions()) {
+    for (QAction *action : button->menu()->actions()) {
         if (!action->isSeparator() && captionOf(action->text()) == captionOf(caption))
             entry = action;
     }
     if (!entry)
         return fail(QStringLiteral("no menu entry \"%1\"").arg(caption), where);
-    if (!reachable(button, button->rect(), where))
-        return false;
-    // The menu runs its own event loop: the entry is clicked from inside it.
-    bool done = false;
-    QString problem;
-    QTimer::singleShot(0, menu, [&] {
-        if (!QTest::qWaitForWindowExposed(menu))
-            problem = QStringLiteral("the menu did not open");
-        else if (!entry->isEnabled())
-            problem = QStringLiteral("the menu entry \"%1\" is disabled").arg(caption);
-        else
+    return actInOpenMenu(
+        button,
+        [&](QMenu *menu) {
+            if (!entry->isEnabled())
+                return QStringLiteral("the menu entry \"%1\" is disabled").arg(caption);
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-        if (menu->isVisible())
-            menu->close();
-        done = true;
-    });
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        return fail(QStringLiteral("the menu of %1 did not open").arg(describe(button)), where);
-    return problem.isEmpty() || fail(problem, where);
+            return QString();
+        },
+        where);
+}
+
+bool pickPaletteColor(QToolButton *picker, const QColor &color, Where where)
+{
+    if (!picker || !picker->menu())
+        return fail(describe(picker) + QStringLiteral(" has no palette"), where);
+    return actInOpenMenu(
+        picker,
+        [&](QMenu *menu) {
+            for (QToolButton *swatch : menu->findChildren<QToolButton *>()) {
+                if (swatch->isVisible() && paintedColor(swatch, swatch->rect().center()) == color) {
+                    QTest::mouseClick(swatch, Qt::LeftButton, {}, swatch->rect().center());
+                    return QString();
+                }
+            }
+            return QStringLiteral("the palette shows no swatch of %1").arg(color.name());
+        },
+        where);
+}
+
+bool chooseInComboBox(QComboBox *box, const QString &text, Where where)
+{
+    if (!box)
+        return fail(QStringLiteral("the combo box does not exist"), where);
+    if (box->isEditable()) {
+        if (!typeInto(box->lineEdit(), text, true, where))
+            return false;
+    } else {
+        if (!click(box, {}, Qt::LeftButton, where))
+            return false;
+        QAbstractItemView *list = box->view();
+        if (!QTest::qWaitFor([list] { return list->isVisible(); }, 2000))
+            return fail(describe(box) + QStringLiteral(" did not open its list"), where);
+        QTest::keyClicks(list, text);
+        const QString reached = list->currentIndex().data().toString();
+        QTest::keyClick(list, Qt::Key_Return);
+        if (reached != text)
+            return fail(QStringLiteral("typing \"%1\" in the list of %2 reached \"%3\"")
+                            .arg(text, describe(box), reached),
+                        where);
+    }
+    if (box->currentText() != text)
+        return fail(describe(box) + QStringLiteral(" shows \"%1\"").arg(box->currentText()), where);
+    return true;
+}
+
+bool stepSpinBox(QAbstractSpinBox *box, int steps, Where where)
+{
+    if (!box)
+        return fail(QStringLiteral("the spin box does not exist"), where);
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_All;
+    option.buttonSymbols = box->buttonSymbols();
+    option.frame = box->hasFrame();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect arrow = box->style()->subControlRect(
+        QStyle::CC_SpinBox, &option, steps > 0 ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown,
+        box);
+    if (arrow.isEmpty())
+        return fail(describe(box) + QStringLiteral(" shows no arrows"), where);
+    for (int step = 0; step < std::abs(steps); ++step) {
+        if (!click(box, arrow.center(), Qt::LeftButton, where))
+            return false;
+    }
+    return true;
 }
 
 bool clickGridCell(StringGrid *grid, int col, int row, Qt::MouseButton button, Where where)
@@ -278,6 +364,15 @@ bool typeIntoCell(StringGrid *grid, int col, int row, const QString &text, Where
     return true;
 }
 
+bool pressKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers, Where where)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!widget || !focus || (focus != widget && !widget->isAncestorOf(focus)))
+        return fail(describe(widget) + QStringLiteral(" has no keyboard focus"), where);
+    QTest::keyClick(focus, key, modifiers);
+    return true;
+}
+
 bool typeInto(QWidget *editor, const QString &text, bool pressReturn, Where where)
 {
     QWidget *field = editor;
@@ -302,6 +397,50 @@ QImage painted(QWidget *widget)
 QColor paintedColor(QWidget *widget, QPoint pos)
 {
     return painted(widget).pixelColor(pos);
+}
+
+QImage paintedCell(StringGrid *grid, int col, int row)
+{
+    QWidget *surface = nullptr;
+    const QRect rect = cellRect(grid, col, row, &surface);
+    return painted(surface).copy(rect);
+}
+
+QImage paintedField(QAbstractSpinBox *box)
+{
+    const QLineEdit *field = box->findChild<QLineEdit *>();
+    return painted(box).copy(field ? field->geometry() : box->rect());
+}
+
+QColor dominantColor(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    int highest = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > highest) {
+            highest = it.value();
+            most = it.key();
+        }
+    }
+    return QColor::fromRgb(most);
+}
+
+bool showsColor(const QImage &image, const QColor &color, int tolerance)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) <= tolerance &&
+                std::abs(pixel.green() - color.green()) <= tolerance &&
+                std::abs(pixel.blue() - color.blue()) <= tolerance)
+                return true;
+        }
+    }
+    return false;
 }
 
 QStringList paintedTexts(QWidget *widget)

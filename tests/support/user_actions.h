@@ -15,6 +15,8 @@
 #include <source_location>
 
 class QAbstractButton;
+class QAbstractSpinBox;
+class QComboBox;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -36,6 +38,14 @@ bool clickButton(QWidget *root, const QString &caption, Where where = Where::cur
 bool clickTab(QTabWidget *tabs, const QString &caption, Where where = Where::current());
 // Opens the tool button's drop-down menu with a click and clicks the entry with that caption.
 bool chooseMenuEntry(QToolButton *button, const QString &caption, Where where = Where::current());
+// Opens a colour button's palette with a click and clicks the swatch painted in that colour.
+// (Colours outside the palette are picked through its "More Colors..." entry.)
+bool pickPaletteColor(QToolButton *picker, const QColor &color, Where where = Where::current());
+// Chooses text in a combo box by keyboard: an editable one takes the typed text and Return; a
+// list opens with a click, jumps to the entry as its first letters are typed, and takes Return.
+bool chooseInComboBox(QComboBox *box, const QString &text, Where where = Where::current());
+// Clicks the spin box's up arrow (steps > 0) or down arrow (steps < 0) that many times.
+bool stepSpinBox(QAbstractSpinBox *box, int steps, Where where = Where::current());
 
 // Grid cells as the user reaches them: scrolled into view, then clicked.
 bool clickGridCell(StringGrid *grid, int col, int row, Qt::MouseButton button = Qt::LeftButton,
@@ -49,10 +59,22 @@ bool typeIntoCell(StringGrid *grid, int col, int row, const QString &text,
 // (unless pressReturn is false).
 bool typeInto(QWidget *editor, const QString &text, bool pressReturn = true,
               Where where = Where::current());
+// Presses a key (with modifiers) in the widget that has the keyboard focus, which must be
+// widget or one of its children.
+bool pressKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
+              Where where = Where::current());
 
 // The widget as it paints now (grab()), and the colour at a point of it.
 QImage painted(QWidget *widget);
 QColor paintedColor(QWidget *widget, QPoint pos);
+// A grid cell as painted (the frozen caption row's header for row 0).
+QImage paintedCell(StringGrid *grid, int col, int row);
+// The field of a spin box (its line edit's area) as painted inside the box.
+QImage paintedField(QAbstractSpinBox *box);
+// The colour that covers most of the image: a field's background.
+QColor dominantColor(const QImage &image);
+// Whether some pixel has that colour, each channel within tolerance (antialiased text).
+bool showsColor(const QImage &image, const QColor &color, int tolerance = 0);
 // The texts the widget draws when it paints, in drawing order.
 QStringList paintedTexts(QWidget *widget);
 // What the screen shows of the widget after pending events: the window's flushed contents, which
