@@ -10,7 +10,8 @@ packages=(
     fonts-crosextra-carlito fonts-liberation2
 )
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(libbenchmark-dev python3-numpy python3-openpyxl python3-xlrd poppler-utils libwmf-bin)
+    packages+=(libbenchmark-dev python3-numpy python3-openpyxl python3-xlrd poppler-utils libwmf-bin
+              libxml2-utils)
 fi
 
 missing=()
