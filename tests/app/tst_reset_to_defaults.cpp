@@ -58,7 +58,7 @@ void TestResetToDefaults::init()
     }
     QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
     QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
-    QVERIFY(user::click(w().computeButton()));
+    fixture.compute();
     QVERIFY(w().stats.cnit > 0);
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
     for (const char *name : {"xcutbox", "ycutbox", "sticky"})
@@ -115,7 +115,7 @@ void TestResetToDefaults::cutsAreSwitchedOff()
         QVERIFY(!w().Chart2()->series(index).isActive());
     QVERIFY(w().label("Label26")->isHidden());
     // The next run keeps no cut.
-    QVERIFY(user::click(w().computeButton()));
+    fixture.compute();
     QVERIFY(!box("xcutbox")->isChecked());
     QVERIFY(!w().pager()->isTabVisible(2));
 }
@@ -152,22 +152,16 @@ void TestResetToDefaults::graphToolsAndRepeat()
 void TestResetToDefaults::styleDialogsTakeTheirDefaults()
 {
     // The ellipse made dotted and 5 pixels wide, the X axis held, then a reset.
-    QVERIFY(user::click(w().computeButton()));
-    QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
-    fixture.dialogs.expect(DialogKind::Window);
-    fixture.dialogs.onWindow = [](QDialog &) {
+    fixture.compute();
+    fixture.openStyleDialog("line colors, type, widths", [](QDialog &) {
         QVERIFY(user::click(Form4->dashBox(TForm4::Line::Ellipse)));
         QVERIFY(user::stepSpinBox(Form4->widthEdit(TForm4::Line::Ellipse), 4));
-    };
-    QVERIFY(user::clickButton(&w(), "line colors, type, widths"));
+    });
     QVERIFY(Form4->dashBox(TForm4::Line::Ellipse)->isChecked());
     QCOMPARE(Form4->seriesOf(TForm4::Line::Ellipse).first()->penWidth(), 5);
-    fixture.dialogs.expect(DialogKind::Window);
-    fixture.dialogs.onWindow = [](QDialog &) {
+    fixture.openStyleDialog("axis labels, increments, and min-max values", [](QDialog &) {
         QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Horizontal), "2"));
-    };
-    QVERIFY(user::clickButton(&w(), "axis labels, increments, and min-max values"));
-    fixture.dialogs.onWindow = nullptr;
+    });
     QVERIFY(Form3->xchange);
     QVERIFY(user::clickButton(&w(), kReset));
 

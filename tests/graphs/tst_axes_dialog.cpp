@@ -91,20 +91,13 @@ private:
     FloatSpinEdit *xinc() { return Form3->incrementSpin(Qt::Horizontal); }
     void compute()
     {
-        if (w().pager()->currentIndex() != 0)
-            QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
-        QVERIFY(user::click(w().computeButton()));
+        fixture.compute();
         QVERIFY(w().stats.cnit > 0);
     }
-    // Opens the dialog from a graph page with its button and runs meanwhile while it is open.
     void open(const std::function<void()> &meanwhile)
     {
-        if (w().pager()->currentIndex() != 1 && w().pager()->currentIndex() != 3)
-            QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
-        fixture.dialogs.expect(DialogKind::Window);
-        fixture.dialogs.onWindow = [meanwhile](QDialog &) { meanwhile(); };
-        QVERIFY(user::clickButton(&w(), "axis labels, increments, and min-max values"));
-        fixture.dialogs.onWindow = nullptr;
+        fixture.openStyleDialog("axis labels, increments, and min-max values",
+                                [meanwhile](QDialog &) { meanwhile(); });
     }
     void verifyXAxis(double min, double max, double inc)
     {

@@ -72,20 +72,12 @@ private:
     TForm1 &w() { return *fixture.window; }
     void compute()
     {
-        if (w().pager()->currentIndex() != 0)
-            QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
-        QVERIFY(user::click(w().computeButton()));
+        fixture.compute();
         QVERIFY(w().stats.cnit > 0);
     }
-    // Opens the dialog from a graph page with its button and runs meanwhile while it is open.
     void open(const std::function<void(QDialog &)> &meanwhile)
     {
-        if (w().pager()->currentIndex() != 1 && w().pager()->currentIndex() != 3)
-            QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
-        fixture.dialogs.expect(DialogKind::Window);
-        fixture.dialogs.onWindow = meanwhile;
-        QVERIFY(user::clickButton(&w(), "line colors, type, widths"));
-        fixture.dialogs.onWindow = nullptr;
+        fixture.openStyleDialog("line colors, type, widths", meanwhile);
     }
     // Both cuts switched on as a user does, on the cut-score graph's page.
     void setBothCuts()

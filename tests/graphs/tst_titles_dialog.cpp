@@ -68,21 +68,15 @@ private:
         QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
         QVERIFY(user::typeIntoCell(w().sgrid(), 1, 2, "200"));
         QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
-        QVERIFY(user::click(w().computeButton()));
+        fixture.compute();
         QVERIFY(w().stats.cnit > 0);
     }
-    // Opens the dialog from a graph page with its button and runs meanwhile while it is open.
     void open(const std::function<void()> &meanwhile = {})
     {
-        if (w().pager()->currentIndex() != 1)
-            QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
-        fixture.dialogs.expect(DialogKind::Window);
-        fixture.dialogs.onWindow = [meanwhile](QDialog &) {
+        fixture.openStyleDialog("Titles and legend text", [meanwhile](QDialog &) {
             if (meanwhile)
                 meanwhile();
-        };
-        QVERIFY(user::clickButton(&w(), "Titles and legend text"));
-        fixture.dialogs.onWindow = nullptr;
+        });
     }
     MainWindowFixture fixture;
 };

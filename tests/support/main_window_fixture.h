@@ -8,8 +8,12 @@
 #include "scripted_dialog_service.h"
 #include "user_actions.h"
 
+#include <QDialog>
 #include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 class MainWindowFixture
@@ -31,6 +35,28 @@ public:
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // Presses "Compute" on the setup page, going there first.
+    void compute()
+    {
+        if (window->pager()->currentIndex() != 0)
+            QVERIFY(user::clickTab(window->pager(), QStringLiteral("Correlation Setup && Data")));
+        QVERIFY(user::click(window->computeButton()));
+    }
+
+    // Opens a style dialog with its button in the graph tools, from "Correlation Plot" unless a
+    // graph page is shown, and runs meanwhile while it is open.
+    void openStyleDialog(const QString &button, const std::function<void(QDialog &)> &meanwhile)
+    {
+        const int page = window->pager()->currentIndex();
+        if (page != 1 && page != 3)
+            QVERIFY(user::clickTab(window->pager(), QStringLiteral("Correlation Plot")));
+        dialogs.expect(DialogKind::Window);
+        dialogs.onWindow = meanwhile;
+        const bool clicked = user::clickButton(window, button);
+        dialogs.onWindow = nullptr;
+        QVERIFY(clicked);
     }
 
     void close()
