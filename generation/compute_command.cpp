@@ -79,9 +79,7 @@ void TForm1::ComputeClick()
         [this](bool shown) { setProgressShown(shown); }};
     if (generateCorrelatedSample(spec, fresh, freshStats, hooks) ==
         GenerationOutcome::Unreachable) {
-        dialogService().errorDialog(QStringLiteral(
-            "No case could be drawn inside the X and Y bounds after 10,000,000 attempts; please "
-            "widen the minimum and maximum values"));
+        dialogService().errorDialog(unreachableBoundsMessage());
         return;
     }
     sample = std::move(fresh);

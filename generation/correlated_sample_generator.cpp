@@ -64,6 +64,12 @@ QString resampleQuestion(int cnit, int iterations)
                "If you press No, the current sample will be accepted as the final solution.");
 }
 
+QString unreachableBoundsMessage()
+{
+    return QStringLiteral("No case could be drawn inside the X and Y bounds after 10,000,000 "
+                          "attempts; please widen the minimum and maximum values");
+}
+
 void computeStatistics(int n, SampleStatistics &s)
 {
     s.xn = n;

@@ -38,6 +38,9 @@ bool withinTolerance(double r, double r_comp);
 // The question asked after every `iterations` samples that miss the tolerance.
 QString resampleQuestion(int cnit, int iterations);
 
+// The error that ends a run when no case can be drawn inside the bounds.
+QString unreachableBoundsMessage();
+
 // Generates into `sample` (resized to N + 1) and fills `stats`, counters and observed ranges
 // included. The uniform generator must have been seeded. On Unreachable the sample is partly
 // written and the statistics are those of the last completed sample.

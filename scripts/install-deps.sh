@@ -19,9 +19,10 @@ if [[ "${1:-}" == "--tests" ]]; then
         libbenchmark-dev
         # Readers of the saved files: /usr/bin/python3 with openpyxl (.xlsx), xlrd (.xls) and
         # its own csv module; poppler (PDF); libwmf (WMF), which needs the URW base-35 fonts;
-        # rsvg-convert (SVG); LibreOffice Draw (EMF).
+        # rsvg-convert (SVG); LibreOffice Draw (EMF); xmllint (the help page).
         python3 python3-numpy python3-openpyxl python3-xlrd
         poppler-utils libwmf-bin fonts-urw-base35 librsvg2-bin libreoffice-draw-nogui
+        libxml2-utils
     )
 fi
 

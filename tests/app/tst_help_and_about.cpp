@@ -1,11 +1,12 @@
-// The Help menu: the help page and the About window with its two addresses.
+// The Help menu as the user reaches it: the help page and the About window with its two
+// addresses.
 #include "app/Marlox_Unit5_About.h"
 #include "main_window_fixture.h"
 #include "platform/qt_dialog_service.h"
 
 #include <QDir>
-#include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QUrl>
 
 class TestHelpAndAbout : public QObject
@@ -22,13 +23,14 @@ private slots:
     void shellAddresses();
 
 private:
+    QToolButton *helpMenu() { return fixture.window->control<QToolButton>("Tools_button"); }
     MainWindowFixture fixture;
 };
 
 void TestHelpAndAbout::helpOpensThePageBelowTheStartFolder()
 {
     fixture.dialogs.expect(DialogKind::Shell);
-    fixture.window->Option31Click();
+    QVERIFY(user::chooseMenuEntry(helpMenu(), "Help"));
     QCOMPARE(fixture.dialogs.shown.last().text, QDir::currentPath() + "/HTML/index.html");
     QCOMPARE(fixture.window->paths.help_file, fixture.dialogs.shown.last().text);
 }
@@ -39,9 +41,9 @@ void TestHelpAndAbout::aboutWindow_data()
     QTest::addColumn<QString>("address");
     QTest::newRow("panel") << ""
                            << "";
-    QTest::newRow("web page") << "programpage"
+    QTest::newRow("web page") << "Program Web Page"
                               << "marlox.example.org/Marlox/Marlox.html";
-    QTest::newRow("support") << "contact"
+    QTest::newRow("support") << "Contact Support"
                              << "https://marlox.example.org/Marlox/query/query.html";
 }
 
@@ -50,6 +52,7 @@ void TestHelpAndAbout::aboutWindow()
     QFETCH(QString, button);
     QFETCH(QString, address);
     bool closedByItself = false;
+    bool openAfterOtherButtons = true;
     fixture.dialogs.expect(DialogKind::Window);
     if (!address.isEmpty())
         fixture.dialogs.expect(DialogKind::Shell);
@@ -57,15 +60,24 @@ void TestHelpAndAbout::aboutWindow()
         QCOMPARE(&window, static_cast<QDialog *>(Form5));
         QCOMPARE(window.size(), QSize(500, 350));
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-        if (button.isEmpty())
-            QTest::mouseClick(window.findChild<QWidget *>("AdvSmoothPanel1"), Qt::LeftButton, {},
-                              QPoint(300, 120));
-        else
-            window.findChild<QPushButton *>(button)->click();
+        if (button.isEmpty()) {
+            // Only a left click closes it.
+            QWidget *panel = window.findChild<QWidget *>("AdvSmoothPanel1");
+            for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton})
+                if (window.isVisible())
+                    QVERIFY(user::click(panel, QPoint(300, 120), other));
+            openAfterOtherButtons = window.isVisible();
+            if (window.isVisible())
+                QVERIFY(user::click(panel, QPoint(300, 120)));
+        } else {
+            QVERIFY(user::clickButton(&window, button));
+        }
         closedByItself = !window.isVisible();
     };
-    fixture.window->Option41Click();
+    QVERIFY(user::chooseMenuEntry(helpMenu(), "About"));
     fixture.dialogs.onWindow = nullptr;
+    QEXPECT_FAIL("panel", "known fault: the About window closes on any mouse button", Continue);
+    QVERIFY(openAfterOtherButtons);
     QVERIFY(closedByItself);
     if (!address.isEmpty())
         QCOMPARE(fixture.dialogs.shown.last().text, address);

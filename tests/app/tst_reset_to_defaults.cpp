@@ -1,5 +1,5 @@
-// "Clear data and Reset all controls to Defaults" after a run with cuts: what it empties, what it
-// switches off, and what it leaves for the next run.
+// "Clear data and Reset all controls to Defaults" after a run with cuts, all set up as a user
+// does: what it empties, what it switches off, and what it leaves for the next run.
 #include "cutscore/comparison_panel.h"
 #include "graphs/Marlox_Unit2.h"
 #include "graphs/Marlox_Unit3.h"
@@ -8,6 +8,7 @@
 #include "main_window_fixture.h"
 #include "platform/bgr_color.h"
 #include "platform/chart.h"
+#include "platform/float_spin_edit.h"
 #include "platform/int_spin_edit.h"
 #include "platform/preview_edit.h"
 #include "platform/radio_group.h"
@@ -15,9 +16,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
+
+namespace {
+const char *const kReset = "Clear data and Reset all controls to Defaults";
+}
 
 class TestResetToDefaults : public QObject
 {
@@ -43,27 +49,27 @@ void TestResetToDefaults::init()
     fixture.open();
     // A run on whole-number axes with both cuts and "Sticky", then changed setup values.
     for (StringGrid *grid : {w().xgrid(), w().ygrid()}) {
-        grid->setCheckBoxState(1, 6, true);
-        grid->setCheckBoxState(1, 5, true);
-        grid->setCell(1, 1, "50");
-        grid->setCell(1, 2, "10");
-        grid->setCell(1, 3, "0");
-        grid->setCell(1, 4, "100");
+        QVERIFY(user::clickGridCheckBox(grid, 1, 6));
+        QVERIFY(user::clickGridCheckBox(grid, 1, 5));
+        QVERIFY(user::typeIntoCell(grid, 1, 1, "50"));
+        QVERIFY(user::typeIntoCell(grid, 1, 2, "10"));
+        QVERIFY(user::typeIntoCell(grid, 1, 3, "0"));
+        QVERIFY(user::typeIntoCell(grid, 1, 4, "100"));
     }
-    w().xgridCheckBoxClick();
-    w().ygridCheckBoxClick();
-    w().sgrid()->setCell(1, 1, "0.5");
-    w().sgrid()->setCell(1, 4, "100000");
-    w().ComputeClick();
+    QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
+    QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
+    fixture.compute();
     QVERIFY(w().stats.cnit > 0);
-    box("xcutbox")->setChecked(true);
-    box("ycutbox")->setChecked(true);
-    box("sticky")->setChecked(true);
-    w().comparison()->AutofillClick();
-    w().control<QSpinBox>("symbsize")->setValue(6);
-    w().pager()->setCurrentIndex(3);
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
+    for (const char *name : {"xcutbox", "ycutbox", "sticky"})
+        QVERIFY(user::click(box(name)));
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Consequences"));
+    QVERIFY(user::clickButton(w().comparison(), "Autofill"));
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
+    QVERIFY(user::typeInto(w().control<QSpinBox>("symbsize"), "6"));
+    QCOMPARE(w().Chart1()->series(Chart1Series::Data).symbolWidth(), 5);
 
-    w().ClearAllResettoDefaults1Click();
+    QVERIFY(user::clickButton(&w(), kReset));
 }
 
 void TestResetToDefaults::setupAndResultGrids()
@@ -109,7 +115,7 @@ void TestResetToDefaults::cutsAreSwitchedOff()
         QVERIFY(!w().Chart2()->series(index).isActive());
     QVERIFY(w().label("Label26")->isHidden());
     // The next run keeps no cut.
-    w().ComputeClick();
+    fixture.compute();
     QVERIFY(!box("xcutbox")->isChecked());
     QVERIFY(!w().pager()->isTabVisible(2));
 }
@@ -137,7 +143,7 @@ void TestResetToDefaults::graphToolsAndRepeat()
     QVERIFY(!w().sgrid()->hasFocus() || w().sgrid()->selectedRange() == QRect(1, 1, 1, 1));
 
     // A second reset leaves the same state.
-    w().ClearAllResettoDefaults1Click();
+    QVERIFY(user::clickButton(&w(), kReset));
     QCOMPARE(w().xgrid()->cell(1, 3), QStringLiteral("-8.000"));
     QCOMPARE(w().pager()->currentIndex(), 0);
     QVERIFY(!box("sticky")->isChecked());
@@ -146,11 +152,18 @@ void TestResetToDefaults::graphToolsAndRepeat()
 void TestResetToDefaults::styleDialogsTakeTheirDefaults()
 {
     // The ellipse made dotted and 5 pixels wide, the X axis held, then a reset.
-    w().ComputeClick();
-    Form4->dashBox(TForm4::Line::Ellipse)->setChecked(true);
-    Form4->widthEdit(TForm4::Line::Ellipse)->setValue(5);
-    Form3->xchange = true;
-    w().ClearAllResettoDefaults1Click();
+    fixture.compute();
+    fixture.openStyleDialog("line colors, type, widths", [](QDialog &) {
+        QVERIFY(user::click(Form4->dashBox(TForm4::Line::Ellipse)));
+        QVERIFY(user::clickSpinArrow(Form4->widthEdit(TForm4::Line::Ellipse), user::Arrow::Up, 4));
+    });
+    QVERIFY(Form4->dashBox(TForm4::Line::Ellipse)->isChecked());
+    QCOMPARE(Form4->seriesOf(TForm4::Line::Ellipse).first()->penWidth(), 5);
+    fixture.openStyleDialog("axis labels, increments, and min-max values", [](QDialog &) {
+        QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Horizontal), "2"));
+    });
+    QVERIFY(Form3->xchange);
+    QVERIFY(user::clickButton(&w(), kReset));
 
     QVERIFY(!Form3->xchange && !Form3->ychange);
     QCOMPARE(Form2->edit(TForm2::Row::Title)->text(), QStringLiteral("Main Title"));

@@ -1,5 +1,5 @@
 // The main window as the program starts: defaults of the setup grids, caption, pages, menus,
-// and the remembered folder.
+// and the remembered folder, as the user sees and reaches them.
 #include "app/remembered_folder.h"
 #include "main_window_fixture.h"
 #include "platform/bgr_color.h"
@@ -7,10 +7,12 @@
 #include "platform/string_grid.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 class TestStartup : public QObject
 {
@@ -66,11 +68,16 @@ void TestStartup::setupGridDefaults()
     QCOMPARE(w.spec.Samplesize, 1000);
     QCOMPARE(w.spec.iterations, 200);
     for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
-        for (int row = 1; row <= 4; ++row)
+        for (int row = 1; row <= 4; ++row) {
             QCOMPARE(grid->cell(1, row), axisTexts[row - 1]);
-        QCOMPARE(grid->fontColor(1, 3), bgrColor(0x0000FF));
-        QCOMPARE(grid->fontColor(1, 4), bgrColor(0x000000));
-        QCOMPARE(grid->fontColor(1, 1), bgrColor(0x000000));
+            QVERIFY(user::paintedTexts(grid).contains(axisTexts[row - 1]));
+        }
+        // Only the minimum is red, as painted.
+        QVERIFY(user::showsColor(user::paintedCell(grid, 1, 3), bgrColor(0x0000FF), 40));
+        for (int row : {1, 2, 4}) {
+            QVERIFY(!user::showsColor(user::paintedCell(grid, 1, row), bgrColor(0x0000FF), 40));
+            QVERIFY(user::showsColor(user::paintedCell(grid, 1, row), Qt::black, 40));
+        }
         QVERIFY(!grid->checkBoxState(1, 5));
         QVERIFY(!grid->checkBoxState(1, 6));
     }
@@ -103,7 +110,17 @@ void TestStartup::requiredCorrelationEmptiedOnlyOnFirstShow()
     fixture.open();
     TForm1 &w = *fixture.window;
     QCOMPARE(w.spec.r, 0.0);
-    w.sgrid()->setCell(1, 1, QStringLiteral("0.4"));
+    QVERIFY(user::typeIntoCell(w.sgrid(), 1, 1, QStringLiteral("0.4")));
+    // A modal window opened and closed hands the focus back without a new activation.
+    fixture.dialogs.expect(DialogKind::Window);
+    fixture.dialogs.onWindow = [](QDialog &about) {
+        QVERIFY(user::click(about.findChild<QWidget *>(QStringLiteral("AdvSmoothPanel1")),
+                            QPoint(300, 120)));
+    };
+    QVERIFY(user::chooseMenuEntry(w.control<QToolButton>("Tools_button"), QStringLiteral("About")));
+    fixture.dialogs.onWindow = nullptr;
+    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0.4"));
+    // Nor does the window shown again (no user action hides it short of closing it).
     w.hide();
     w.show();
     QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0.4"));
@@ -113,22 +130,24 @@ void TestStartup::gridCheckBoxesSetTheAxisTypes()
 {
     fixture.open();
     TForm1 &w = *fixture.window;
-    // Ticked from code, the boxes change nothing until a click; a click on either box of a grid
-    // re-reads both of that grid's boxes and leaves the other grid's flags alone.
+    // Ticked from code (as the reset does), the boxes change nothing until a click; a click on
+    // either box of a grid re-reads both of that grid's boxes and leaves the other grid's flags
+    // alone.
     w.xgrid()->setCheckBoxState(1, 6, true);
     w.ygrid()->setCheckBoxState(1, 5, true);
     QCOMPARE(w.spec.Xnumtype, QStringLiteral("Reals"));
-    w.xgrid()->setCheckBoxState(1, 5, true);
-    emit w.xgrid()->checkBoxClicked(1, 5, true);
+    QVERIFY(user::clickGridCheckBox(w.xgrid(), 1, 5));
+    QVERIFY(w.xgrid()->checkBoxState(1, 5));
     QVERIFY(w.axisTitles.Xdiagnostic);
     QCOMPARE(w.spec.Xnumtype, QStringLiteral("Integers"));
     QVERIFY(!w.axisTitles.Ydiagnostic);
     QCOMPARE(w.spec.Ynumtype, QStringLiteral("Reals"));
-    w.xgrid()->setCheckBoxState(1, 6, false);
-    emit w.xgrid()->checkBoxClicked(1, 6, false);
+    QVERIFY(user::clickGridCheckBox(w.xgrid(), 1, 6));
+    QVERIFY(!w.xgrid()->checkBoxState(1, 6));
     QCOMPARE(w.spec.Xnumtype, QStringLiteral("Reals"));
-    emit w.ygrid()->checkBoxClicked(1, 5, true);
+    QVERIFY(user::clickGridCheckBox(w.ygrid(), 1, 6));
     QVERIFY(w.axisTitles.Ydiagnostic);
+    QCOMPARE(w.spec.Ynumtype, QStringLiteral("Integers"));
 }
 
 void TestStartup::rememberedFolder_data()

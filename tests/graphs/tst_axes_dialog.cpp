@@ -1,6 +1,6 @@
-// The axes dialog driven through its handlers: range edits that are valid or not, the increment
-// worked out from the bounds, the flags a run honours, the colours of the range boxes, "Reset to
-// defaults", and tick-label and legend styles on both graphs.
+// The axes dialog as a user drives it, opened from the graph tools: range edits that are valid or
+// not, the increment worked out from the bounds, the flags a run honours, the colours of the range
+// boxes as painted, "Reset to defaults", and tick-label and legend styles on both graphs.
 #include "graphs/Marlox_Unit3.h"
 #include "main_window_fixture.h"
 #include "platform/bgr_color.h"
@@ -10,12 +10,16 @@
 #include "platform/string_grid.h"
 #include "platform/style_toggle.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 const QColor kCrimson = bgrColor(0x004B15F7);
+const char *const kCrimsonFault = "known fault: a crimson range box is not painted crimson";
 
+// The colours a range box holds, and those it shows where it is painted.
 bool isCrimson(const FloatSpinEdit *box)
 {
     return box->backgroundColor() == kCrimson && box->textColor() == QColor(Qt::white);
@@ -23,6 +27,28 @@ bool isCrimson(const FloatSpinEdit *box)
 bool isWhite(const FloatSpinEdit *box)
 {
     return box->backgroundColor() == QColor(Qt::white) && box->textColor() == QColor(Qt::black);
+}
+// The field's background where no text or selection covers it: its top rows.
+QColor paintedBackground(const QImage &field)
+{
+    return user::mostCommonColor(field.copy(0, 0, field.width(), 2));
+}
+bool paintedCrimson(FloatSpinEdit *box)
+{
+    const QImage field = user::paintedField(box);
+    return paintedBackground(field) == kCrimson && user::showsColor(field, Qt::white, 40);
+}
+// Text selected after Return is painted in the selection's colours instead of black.
+bool paintedWhite(FloatSpinEdit *box)
+{
+    const QImage field = user::paintedField(box);
+    const bool selected = box->findChild<QLineEdit *>()->hasSelectedText();
+    return paintedBackground(field) == QColor(Qt::white) &&
+           (selected || user::showsColor(field, Qt::black, 60));
+}
+QString typed(double value)
+{
+    return QString::number(value, 'g', 10);
 }
 } // namespace
 
@@ -34,11 +60,10 @@ private slots:
     void init()
     {
         fixture.open();
-        w().sgrid()->setCell(1, 1, "0.5");
-        w().sgrid()->setCell(1, 2, "500");
-        w().sgrid()->setCell(1, 4, "100000");
-        w().ComputeClick();
-        QVERIFY(w().stats.cnit > 0);
+        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 2, "500"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
+        compute();
     }
     void cleanup()
     {
@@ -64,6 +89,16 @@ private:
     FloatSpinEdit *xmin() { return Form3->minimumBox(Qt::Horizontal); }
     FloatSpinEdit *xmax() { return Form3->maximumBox(Qt::Horizontal); }
     FloatSpinEdit *xinc() { return Form3->incrementSpin(Qt::Horizontal); }
+    void compute()
+    {
+        fixture.compute();
+        QVERIFY(w().stats.cnit > 0);
+    }
+    void open(const std::function<void()> &meanwhile)
+    {
+        fixture.openStyleDialog("axis labels, increments, and min-max values",
+                                [meanwhile](QDialog &) { meanwhile(); });
+    }
     void verifyXAxis(double min, double max, double inc)
     {
         for (Chart *chart : {w().Chart1(), w().Chart2()}) {
@@ -72,14 +107,24 @@ private:
             QCOMPARE(chart->axisIncrement(Qt::Horizontal), inc);
         }
     }
+    void verifyCrimson(FloatSpinEdit *box)
+    {
+        QVERIFY(isCrimson(box));
+        QEXPECT_FAIL("", kCrimsonFault, Continue);
+        QVERIFY(paintedCrimson(box));
+    }
+    void verifyWhite(FloatSpinEdit *box)
+    {
+        QVERIFY(isWhite(box));
+        QVERIFY(paintedWhite(box));
+    }
     MainWindowFixture fixture;
 };
 
 void TestAxesDialog::captionAndOpener()
 {
     QCOMPARE(Form3->windowTitle(), "MarLox v.1.2: Edit Axis Labels, Increments, and Legend Text");
-    fixture.dialogs.expect(DialogKind::Window);
-    w().control<QPushButton>("Editgraphlabels")->click();
+    open([] {});
     QCOMPARE(fixture.dialogs.shown.last().text, "TForm3");
 }
 
@@ -100,28 +145,37 @@ void TestAxesDialog::validRangeEdit()
     QFETCH(double, max);
     QFETCH(double, increment);
     QFETCH(double, spinShows);
-    xmin()->setValueFromCode(min);
-    xmax()->setValue(max); // as the user types it
+    open([&] {
+        QVERIFY(user::typeInto(xmin(), typed(min)));
+        QVERIFY(user::typeInto(xmax(), typed(max)));
+        verifyWhite(xmax());
+    });
     verifyXAxis(min, max, increment);
     QCOMPARE(w().increments.xinc, increment);
     QCOMPARE(xinc()->value(), spinShows);
     QVERIFY(Form3->xchange);
     QVERIFY(!Form3->ychange);
-    QVERIFY(isWhite(xmax()));
 
     // The next run keeps the held range, with the increment the spin shows.
-    w().ComputeClick();
+    compute();
     verifyXAxis(min, max, spinShows);
     QCOMPARE(xmin()->value(), min);
 }
 
 void TestAxesDialog::equalBoundsAreInvalid()
 {
+    // On whole-number axes the minimum is a number the user can type exactly.
+    for (StringGrid *grid : {w().xgrid(), w().ygrid()})
+        QVERIFY(user::clickGridCheckBox(grid, 1, 6));
+    compute();
     const double before = w().Chart1()->axisMaximum(Qt::Horizontal);
     const double incBefore = w().Chart2()->axisIncrement(Qt::Horizontal);
-    xmax()->setValue(xmin()->value());
-    QVERIFY(isCrimson(xmax()));
-    QVERIFY(isWhite(xmin()));
+    open([&] {
+        QVERIFY(user::typeInto(xmax(), typed(xmin()->value())));
+        QCOMPARE(xmax()->value(), xmin()->value());
+        verifyCrimson(xmax());
+        verifyWhite(xmin());
+    });
     QVERIFY(!Form3->xchange);
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         QCOMPARE(chart->axisMaximum(Qt::Horizontal), before);
@@ -131,31 +185,36 @@ void TestAxesDialog::equalBoundsAreInvalid()
 
 void TestAxesDialog::everyKeystrokeRunsTheHandler()
 {
-    Form3->show();
-    xmin()->setValueFromCode(5);
-    QLineEdit *field = xmax()->findChild<QLineEdit *>();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_2);
-    QVERIFY(isCrimson(xmax()));
-    QVERIFY(!Form3->xchange);
-    QTest::keyClick(field, Qt::Key_5);
-    QCOMPARE(xmax()->value(), 25.0);
-    QVERIFY(isWhite(xmax()));
-    verifyXAxis(5, 25, 3);
-    QVERIFY(Form3->xchange);
+    open([&] {
+        QVERIFY(user::typeInto(xmin(), "5")); // above the data's maximum: nothing applied
+        QVERIFY(!Form3->xchange);
+        QVERIFY(user::typeInto(xmax(), "2", false));
+        verifyCrimson(xmax());
+        QVERIFY(!Form3->xchange);
+        QVERIFY(user::pressKey(Qt::Key_5));
+        QCOMPARE(xmax()->value(), 25.0);
+        verifyWhite(xmax());
+        verifyXAxis(5, 25, 3);
+        QVERIFY(Form3->xchange);
+    });
 }
 
 void TestAxesDialog::otherBoxStaysCrimsonUntilAPress()
 {
-    xmin()->setValueFromCode(5);
-    xmax()->setValue(2);
-    QVERIFY(isCrimson(xmax()));
-    xmin()->setValue(1); // stepping the minimum down
-    QVERIFY(isWhite(xmin()));
-    QVERIFY(isCrimson(xmax()));
-    verifyXAxis(1, 2, 0.3);
-    Form3->yaxisminMouseDown(); // a press in any of the four boxes repaints valid pairs
-    QVERIFY(isWhite(xmax()));
+    open([&] {
+        QVERIFY(user::typeInto(xmin(), "5"));
+        QVERIFY(user::typeInto(xmax(), "2"));
+        verifyCrimson(xmax());
+        QVERIFY(
+            user::clickSpinArrow(xmin(), user::Arrow::Down, 4)); // stepping the minimum down to 1
+        QCOMPARE(xmin()->value(), 1.0);
+        verifyWhite(xmin());
+        verifyCrimson(xmax());
+        verifyXAxis(1, 2, 0.3);
+        // A press in any of the four boxes repaints valid pairs.
+        QVERIFY(user::click(Form3->minimumBox(Qt::Vertical)->findChild<QLineEdit *>()));
+        verifyWhite(xmax());
+    });
 }
 
 void TestAxesDialog::pressInABox_data()
@@ -172,26 +231,34 @@ void TestAxesDialog::pressInABox()
 {
     QFETCH(bool, pairValid);
     QFETCH(bool, byKey);
-    Form3->show();
-    xmin()->setValueFromCode(pairValid ? 1 : 9);
-    xmax()->setValueFromCode(5);
-    QLineEdit *field = xmin()->findChild<QLineEdit *>();
-    if (byKey)
-        QTest::keyClick(field, Qt::Key_Home);
-    else
-        QTest::mouseClick(field, Qt::LeftButton);
-    QCOMPARE(isCrimson(xmin()), !pairValid);
-    QCOMPARE(isWhite(xmin()), pairValid);
+    open([&] {
+        // The minimum stays white while the maximum makes the pair valid or not.
+        QVERIFY(user::typeInto(xmin(), "1"));
+        QVERIFY(user::typeInto(xmax(), pairValid ? "5" : "0.5"));
+        QVERIFY(isWhite(xmin()));
+        if (byKey) {
+            QVERIFY(user::pressKey(Qt::Key_Backtab)); // back to the minimum
+            QVERIFY(user::pressKey(Qt::Key_Home));
+        } else {
+            QVERIFY(user::click(xmin()->findChild<QLineEdit *>()));
+        }
+        QCOMPARE(isCrimson(xmin()), !pairValid);
+        QCOMPARE(isWhite(xmin()), pairValid);
+        if (pairValid)
+            QVERIFY(paintedWhite(xmin()));
+        else
+            verifyCrimson(xmin());
+    });
 }
 
 void TestAxesDialog::incrementSpinHoldsTheAxisThroughARun()
 {
     const double min = xmin()->value();
     const double max = xmax()->value();
-    xinc()->setValue(2);
+    open([] { QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Horizontal), "2")); });
     verifyXAxis(min, max, 2);
     QVERIFY(Form3->xchange);
-    w().ComputeClick();
+    compute();
     verifyXAxis(min, max, 2);
     // The Y axis was not held: the run wrote its own range into the boxes.
     QCOMPARE(Form3->minimumBox(Qt::Vertical)->value(), w().stats.minvaly);
@@ -199,14 +266,19 @@ void TestAxesDialog::incrementSpinHoldsTheAxisThroughARun()
 
 void TestAxesDialog::runRepairsAnInvalidHeldRange()
 {
-    Form3->xchange = true;
-    xmin()->setValueFromCode(5);
-    xmax()->setValueFromCode(5);
-    xmax()->setColors(kCrimson, Qt::white);
-    w().ComputeClick();
+    // The axis held through its increment, then left with equal bounds.
+    open([&] {
+        QVERIFY(user::typeInto(xinc(), "1"));
+        QVERIFY(user::typeInto(xmin(), "5"));
+        QVERIFY(user::typeInto(xmax(), "5"));
+        verifyCrimson(xmax());
+    });
+    QVERIFY(Form3->xchange);
+    compute();
     QCOMPARE(xmin()->value(), w().stats.minvalx);
     QCOMPARE(xmax()->value(), w().stats.maxvalx);
-    QVERIFY(isWhite(xmin()) && isWhite(xmax()));
+    verifyWhite(xmin());
+    verifyWhite(xmax());
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         QCOMPARE(chart->axisMinimum(Qt::Horizontal), w().stats.minvalx);
         QCOMPARE(chart->axisMaximum(Qt::Horizontal), w().stats.maxvalx);
@@ -216,11 +288,15 @@ void TestAxesDialog::runRepairsAnInvalidHeldRange()
 
 void TestAxesDialog::resetToDefaultsAfterZoom()
 {
-    xmax()->setValue(xmax()->value() + 50);
-    Form3->incrementSpin(Qt::Vertical)->setValue(3);
-    w().Chart1()->zoomPercent(105);
-    w().Chart2()->zoomPercent(95);
-    Form3->resetButton()->click();
+    open([&] {
+        QVERIFY(user::typeInto(xmax(), typed(xmax()->value() + 50)));
+        QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Vertical), "3"));
+    });
+    // "Larger" on the scatterplot, "Smaller" on the cut-score graph.
+    QVERIFY(user::clickButton(&w(), "Larger"));
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
+    QVERIFY(user::clickButton(&w(), "Smaller"));
+    open([] { QVERIFY(user::click(Form3->resetButton())); });
     const marlox::SampleStatistics &s = w().stats;
     const double xIncrement = (std::abs(s.maxvalx) + std::abs(s.minvalx)) / 10;
     const double yIncrement = (std::abs(s.maxvaly) + std::abs(s.minvaly)) / 10;
@@ -234,16 +310,20 @@ void TestAxesDialog::resetToDefaultsAfterZoom()
     }
     QVERIFY(!Form3->xchange && !Form3->ychange);
     QCOMPARE(xmax()->value(), s.maxvalx);
-    for (Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical})
-        QVERIFY(isWhite(Form3->minimumBox(axis)) && isWhite(Form3->maximumBox(axis)));
+    for (Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
+        verifyWhite(Form3->minimumBox(axis));
+        verifyWhite(Form3->maximumBox(axis));
+    }
 }
 
 void TestAxesDialog::legendStyleOnBothGraphs()
 {
     const FontRow &legend = Form3->styleControls(TForm3::Row::Legend);
-    legend.size->setCurrentText("14");
-    legend.bold->click();
-    legend.italic->click();
+    open([&] {
+        QVERIFY(user::chooseInComboBox(legend.size, "14"));
+        QVERIFY(user::click(legend.bold));
+        QVERIFY(user::click(legend.italic));
+    });
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         QCOMPARE(chart->legendFont().pointSize(), 14);
         QVERIFY(chart->legendFont().bold() && chart->legendFont().italic());
@@ -253,11 +333,12 @@ void TestAxesDialog::legendStyleOnBothGraphs()
 
 void TestAxesDialog::mainWindowResetClearsFlagsAndStyles()
 {
-    xinc()->setValue(2);
-    Form3->incrementSpin(Qt::Vertical)->setValue(2);
-    const FontRow &xticks = Form3->styleControls(TForm3::Row::XTickLabels);
-    xticks.italic->click();
-    Form3->resetToDefaults();
+    open([] {
+        QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Horizontal), "2"));
+        QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Vertical), "2"));
+        QVERIFY(user::click(Form3->styleControls(TForm3::Row::XTickLabels).italic));
+    });
+    QVERIFY(user::clickButton(&w(), "Clear data and Reset all controls to Defaults"));
     QVERIFY(!Form3->xchange && !Form3->ychange);
     QCOMPARE(xinc()->value(), 2.0); // the boxes and spins stay
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {

@@ -3,8 +3,8 @@
 // them: symbol size, hollow or filled symbols, colours, outline width and the plot type.
 #include "graphs/graph_design.h"
 #include "graphs/graph_tools.h"
-#include "platform/chart.h"
 #include "platform/bgr_color.h"
+#include "platform/chart.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,7 @@
-// The lines dialog driven through its handlers: each row reaches the fit line and the ellipse on
-// both graphs and the cut-score lines on the cut-score graph alone; boxes run their handlers when
-// set from code, widths do not; a run and the cut regressions tick the boxes of their lines.
+// The lines dialog as a user drives it, opened from the graph tools: each row reaches the fit line
+// and the ellipse on both graphs and the cut-score lines on the cut-score graph alone; boxes run
+// their handlers when set from code, widths do not; a run and the cut regressions tick the boxes
+// of their lines.
 #include "graphs/Marlox_Unit4.h"
 #include "graphs/graph_design.h"
 #include "main_window_fixture.h"
@@ -11,6 +12,8 @@
 #include "platform/string_grid.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QTabWidget>
 
 using Line = TForm4::Line;
 Q_DECLARE_METATYPE(TForm4::Line)
@@ -51,11 +54,10 @@ private slots:
     void init()
     {
         fixture.open();
-        w().sgrid()->setCell(1, 1, "0.5");
-        w().sgrid()->setCell(1, 2, "1000");
-        w().sgrid()->setCell(1, 4, "100000");
-        w().ComputeClick();
-        QVERIFY(w().stats.cnit > 0);
+        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 2, "1000"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
+        compute();
     }
     void cleanup() { fixture.close(); }
     void openerShowsTheDialogWithItsCaption();
@@ -68,18 +70,31 @@ private slots:
 
 private:
     TForm1 &w() { return *fixture.window; }
+    void compute()
+    {
+        fixture.compute();
+        QVERIFY(w().stats.cnit > 0);
+    }
+    void open(const std::function<void(QDialog &)> &meanwhile)
+    {
+        fixture.openStyleDialog("line colors, type, widths", meanwhile);
+    }
+    // Both cuts switched on as a user does, on the cut-score graph's page.
+    void setBothCuts()
+    {
+        QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
+        QVERIFY(user::click(w().control<QCheckBox>("xcutbox")));
+        QVERIFY(user::click(w().control<QCheckBox>("ycutbox")));
+    }
     MainWindowFixture fixture;
 };
 
 void TestLinesDialog::openerShowsTheDialogWithItsCaption()
 {
-    fixture.dialogs.expect(DialogKind::Window);
     QString caption;
-    fixture.dialogs.onWindow = [&caption](QDialog &d) { caption = d.windowTitle(); };
-    w().control<QPushButton>("editgraphlines")->click();
+    open([&caption](QDialog &d) { caption = d.windowTitle(); });
     QCOMPARE(caption, "MarLox v.1.2: Edit Line Colors and Widths");
     QCOMPARE(fixture.dialogs.shown.last().text, "TForm4");
-    fixture.dialogs.onWindow = nullptr;
 }
 
 void TestLinesDialog::eachRowReachesItsSeriesOnly_data()
@@ -112,27 +127,40 @@ void TestLinesDialog::eachRowReachesItsSeriesOnly()
     QFETCH(QList<int>, chart2);
     QFETCH(int, brokenStyle);
     QFETCH(bool, penTakesColor);
+    // With both cuts set every line is drawn.
+    setBothCuts();
     QList<Series *> mine;
     for (int i : chart1)
         mine << &w().Chart1()->series(i);
     for (int i : chart2)
         mine << &w().Chart2()->series(i);
+    for (Series *s : mine)
+        QVERIFY(s->isActive());
     QList<Series *> others = allLineSeries(w());
     for (Series *s : mine)
         others.removeAll(s);
     QList<SeriesState> othersBefore;
     for (Series *s : others)
         othersBefore << stateOf(s);
-    for (Series *s : mine)
-        s->setActive(true);
     const QColor penBefore = mine.first()->penColor();
 
-    const QColor picked = bgrColor(0x00123456);
-    Form4->colorSelector(line)->selectColor(picked);
-    Form4->widthEdit(line)->setValue(7); // as the user steps it
-    Form4->visibleBox(line)->click();
-    const bool dashWasTicked = Form4->dashBox(line)->isChecked();
-    Form4->dashBox(line)->click();
+    const QColor picked(0x70, 0x30, 0xA0); // a colour of the palette
+    bool dashWasTicked = false;
+    open([&](QDialog &) {
+        QVERIFY(user::pickPaletteColor(Form4->colorSelector(line), picked));
+        IntSpinEdit *width = Form4->widthEdit(line);
+        if (line != Line::FitLine)
+            QEXPECT_FAIL("", "known fault: six line-width boxes take no typing", Continue);
+        if (user::typeInto(width, "7"))
+            QCOMPARE(width->value(), 7);
+        else // the spin buttons still work
+            QVERIFY(user::clickSpinArrow(width,
+                                         7 > width->value() ? user::Arrow::Up : user::Arrow::Down,
+                                         std::abs(7 - width->value())));
+        QVERIFY(user::click(Form4->visibleBox(line)));
+        dashWasTicked = Form4->dashBox(line)->isChecked();
+        QVERIFY(user::click(Form4->dashBox(line)));
+    });
 
     for (Series *s : mine) {
         QCOMPARE(s->color(), picked);
@@ -144,7 +172,7 @@ void TestLinesDialog::eachRowReachesItsSeriesOnly()
     for (int i = 0; i < others.size(); ++i)
         QVERIFY2(stateOf(others[i]) == othersBefore[i], "another line changed");
 
-    // Ticking again from code runs the handler too.
+    // Ticking again from code (as a run or a cut does) runs the handler too.
     Form4->visibleBox(line)->setChecked(true);
     for (Series *s : mine)
         QVERIFY(s->isActive());
@@ -160,11 +188,13 @@ void TestLinesDialog::widthFromCodeChangesNothing()
 
 void TestLinesDialog::runTicksTheFitLineAndEllipseBoxes()
 {
-    Form4->visibleBox(Line::FitLine)->setChecked(false);
-    Form4->visibleBox(Line::Ellipse)->setChecked(false);
+    open([](QDialog &) {
+        QVERIFY(user::click(Form4->visibleBox(Line::FitLine)));
+        QVERIFY(user::click(Form4->visibleBox(Line::Ellipse)));
+    });
     QVERIFY(!w().Chart1()->series(Chart1Series::LinearFit).isActive());
     QVERIFY(!w().Chart2()->series(Chart2Series::Ellipse).isActive());
-    w().ComputeClick();
+    compute();
     QVERIFY(Form4->visibleBox(Line::FitLine)->isChecked());
     QVERIFY(Form4->visibleBox(Line::Ellipse)->isChecked());
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
@@ -175,13 +205,18 @@ void TestLinesDialog::runTicksTheFitLineAndEllipseBoxes()
 
 void TestLinesDialog::cutRegressionsTickTheirBoxes()
 {
+    open([](QDialog &) {
+        for (Line line : {Line::AboveX, Line::AboveY, Line::AboveXY, Line::XCut, Line::YCut})
+            QVERIFY(user::click(Form4->visibleBox(line)));
+    });
     for (Line line : {Line::AboveX, Line::AboveY, Line::AboveXY, Line::XCut, Line::YCut})
-        Form4->visibleBox(line)->setChecked(false);
-    w().control<QCheckBox>("xcutbox")->setChecked(true);
+        QVERIFY(!Form4->visibleBox(line)->isChecked());
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
+    QVERIFY(user::click(w().control<QCheckBox>("xcutbox")));
     QVERIFY(Form4->visibleBox(Line::AboveX)->isChecked());
     QVERIFY(!Form4->visibleBox(Line::XCut)->isChecked());
     QVERIFY(w().Chart2()->series(Chart2Series::AboveXCut).isActive());
-    w().control<QCheckBox>("ycutbox")->setChecked(true);
+    QVERIFY(user::click(w().control<QCheckBox>("ycutbox")));
     for (Line line : {Line::AboveY, Line::AboveXY, Line::XCut, Line::YCut})
         QVERIFY(Form4->visibleBox(line)->isChecked());
     for (int i : {Chart2Series::XCut, Chart2Series::YCut, Chart2Series::AboveBothCuts})
@@ -190,13 +225,19 @@ void TestLinesDialog::cutRegressionsTickTheirBoxes()
 
 void TestLinesDialog::resetToDefaults()
 {
-    Form4->widthEdit(Line::Ellipse)->setValue(5);
-    Form4->dashBox(Line::Ellipse)->setChecked(true);
-    Form4->visibleBox(Line::FitLine)->setChecked(false);
     const QColor chosen = bgrColor(0x00ABCDEF);
-    Form4->colorSelector(Line::XCut)->selectColor(chosen);
+    fixture.dialogs.colorToPick = chosen;
+    open([&](QDialog &) {
+        QVERIFY(user::clickSpinArrow(Form4->widthEdit(Line::Ellipse), user::Arrow::Up, 4));
+        QVERIFY(user::click(Form4->dashBox(Line::Ellipse)));
+        QVERIFY(user::click(Form4->visibleBox(Line::FitLine)));
+        fixture.dialogs.expect(DialogKind::Color);
+        QVERIFY(user::chooseMenuEntry(Form4->colorSelector(Line::XCut), "More Colors..."));
+    });
+    QCOMPARE(w().Chart1()->series(Chart1Series::Ellipse).penWidth(), 5);
+    QCOMPARE(w().Chart2()->series(Chart2Series::XCut).penColor(), chosen);
 
-    Form4->resetToDefaults();
+    QVERIFY(user::clickButton(&w(), "Clear data and Reset all controls to Defaults"));
 
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         const Series &ellipse = chart->series(Chart1Series::Ellipse);

@@ -1,17 +1,19 @@
-// The titles dialog driven through its handlers: pending and confirmed texts, what a run writes
-// into the edit boxes, activation, the bold/italic pair, and styles that reach the preview box and
-// both graphs.
+// The titles dialog as a user drives it, opened from the graph tools: pending and confirmed texts,
+// what a run writes into the edit boxes, activation, the bold/italic pair, and styles that reach
+// the preview box and both graphs.
 #include "graphs/Marlox_Unit2.h"
 #include "main_window_fixture.h"
 #include "platform/bgr_color.h"
 #include "platform/chart.h"
 #include "platform/color_picker.h"
+#include "platform/font_name_box.h"
 #include "platform/font_size_box.h"
 #include "platform/preview_edit.h"
 #include "platform/string_grid.h"
 #include "platform/style_toggle.h"
 
-#include <QPushButton>
+#include <QDialog>
+#include <QTabWidget>
 #include <QToolButton>
 
 using Row = TForm2::Row;
@@ -19,6 +21,8 @@ Q_DECLARE_METATYPE(TForm2::Row)
 
 namespace {
 const QColor kPending = bgrColor(0x00D7FDDC);
+// A toggle's face when it is down (green; black when up).
+const QColor kToggleDown(0x2E, 0x9E, 0x3A);
 
 QString elementText(Chart *chart, Row row)
 {
@@ -62,13 +66,10 @@ private:
     void compute() { fixture.computeSmallRun(); }
     void open(const std::function<void()> &meanwhile = {})
     {
-        fixture.dialogs.expect(DialogKind::Window);
-        fixture.dialogs.onWindow = [meanwhile](QDialog &) {
+        fixture.openStyleDialog("Titles and legend text", [meanwhile](QDialog &) {
             if (meanwhile)
                 meanwhile();
-        };
-        w().control<QPushButton>("editgraphtext")->click();
-        fixture.dialogs.onWindow = nullptr;
+        });
     }
     MainWindowFixture fixture;
 };
@@ -89,25 +90,29 @@ void TestTitlesDialog::typingWaitsForConfirm()
     QFETCH(Row, row);
     QFETCH(QString, text);
     compute();
+    // A second title line, which only code makes, must survive a confirmed title.
     w().Chart1()->setTitleLines({"run title", "second line"});
     const QString before = elementText(w().Chart2(), row);
     PreviewEdit *edit = Form2->edit(row);
-    edit->clear();
-    QTest::keyClicks(edit, text + "x");
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(edit->backgroundColor(), kPending);
-    QVERIFY(!Form2->confirmButton(row)->isHidden());
-    QCOMPARE(elementText(w().Chart2(), row), before);
+    QToolButton *confirm = Form2->confirmButton(row);
+    open([&] {
+        QVERIFY(user::typeInto(edit, text + "x", false));
+        QVERIFY(user::pressKey(Qt::Key_Backspace));
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(user::mostCommonColor(user::painted(edit)), kPending);
+        QVERIFY(confirm->isVisible());
+        QCOMPARE(elementText(w().Chart2(), row), before);
 
-    Form2->confirmButton(row)->click();
+        QVERIFY(user::click(confirm));
+        QCOMPARE(user::mostCommonColor(user::painted(edit)), QColor(Qt::white));
+        QVERIFY(!confirm->isVisible());
+    });
     for (Chart *chart : {w().Chart1(), w().Chart2()})
         QCOMPARE(elementText(chart, row), text);
     const QString field = row == Row::Title   ? w().titles.GraphTitle
                           : row == Row::XAxis ? w().titles.XaxisTitle
                                               : w().titles.Yaxistitle;
     QCOMPARE(field, text);
-    QCOMPARE(edit->backgroundColor(), QColor(Qt::white));
-    QVERIFY(Form2->confirmButton(row)->isHidden());
     if (row == Row::Title)
         QCOMPARE(w().Chart1()->titleLines().value(1), "second line");
 }
@@ -117,11 +122,11 @@ void TestTitlesDialog::runWritesTheEdits()
     compute();
     for (Row row : {Row::Title, Row::XAxis, Row::YAxis}) {
         QCOMPARE(Form2->edit(row)->text(), elementText(w().Chart1(), row));
-        QCOMPARE(Form2->edit(row)->backgroundColor(), kPending);
+        QCOMPARE(user::mostCommonColor(user::painted(Form2->edit(row))), kPending);
     }
     QCOMPARE(Form2->edit(Row::Title)->text(), w().titles.GraphTitle);
     open();
-    // Writing the same text again is no change: the rows stay confirmed.
+    // The program writing the same text again is no change: the rows stay confirmed.
     w().titles.GraphTitle = Form2->edit(Row::Title)->text();
     Form2->edit(Row::Title)->setText(w().titles.GraphTitle);
     QVERIFY(Form2->confirmButton(Row::Title)->isHidden());
@@ -131,17 +136,20 @@ void TestTitlesDialog::activationConfirmsWithoutApplying()
 {
     compute();
     const FontRow &x = Form2->styleControls(Row::XAxis);
-    x.bold->click(); // Bold was up in the design: now down
-    x.italic->click();
+    // Opened, the dialog shows Bold down and Italic up: Italic makes the X titles bold italic.
+    open([&] {
+        QVERIFY(user::click(x.italic));
+        QVERIFY(user::typeInto(Form2->edit(Row::XAxis), "not confirmed", false));
+    });
     QVERIFY(elementFontOf(w().Chart1(), Row::XAxis).italic());
-    open([] { Form2->edit(Row::XAxis)->setText("not confirmed"); });
     QCOMPARE(elementText(w().Chart2(), Row::XAxis), w().titles.XaxisTitle);
     bool bold = false, italic = true, shownWhite = false, hidden = false;
     open([&] {
-        bold = x.bold->isDown();
-        italic = x.italic->isDown();
-        shownWhite = Form2->edit(Row::XAxis)->backgroundColor() == QColor(Qt::white);
-        hidden = Form2->confirmButton(Row::XAxis)->isHidden();
+        bold = user::paintedColor(x.bold, QPoint(3, 11)) == kToggleDown;
+        italic = user::paintedColor(x.italic, QPoint(3, 11)) == kToggleDown;
+        shownWhite =
+            user::mostCommonColor(user::painted(Form2->edit(Row::XAxis))) == QColor(Qt::white);
+        hidden = !Form2->confirmButton(Row::XAxis)->isVisible();
     });
     QVERIFY(bold && !italic && shownWhite && hidden);
     QCOMPARE(Form2->edit(Row::XAxis)->text(), "not confirmed");
@@ -164,31 +172,46 @@ void TestTitlesDialog::boldAndItalic()
 {
     QFETCH(bool, boldDown);
     QFETCH(bool, italicDown);
-    for (Row row : {Row::Title, Row::XAxis, Row::YAxis}) {
-        const FontRow &r = Form2->styleControls(row);
-        r.bold->setChecked(!boldDown);
-        r.italic->setChecked(italicDown);
-        r.bold->click();
-        QCOMPARE(Form2->edit(row)->previewFont().bold(), boldDown);
-        QCOMPARE(Form2->edit(row)->previewFont().italic(), italicDown);
-        for (Chart *chart : {w().Chart1(), w().Chart2()}) {
-            QCOMPARE(elementFontOf(chart, row).bold(), boldDown);
-            QCOMPARE(elementFontOf(chart, row).italic(), italicDown);
+    compute();
+    open([&] {
+        for (Row row : {Row::Title, Row::XAxis, Row::YAxis}) {
+            // From Bold down and Italic up, the last click runs the handler with both toggles
+            // as wanted.
+            const FontRow &r = Form2->styleControls(row);
+            QVERIFY(user::click(r.italic));
+            if (!italicDown)
+                QVERIFY(user::click(r.italic));
+            if (!boldDown)
+                QVERIFY(user::click(r.bold));
+            QCOMPARE(Form2->edit(row)->previewFont().bold(), boldDown);
+            QCOMPARE(Form2->edit(row)->previewFont().italic(), italicDown);
+            for (Chart *chart : {w().Chart1(), w().Chart2()}) {
+                QCOMPARE(elementFontOf(chart, row).bold(), boldDown);
+                QCOMPARE(elementFontOf(chart, row).italic(), italicDown);
+            }
         }
-    }
+    });
 }
 
 void TestTitlesDialog::sizeAndColourWhilePending()
 {
-    Form2->edit(Row::YAxis)->setText("pending");
+    compute();
     const FontRow &y = Form2->styleControls(Row::YAxis);
-    y.size->setCurrentText("17");
-    y.color->selectColor(bgrColor(0x00112233));
+    const QColor picked = bgrColor(0x00112233);
+    fixture.dialogs.colorToPick = picked;
+    open([&] {
+        QVERIFY(user::typeInto(Form2->edit(Row::YAxis), "pending", false));
+        QVERIFY(user::chooseInComboBox(y.size, "17"));
+        fixture.dialogs.expect(DialogKind::Color);
+        QVERIFY(user::chooseMenuEntry(y.color, "More Colors..."));
+        QCOMPARE(user::mostCommonColor(user::painted(Form2->edit(Row::YAxis))), kPending);
+        QVERIFY(user::showsColor(user::painted(Form2->edit(Row::YAxis)), picked, 12));
+    });
     QCOMPARE(Form2->edit(Row::YAxis)->previewFont().pointSize(), 17);
-    QCOMPARE(Form2->edit(Row::YAxis)->textColor(), bgrColor(0x00112233));
+    QCOMPARE(Form2->edit(Row::YAxis)->textColor(), picked);
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         QCOMPARE(chart->axisTitleFont(Qt::Vertical).pointSize(), 17);
-        QCOMPARE(chart->axisTitleColor(Qt::Vertical), bgrColor(0x00112233));
+        QCOMPARE(chart->axisTitleColor(Qt::Vertical), picked);
         QVERIFY(chart->axisTitleFont(Qt::Horizontal).pointSize() != 17);
     }
     QCOMPARE(Form2->edit(Row::YAxis)->backgroundColor(), kPending);
@@ -198,8 +221,14 @@ void TestTitlesDialog::resetToDefaults()
 {
     compute();
     const QString runTitle = w().titles.GraphTitle;
-    Form2->styleControls(Row::Title).italic->click();
-    Form2->resetToDefaults();
+    open([] {
+        const FontRow &title = Form2->styleControls(Row::Title);
+        QVERIFY(user::chooseInComboBox(title.font, "Liberation Serif"));
+        QVERIFY(user::click(title.italic));
+    });
+    QVERIFY(elementFontOf(w().Chart1(), Row::Title).italic());
+    QCOMPARE(w().Chart2()->titleFont().family(), "Liberation Serif");
+    QVERIFY(user::clickButton(&w(), "Clear data and Reset all controls to Defaults"));
     QCOMPARE(Form2->edit(Row::Title)->text(), "Main Title");
     QCOMPARE(Form2->edit(Row::XAxis)->text(), "X-AxisTitle");
     QCOMPARE(Form2->edit(Row::YAxis)->text(), "Y-Axis Title");

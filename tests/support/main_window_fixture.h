@@ -9,8 +9,12 @@
 #include "scripted_dialog_service.h"
 #include "user_actions.h"
 
+#include <QDialog>
 #include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 class MainWindowFixture
@@ -34,6 +38,28 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
+    // Presses "Compute" on the setup page, going there first.
+    void compute()
+    {
+        if (window->pager()->currentIndex() != 0)
+            QVERIFY(user::clickTab(window->pager(), QStringLiteral("Correlation Setup && Data")));
+        QVERIFY(user::click(window->computeButton()));
+    }
+
+    // Opens a style dialog with its button in the graph tools, from "Correlation Plot" unless a
+    // graph page is shown, and runs meanwhile while it is open.
+    void openStyleDialog(const QString &button, const std::function<void(QDialog &)> &meanwhile)
+    {
+        const int page = window->pager()->currentIndex();
+        if (page != 1 && page != 3)
+            QVERIFY(user::clickTab(window->pager(), QStringLiteral("Correlation Plot")));
+        dialogs.expect(DialogKind::Window);
+        dialogs.onWindow = meanwhile;
+        const bool clicked = user::clickButton(window, button);
+        dialogs.onWindow = nullptr;
+        QVERIFY(clicked);
+    }
+
     // Types a specification of 300 cases with X and Y around 5 between 0 and 10, ticks or clears
     // "Integer Values Only" on both axes by clicking (an all-integer sample can be shown as
     // frequency bubbles), and presses "Compute".
@@ -50,7 +76,7 @@ public:
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 1, QStringLiteral("0.5")));
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 2, QStringLiteral("300")));
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 4, QStringLiteral("100000")));
-        QVERIFY(user::clickButton(window, QStringLiteral("Compute")));
+        compute();
         QVERIFY(window->stats.cnit > 0);
     }
 
@@ -61,7 +87,7 @@ public:
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 1, QStringLiteral("0.5")));
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 2, QStringLiteral("200")));
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 4, QStringLiteral("100000")));
-        QVERIFY(user::clickButton(window, QStringLiteral("Compute")));
+        compute();
         QVERIFY(window->stats.cnit > 0);
     }
 

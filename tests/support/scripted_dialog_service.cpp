@@ -74,7 +74,10 @@ void ScriptedDialogService::showModal(QDialog &window)
                   false,
                   {}});
     answerFor(DialogKind::Window, window.objectName());
+    // A modal window takes the focus as it opens.
     window.show();
+    window.activateWindow();
+    QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 5000);
     if (onWindow)
         onWindow(window);
     if (window.isVisible())

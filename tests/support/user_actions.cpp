@@ -3,9 +3,11 @@
 #include "platform/string_grid.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -61,7 +63,8 @@ bool reachable(QWidget *widget, const QRect &area, const Where &where)
         return fail(describe(widget) + QStringLiteral(" lies outside its window"), where);
     if (!window->isActiveWindow()) {
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
+        // qWaitForWindowActive is content with an active transient parent: wait for this one.
+        if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000))
             return fail(describe(window) + QStringLiteral(" cannot become active"), where);
     }
     return true;
@@ -263,6 +266,32 @@ bool pickPaletteColor(QToolButton *picker, const QColor &color, Where where)
         where);
 }
 
+bool chooseInComboBox(QComboBox *box, const QString &text, Where where)
+{
+    if (!box)
+        return fail(QStringLiteral("the combo box does not exist"), where);
+    if (box->isEditable()) {
+        if (!typeInto(box->lineEdit(), text, true, where))
+            return false;
+    } else {
+        if (!click(box, {}, Qt::LeftButton, where))
+            return false;
+        QAbstractItemView *list = box->view();
+        if (!QTest::qWaitFor([list] { return list->isVisible(); }, 2000))
+            return fail(describe(box) + QStringLiteral(" did not open its list"), where);
+        QTest::keyClicks(list, text);
+        const QString reached = list->currentIndex().data().toString();
+        QTest::keyClick(list, Qt::Key_Return);
+        if (reached != text)
+            return fail(QStringLiteral("typing \"%1\" in the list of %2 reached \"%3\"")
+                            .arg(text, describe(box), reached),
+                        where);
+    }
+    if (box->currentText() != text)
+        return fail(describe(box) + QStringLiteral(" shows \"%1\"").arg(box->currentText()), where);
+    return true;
+}
+
 bool clickGridCell(StringGrid *grid, int col, int row, Qt::MouseButton button, Where where)
 {
     if (!grid)
@@ -421,6 +450,12 @@ QImage paintedCell(StringGrid *grid, int col, int row)
     QWidget *surface = nullptr;
     const QRect rect = cellRect(grid, col, row, &surface);
     return painted(surface).copy(rect);
+}
+
+QImage paintedField(QAbstractSpinBox *box)
+{
+    const QLineEdit *field = box->findChild<QLineEdit *>();
+    return painted(box).copy(field ? field->geometry() : box->rect());
 }
 
 QColor mostCommonColor(const QImage &image)

@@ -17,6 +17,7 @@
 class QAbstractButton;
 class QAbstractSpinBox;
 class QAction;
+class QComboBox;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -41,6 +42,10 @@ bool chooseMenuEntry(QToolButton *button, const QString &caption, Where where = 
 bool chooseMenuEntry(QToolButton *button, QAction *entry, Where where = Where::current());
 
 // Grid cells as the user reaches them: scrolled into view, then clicked.
+// Chooses text in a combo box by keyboard: an editable one takes the typed text and Return; a
+// list opens with a click, jumps to the entry as its first letters are typed, and takes Return.
+bool chooseInComboBox(QComboBox *box, const QString &text, Where where = Where::current());
+
 bool clickGridCell(StringGrid *grid, int col, int row, Qt::MouseButton button = Qt::LeftButton,
                    Where where = Where::current());
 // A click at the centre of the cell's check box, where the grid draws it.
@@ -73,6 +78,8 @@ QColor paintedColor(QWidget *widget, QPoint pos);
 // A grid cell as it paints now, scrolled into view (row 0 from the frozen caption row).
 QImage paintedCell(StringGrid *grid, int col, int row);
 // The colour that covers most of the image: a field's background under its text.
+// The field of a spin box (its line edit's area) as painted inside the box.
+QImage paintedField(QAbstractSpinBox *box);
 QColor mostCommonColor(const QImage &image);
 // The colour that differs most from background: the core of text drawn on it.
 QColor textColorOn(const QImage &image, const QColor &background);
