@@ -77,7 +77,8 @@ void ScriptedDialogService::showModal(QDialog &window)
     // A modal window takes the focus as it opens.
     window.show();
     window.activateWindow();
-    QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 5000);
+    if (!QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 5000))
+        unexpected.append(QStringLiteral("%1 did not become active").arg(window.objectName()));
     if (onWindow)
         onWindow(window);
     if (window.isVisible())
