@@ -72,11 +72,16 @@ void ScriptedDialogService::showModal(QDialog &window)
                   false,
                   {}});
     answerFor(DialogKind::Window, window.objectName());
+    // Modal as the real showing is: the windows below take no input, and a click that opened
+    // the window does not hold the mouse for the window it came from.
+    const Qt::WindowModality modality = window.windowModality();
+    window.setWindowModality(Qt::ApplicationModal);
     window.show();
     if (onWindow)
         onWindow(window);
     if (window.isVisible())
         window.close();
+    window.setWindowModality(modality);
 }
 
 QString ScriptedDialogService::saveFileName(const QString &folder, const QString &fileName,

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <cstdlib>
 
 namespace user {
 
@@ -56,7 +58,9 @@ bool reachable(QWidget *widget, const QRect &area, const Where &where)
         return fail(describe(widget) + QStringLiteral(" lies outside its window"), where);
     if (!window->isActiveWindow()) {
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
+        // qWaitForWindowActive counts a dialog as active while the window it belongs to is;
+        // the dialog takes focus and keys only once it is the active window itself.
+        if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000))
             return fail(describe(window) + QStringLiteral(" cannot become active"), where);
     }
     return true;
@@ -85,59 +89,6 @@ QRect cellRect(StringGrid *grid, int col, int row, QWidget **surface)
     *surface = grid->viewport();
     return grid->visualRect(index);
 }
-
-// Records the texts drawn on it; everything else it is asked to draw is ignored.
-class TextRecorder : public QPaintDevice
-{
-public:
-    explicit TextRecorder(QSize size) : m_size(size) {}
-    QStringList texts() const { return m_engine.texts; }
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return QPaintDevice::metric(metric);
-        }
-    }
-
-private:
-    struct Engine : QPaintEngine
-    {
-        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath &) override {}
-        void drawTextItem(const QPointF &, const QTextItem &item) override
-        {
-            texts.append(item.text());
-        }
-        Type type() const override { return QPaintEngine::User; }
-        QStringList texts;
-    };
-    QSize m_size;
-    mutable Engine m_engine;
-};
 
 } // namespace
 
@@ -304,11 +255,121 @@ QColor paintedColor(QWidget *widget, QPoint pos)
     return painted(widget).pixelColor(pos);
 }
 
+namespace {
+
+// How many pixels of each colour the widget paints within area.
+QHash<QRgb, int> colourCounts(QWidget *widget, QRect area)
+{
+    const QImage image = painted(widget);
+    area = area.isNull() ? image.rect() : area.intersected(image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    return counts;
+}
+
+int distance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+} // namespace
+
+QColor mostPaintedColor(QWidget *widget, QRect area)
+{
+    const QHash<QRgb, int> counts = colourCounts(widget, area);
+    QRgb most = 0;
+    int mostCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return QColor::fromRgb(most);
+}
+
+QColor mostContrastingColor(QWidget *widget, QRect area)
+{
+    const QHash<QRgb, int> counts = colourCounts(widget, area);
+    const QRgb background = mostPaintedColor(widget, area).rgb();
+    QRgb farthest = background;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (distance(it.key(), background) > distance(farthest, background))
+            farthest = it.key();
+    }
+    return QColor::fromRgb(farthest);
+}
+
 QStringList paintedTexts(QWidget *widget)
 {
-    TextRecorder recorder(widget->size());
+    TextRecordingDevice recorder(widget->size());
     widget->render(&recorder, {}, {}, QWidget::DrawChildren);
-    return recorder.texts();
+    QStringList texts;
+    for (const DrawnText &drawn : recorder.texts())
+        texts.append(drawn.text);
+    return texts;
+}
+
+struct TextRecordingDevice::Engine : QPaintEngine
+{
+    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        // The item starts at its baseline; the painter's transformation places it.
+        const QRectF box(p.x(), p.y() - item.ascent(), item.width(),
+                         item.ascent() + item.descent());
+        texts.append({item.text(), item.font(), painter()->combinedTransform().mapRect(box)});
+    }
+    Type type() const override { return QPaintEngine::User; }
+    QList<DrawnText> texts;
+};
+
+TextRecordingDevice::TextRecordingDevice(QSize size)
+    : m_size(size), m_engine(std::make_unique<Engine>())
+{}
+
+TextRecordingDevice::~TextRecordingDevice() = default;
+
+QList<DrawnText> TextRecordingDevice::texts() const
+{
+    return m_engine->texts;
+}
+
+QPaintEngine *TextRecordingDevice::paintEngine() const
+{
+    return m_engine.get();
+}
+
+int TextRecordingDevice::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth:
+        return m_size.width();
+    case PdmHeight:
+        return m_size.height();
+    case PdmDepth:
+        return 32;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return 96;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    default:
+        return QPaintDevice::metric(metric);
+    }
 }
 
 QImage shownOnScreen(QWidget *widget)

@@ -8,10 +8,15 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QList>
+#include <QPaintDevice>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <source_location>
 
 class QAbstractButton;
@@ -53,8 +58,40 @@ bool typeInto(QWidget *editor, const QString &text, bool pressReturn = true,
 // The widget as it paints now (grab()), and the colour at a point of it.
 QImage painted(QWidget *widget);
 QColor paintedColor(QWidget *widget, QPoint pos);
+// The colour that covers most of the widget's painted area (within area, the whole widget when
+// null): its background. And the painted colour that differs most from that one: where the area
+// holds only background and text, the text's colour.
+QColor mostPaintedColor(QWidget *widget, QRect area = {});
+QColor mostContrastingColor(QWidget *widget, QRect area = {});
 // The texts the widget draws when it paints, in drawing order.
 QStringList paintedTexts(QWidget *widget);
+
+// A text drawn on a TextRecordingDevice: its font and the box it fills, in device pixels.
+struct DrawnText
+{
+    QString text;
+    QFont font;
+    QRectF box;
+};
+
+// A paint device that keeps the texts drawn on it, with where they land, and ignores the rest:
+// what a painter draws, as a reader of the output would find it.
+class TextRecordingDevice : public QPaintDevice
+{
+public:
+    explicit TextRecordingDevice(QSize size);
+    ~TextRecordingDevice() override;
+    QList<DrawnText> texts() const;
+    QPaintEngine *paintEngine() const override;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    struct Engine;
+    QSize m_size;
+    std::unique_ptr<Engine> m_engine;
+};
 // What the screen shows of the widget after pending events: the window's flushed contents, which
 // stay stale where the widget was not repainted. Compare with painted() to find stale areas.
 QImage shownOnScreen(QWidget *widget);
