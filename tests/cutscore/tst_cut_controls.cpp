@@ -31,6 +31,7 @@ private slots:
     void valueAboveTheNarrowBox();
     void stickyThroughANewRun();
     void keptCutAboveTheNewMaximum();
+    void outOfRangeFieldsArePaintedCrimson();
 
 private:
     TForm1 &w() { return *fixture.window; }
@@ -50,6 +51,13 @@ private:
         for (int i = 1; i <= fixture.window->spec.Samplesize; ++i)
             count += fixture.window->sample.v1[i] > xcut;
         return count;
+    }
+    // Crimson with white text, or white with black text, as painted.
+    bool paintedCrimson(FloatSpinEdit *box, bool crimson)
+    {
+        const QColor red = bgrColor(0x4B15F7);
+        return crimson ? user::fieldPainted(box, red, Qt::white, Qt::black)
+                       : user::fieldPainted(box, Qt::white, Qt::black, red);
     }
     MainWindowFixture fixture;
 };
@@ -269,6 +277,24 @@ void TestCutControls::keptCutAboveTheNewMaximum()
     QVERIFY(!w().Chart2()->series(Chart2Series::AboveXCut).isActive());
     QCOMPARE(spin("xcut")->value(), 5.0);
     QCOMPARE(spin("xcut")->backgroundColor(), bgrColor(0x4B15F7));
+}
+
+void TestCutControls::outOfRangeFieldsArePaintedCrimson()
+{
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
+    QVERIFY(user::click(box("xcutbox")));
+    // Above every value of the sample: both X fields turn crimson with white text.
+    QVERIFY(user::typeInto(spin("xcut"), "9", false));
+    QCOMPARE(spin("xcut")->value(), 9.0);
+    QVERIFY(paintedCrimson(spin("xcut"), true));
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Consequences"));
+    QVERIFY(paintedCrimson(spin("xcut2"), true));
+
+    // A usable value: white with black text again, on both pages.
+    QVERIFY(user::typeInto(spin("xcut2"), "0", false));
+    QVERIFY(paintedCrimson(spin("xcut2"), false));
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
+    QVERIFY(paintedCrimson(spin("xcut"), false));
 }
 
 QTEST_MAIN(TestCutControls)

@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 namespace {
 const QColor kCrimson = bgrColor(0x004B15F7);
@@ -58,6 +59,7 @@ private slots:
     void resetToDefaultsAfterZoom();
     void legendStyleOnBothGraphs();
     void mainWindowResetClearsFlagsAndStyles();
+    void invalidBoxIsPaintedCrimson();
 
 private:
     TForm1 &w() { return *fixture.window; }
@@ -269,6 +271,24 @@ void TestAxesDialog::mainWindowResetClearsFlagsAndStyles()
         QCOMPARE(chart->axisLabelFont(Qt::Vertical).family(), "Segoe UI");
         QCOMPARE(chart->legendFont().family(), "Arial Unicode MS");
     }
+}
+
+void TestAxesDialog::invalidBoxIsPaintedCrimson()
+{
+    QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
+    fixture.dialogs.expect(DialogKind::Window);
+    fixture.dialogs.onWindow = [&](QDialog &) {
+        // A maximum below the minimum: the whole field crimson, its text white.
+        QVERIFY(user::typeInto(xmax(), "-9", false));
+        QCOMPARE(xmax()->value(), -9.0);
+        QVERIFY(user::fieldPainted(xmax(), kCrimson, Qt::white, Qt::black));
+        // A valid pair again: white with black text.
+        QVERIFY(user::typeInto(xmax(), "9", false));
+        QVERIFY(user::fieldPainted(xmax(), Qt::white, Qt::black, kCrimson));
+    };
+    QVERIFY(user::clickButton(&w(), "axis labels, increments, and min-max values"));
+    fixture.dialogs.onWindow = nullptr;
+    verifyXAxis(xmin()->value(), 9, (std::fabs(xmin()->value()) + 9) / 10);
 }
 
 QTEST_MAIN(TestAxesDialog)

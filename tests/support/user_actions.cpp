@@ -291,16 +291,44 @@ QColor mostPaintedColor(QWidget *widget, QRect area)
     return QColor::fromRgb(most);
 }
 
-QColor mostContrastingColor(QWidget *widget, QRect area)
+int paintedPixels(QWidget *widget, const QColor &color, QRect area, int tolerance)
 {
     const QHash<QRgb, int> counts = colourCounts(widget, area);
-    const QRgb background = mostPaintedColor(widget, area).rgb();
-    QRgb farthest = background;
+    int pixels = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (distance(it.key(), background) > distance(farthest, background))
-            farthest = it.key();
+        if (distance(it.key(), color.rgb()) <= tolerance)
+            pixels += it.value();
     }
-    return QColor::fromRgb(farthest);
+    return pixels;
+}
+
+bool fieldPainted(QWidget *editor, const QColor &background, const QColor &text,
+                  const QColor &unwanted, Where where)
+{
+    if (!editor)
+        return fail(QStringLiteral("the field does not exist"), where);
+    // A spin box's field is its line edit; the arrows beside it are not the field.
+    const auto *field = qobject_cast<QLineEdit *>(editor);
+    if (!field)
+        field = editor->findChild<QLineEdit *>();
+    const QRect area =
+        field && field != editor ? field->geometry() : editor->rect().adjusted(2, 2, -2, -2);
+    // Anti-aliased glyphs blend into the background; their cores are near the text colour.
+    constexpr int kTolerance = 60;
+    const QColor filled = mostPaintedColor(editor, area);
+    if (filled != background)
+        return fail(
+            describe(editor) +
+                QStringLiteral(" is filled with %1, not %2").arg(filled.name(), background.name()),
+            where);
+    if (paintedPixels(editor, text, area, kTolerance) == 0)
+        return fail(describe(editor) + QStringLiteral(" shows no text in %1").arg(text.name()),
+                    where);
+    if (const int pixels = paintedPixels(editor, unwanted, area, kTolerance))
+        return fail(describe(editor) +
+                        QStringLiteral(" shows %1 pixels of %2").arg(pixels).arg(unwanted.name()),
+                    where);
+    return true;
 }
 
 QStringList paintedTexts(QWidget *widget)

@@ -59,10 +59,16 @@ bool typeInto(QWidget *editor, const QString &text, bool pressReturn = true,
 QImage painted(QWidget *widget);
 QColor paintedColor(QWidget *widget, QPoint pos);
 // The colour that covers most of the widget's painted area (within area, the whole widget when
-// null): its background. And the painted colour that differs most from that one: where the area
-// holds only background and text, the text's colour.
+// null): its background.
 QColor mostPaintedColor(QWidget *widget, QRect area = {});
-QColor mostContrastingColor(QWidget *widget, QRect area = {});
+// How many pixels of the painted area are within tolerance of color (the sum of the differences
+// of red, green and blue): the glyphs of a text in that colour, say.
+int paintedPixels(QWidget *widget, const QColor &color, QRect area = {}, int tolerance = 0);
+// Whether the field of a line edit or spin box is painted as a user reads it: filled with
+// background, with glyphs in text and no pixel near unwanted (the colour it must not show, such
+// as the text colour of another state). Fails the test at the caller's line when not.
+bool fieldPainted(QWidget *editor, const QColor &background, const QColor &text,
+                  const QColor &unwanted, Where where = Where::current());
 // The texts the widget draws when it paints, in drawing order.
 QStringList paintedTexts(QWidget *widget);
 
