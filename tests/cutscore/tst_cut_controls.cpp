@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -32,6 +33,7 @@ private slots:
     void stickyThroughANewRun();
     void keptCutAboveTheNewMaximum();
     void outOfRangeFieldsArePaintedCrimson();
+    void captionRowShowsATypedCut();
 
 private:
     TForm1 &w() { return *fixture.window; }
@@ -295,6 +297,21 @@ void TestCutControls::outOfRangeFieldsArePaintedCrimson()
     QVERIFY(paintedCrimson(spin("xcut2"), false));
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
     QVERIFY(paintedCrimson(spin("xcut"), false));
+}
+
+void TestCutControls::captionRowShowsATypedCut()
+{
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
+    QVERIFY(user::click(box("xcutbox")));
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Consequences"));
+    QWidget *captions = w().agrid()->horizontalHeader();
+    // The user reads the row first: the screen shows it as it paints.
+    QCOMPARE(user::shownOnScreen(captions), user::painted(captions));
+    QVERIFY(user::typeInto(spin("xcut2"), "0.5", false));
+    QCOMPARE(w().agrid()->cell(2, 1).toInt(), casesAbove(0.5));
+    // The screen shows the caption row as it paints now, with the new cut in it.
+    QCOMPARE(user::shownOnScreen(captions), user::painted(captions));
+    QVERIFY(user::paintedTexts(captions).contains("Above X-cut of 0.5000"));
 }
 
 QTEST_MAIN(TestCutControls)
