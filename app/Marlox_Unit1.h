@@ -186,6 +186,7 @@ protected:
 private:
     friend class RunLock;
 
+    void placeOnScreen();
     void designGrids();
     void designGraphTools();
     void designPages();
