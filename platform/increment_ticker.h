@@ -2,10 +2,10 @@
 // choice otherwise (increment 0). Ticks fall on whole multiples of the increment, so the first
 // label is the first multiple at or above the axis minimum.
 //
-// Every tick keeps its mark, but a label that would run into the label before it is left empty:
-// with large label fonts or a zoomed-out range, neighbouring numbers would otherwise merge into
-// one unreadable string. Where a label lands is known only once the chart is laid out, so the
-// chart asks for the labels again after its layout with thinning switched on.
+// Every tick keeps its mark, but when neighbouring labels would run into each other (large label
+// fonts, a zoomed-out range) only every second, third... multiple of the step is labelled, the
+// fewest skipped that keep the labels apart. Where a label lands is known only once the chart is
+// laid out, so the chart asks for the labels again after its layout with thinning switched on.
 #pragma once
 
 #include <qcustomplot.h>
@@ -24,7 +24,7 @@ public:
     void setIncrement(double increment);
     double increment() const { return m_increment; }
 
-    // While on, labels that would overlap the previous label shown are left empty.
+    // While on, labels are left empty where they would run into their neighbours.
     void setLabelsThinned(bool thinned) { m_thinned = thinned; }
 
 protected:
