@@ -65,8 +65,8 @@ public:
     // The distance between labels; 0 lets the axis choose.
     void setAxisIncrement(Qt::Orientation axis, double increment);
     double axisIncrement(Qt::Orientation axis) const;
-    // The tick positions as the axis last placed them, and their labels; a label that would
-    // have run into the one before it is empty, its tick stays.
+    // The tick positions as the axis last placed them, and their labels: where labels would
+    // have run into each other some are left empty, evenly, and every tick stays.
     QVector<double> axisTicks(Qt::Orientation axis) const;
     QVector<QString> axisTickLabels(Qt::Orientation axis) const;
 
