@@ -218,8 +218,8 @@ class TestCaptionsFit : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { fixture.open(); }
     void cleanup() { fixture.close(); }
+    void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
 
 private:
@@ -237,10 +237,21 @@ private:
     CaptionCheck check;
 };
 
+void TestCaptionsFit::everyCaptionFitsItsControl_data()
+{
+    // Values are written with the locale's separators.
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
 void TestCaptionsFit::everyCaptionFitsItsControl()
 {
+    QFETCH(QLocale, locale);
+    fixture.open(locale);
+    check.misfits.clear();
     check.walk(&w(), "setup page");
-    QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
+    QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, locale.toString(0.5)));
     QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
     QVERIFY(user::clickButton(&w(), "Compute"));
     QVERIFY(w().stats.cnit > 0);
