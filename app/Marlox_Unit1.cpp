@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 TForm1 *Form1 = nullptr;
 
@@ -21,6 +22,9 @@ TForm1::TForm1(QWidget *parent)
       m_neutralStyleLink(std::make_unique<StyleDialogLink>()), styleLink(m_neutralStyleLink.get())
 {
     ui->setupUi(this);
+    // Every page is laid out at fixed places, and the graphs' size is the size of their saved
+    // files: the window keeps its designed client area.
+    setFixedSize(size());
     // The splash panel shows while the rest of the window is built.
     m_splash = new SplashPanel(this);
     m_splash->setWindowFlag(Qt::Window);
@@ -261,12 +265,24 @@ void TForm1::ygridCheckBoxClick()
     spec.Ynumtype = ui->ygrid->checkBoxState(1, 6) ? marlox::kIntegers : marlox::kReals;
 }
 
+void TForm1::placeOnScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    // Centred in the room the screen leaves for windows; on a smaller screen the frame's top
+    // left corner stays inside it, so the caption, the tabs and the menus can be reached.
+    const QRect room = screen->availableGeometry();
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    move(room.left() + std::max(0, (room.width() - outer.width()) / 2),
+         room.top() + std::max(0, (room.height() - outer.height()) / 2));
+}
+
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_activated) {
-        if (const QScreen *screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        placeOnScreen();
         // The first showing: the splash panel closes and the window becomes active for the
         // first and only time that resets the required-correlation cell.
         m_activated = true;

@@ -188,6 +188,7 @@ protected:
 private:
     friend class RunLock;
 
+    void placeOnScreen();
     void designGrids();
     void designGraphTools();
     void designPages();

@@ -26,7 +26,11 @@ TForm5::TForm5(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->Image1->setPixmap(marlox::aboutPicture(ui->Image1->size()));
     ui->Image2->setPixmap(marlox::programIcon(49));
 
-    connect(panel, &GradientPanel::pressed, this, [this] { AdvSmoothPanel1Click(); });
+    // Only the left button closes: a right or middle click is no request to leave.
+    connect(panel, &GradientPanel::pressed, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            AdvSmoothPanel1Click();
+    });
     connect(ui->programpage, &QPushButton::clicked, this, [this] { programpageClick(); });
     connect(ui->contact, &QPushButton::clicked, this, [this] { contactClick(); });
 }

@@ -47,9 +47,10 @@ Chart::Chart(QWidget *parent) : QWidget(parent), m_plot(new QCustomPlot(this))
     m_plot->installEventFilter(this);
     connect(m_plot, &QCustomPlot::beforeReplot, this,
             [this] { prepare(m_plot->viewport().width()); });
+    connect(m_plot, &QCustomPlot::afterLayout, this, [this] { thinTickLabels(); });
 
     for (QCPAxis *a : {m_plot->xAxis, m_plot->yAxis}) {
-        a->setTicker(QSharedPointer<IncrementTicker>::create());
+        a->setTicker(QSharedPointer<IncrementTicker>::create(a));
         a->setSubTicks(false);
         a->setTickLength(5, 0);
         a->grid()->setZeroLinePen(Qt::NoPen);
@@ -251,6 +252,11 @@ double Chart::axisIncrement(Qt::Orientation orientation) const
 QVector<double> Chart::axisTicks(Qt::Orientation orientation) const
 {
     return axis(orientation)->tickVector();
+}
+
+QVector<QString> Chart::axisTickLabels(Qt::Orientation orientation) const
+{
+    return axis(orientation)->tickVectorLabels();
 }
 
 void Chart::setAxisTitle(Qt::Orientation orientation, const QString &title)
@@ -522,6 +528,17 @@ void Chart::prepare(int width)
         s->flush();
     applyAutomaticRanges();
     rebuildLegend(width);
+}
+
+void Chart::thinTickLabels()
+{
+    // The margins were measured with every label; now that the ticks have their places, the
+    // labels are made again without those that would run into their neighbours.
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
+        ticker(o).setLabelsThinned(true);
+    m_plot->axisRect()->update(QCPLayoutElement::upPreparation);
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
+        ticker(o).setLabelsThinned(false);
 }
 
 void Chart::render(QPainter *painter, const QRectF &target, Panel panel)

@@ -65,8 +65,10 @@ public:
     // The distance between labels; 0 lets the axis choose.
     void setAxisIncrement(Qt::Orientation axis, double increment);
     double axisIncrement(Qt::Orientation axis) const;
-    // The label positions as the axis last placed them.
+    // The tick positions as the axis last placed them, and their labels: where labels would
+    // have run into each other some are left empty, evenly, and every tick stays.
     QVector<double> axisTicks(Qt::Orientation axis) const;
+    QVector<QString> axisTickLabels(Qt::Orientation axis) const;
 
     void setAxisTitle(Qt::Orientation axis, const QString &title);
     QString axisTitle(Qt::Orientation axis) const;
@@ -156,6 +158,7 @@ private:
     // Brings the data, automatic ranges and legend up to date before drawing at this width.
     void prepare(int width);
     void applyAutomaticRanges();
+    void thinTickLabels();
     std::vector<LegendItem> legendItems() const;
     void rebuildLegend(int width);
     void showTitle();

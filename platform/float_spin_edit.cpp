@@ -38,8 +38,9 @@ void FloatSpinEdit::setColors(const QColor &background, const QColor &text)
 {
     m_background = background;
     m_text = text;
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, background);
-    colours.setColor(QPalette::Text, text);
-    setPalette(colours);
+    // A style sheet, not the palette: under a window's style sheet a palette set here stops at
+    // the box's frame and never reaches the field inside it.
+    setStyleSheet(QStringLiteral("QAbstractSpinBox, QAbstractSpinBox QLineEdit { background-color: "
+                                 "%1; color: %2; }")
+                      .arg(background.name(), text.name()));
 }

@@ -270,5 +270,13 @@ void StringGridModel::warnOutside(int col, int row) const
 void StringGridModel::notifyRows(int firstRow, int lastRow)
 {
     if (m_columns > 0 && firstRow <= lastRow)
-        emit dataChanged(index(firstRow, 0), index(lastRow, m_columns - 1));
+        notifyCells(firstRow, lastRow, 0, m_columns - 1);
+}
+
+void StringGridModel::notifyCells(int firstRow, int lastRow, int firstCol, int lastCol)
+{
+    emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
+    // A frozen caption row is drawn by the grid's header, which repaints on header changes only.
+    if (firstRow == 0 && m_fixedRows > 0)
+        emit headerDataChanged(Qt::Horizontal, firstCol, lastCol);
 }

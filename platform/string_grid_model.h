@@ -79,7 +79,7 @@ public:
             return;
         }
         change(m_cells[key(col, row)]);
-        emit dataChanged(index(row, col), index(row, col));
+        notifyCells(row, row, col, col);
     }
 
     // The cell as it is drawn, defaults filled in; nullptr-free for every address.
@@ -101,6 +101,7 @@ private:
     static int columnOf(quint64 key) { return int(key & 0xFFFFFFFFu); }
     void warnOutside(int col, int row) const;
     void notifyRows(int firstRow, int lastRow);
+    void notifyCells(int firstRow, int lastRow, int firstCol, int lastCol);
 
     QHash<quint64, Cell> m_cells;
     QHash<int, Qt::Alignment> m_columnAlignment;

@@ -21,6 +21,7 @@ private slots:
     void aboutWindow();
     void shellAddresses_data();
     void shellAddresses();
+    void aboutClosesOnALeftClickOnly();
 
 private:
     QToolButton *helpMenu() { return fixture.window->control<QToolButton>("Tools_button"); }
@@ -76,7 +77,6 @@ void TestHelpAndAbout::aboutWindow()
     };
     QVERIFY(user::chooseMenuEntry(helpMenu(), "About"));
     fixture.dialogs.onWindow = nullptr;
-    QEXPECT_FAIL("panel", "known fault: the About window closes on any mouse button", Continue);
     QVERIFY(openAfterOtherButtons);
     QVERIFY(closedByItself);
     if (!address.isEmpty())
@@ -104,6 +104,26 @@ void TestHelpAndAbout::shellAddresses()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QVERIFY(shellUrl(page).isLocalFile());
+}
+
+void TestHelpAndAbout::aboutClosesOnALeftClickOnly()
+{
+    fixture.dialogs.expect(DialogKind::Window);
+    bool openAfterOtherButtons = false;
+    bool closedByLeftClick = false;
+    fixture.dialogs.onWindow = [&](QDialog &window) {
+        auto *panel = window.findChild<QWidget *>("AdvSmoothPanel1");
+        const QPoint free(440, 320); // beside the buttons, below the version
+        QVERIFY(user::click(panel, free, Qt::RightButton));
+        QVERIFY(user::click(panel, free, Qt::MiddleButton));
+        openAfterOtherButtons = window.isVisible();
+        QVERIFY(user::click(panel, free));
+        closedByLeftClick = !window.isVisible();
+    };
+    QVERIFY(user::chooseMenuEntry(fixture.window->control<QToolButton>("Tools_button"), "About"));
+    fixture.dialogs.onWindow = nullptr;
+    QVERIFY(openAfterOtherButtons);
+    QVERIFY(closedByLeftClick);
 }
 
 QTEST_MAIN(TestHelpAndAbout)

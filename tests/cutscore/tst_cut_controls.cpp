@@ -11,13 +11,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
 namespace {
 const QColor kCrimson = bgrColor(0x4B15F7);
-const char *const kNotCrimson = "an out-of-range cut field is not painted crimson";
 } // namespace
 
 class TestCutControls : public QObject
@@ -37,6 +37,8 @@ private slots:
     void valueAboveTheNarrowBox();
     void stickyThroughANewRun();
     void keptCutAboveTheNewMaximum();
+    void outOfRangeFieldsArePaintedCrimson();
+    void captionRowShowsATypedCut();
 
 private:
     TForm1 &w() { return *fixture.window; }
@@ -90,6 +92,13 @@ private:
         for (int i = 1; i <= fixture.window->spec.Samplesize; ++i)
             count += fixture.window->sample.v1[i] > xcut;
         return count;
+    }
+    // Crimson with white text, or white with black text, as painted.
+    bool paintedCrimson(FloatSpinEdit *box, bool crimson)
+    {
+        const QColor red = bgrColor(0x4B15F7);
+        return crimson ? user::fieldPainted(box, red, Qt::white, Qt::black)
+                       : user::fieldPainted(box, Qt::white, Qt::black, red);
     }
     MainWindowFixture fixture;
 };
@@ -260,11 +269,7 @@ void TestCutControls::typedValues()
     for (FloatSpinEdit *edit : {spin("xcut"), spin("xcut2")}) {
         QVERIFY(showPageOf(edit));
         const QImage field = shownField(edit);
-        if (crimson)
-            QEXPECT_FAIL("", kNotCrimson, Continue);
         QCOMPARE(user::mostCommonColor(field), background);
-        if (crimson)
-            QEXPECT_FAIL("", kNotCrimson, Continue);
         QVERIFY(user::looksLike(user::textColorOn(field, user::mostCommonColor(field)), text, 40));
     }
     const Series &line = w().Chart2()->series(Chart2Series::XCut);
@@ -294,7 +299,6 @@ void TestCutControls::valueAboveTheNarrowBox()
     QCOMPARE(w().agrid()->cell(2, 0), columnBefore);
     QVERIFY(user::paintedTexts(w().agrid()).contains(columnBefore));
     QVERIFY(showPageOf(spin("xcut")));
-    QEXPECT_FAIL("", kNotCrimson, Continue);
     QCOMPARE(user::mostCommonColor(shownField(spin("xcut"))), kCrimson);
 }
 
@@ -341,7 +345,6 @@ void TestCutControls::keptCutAboveTheNewMaximum()
     QVERIFY(clickBox("xcutbox"));
     QVERIFY(typeCut("xcut", "5")); // above any value of the sample: shown crimson, not drawn
     QCOMPARE(spin("xcut")->backgroundColor(), kCrimson);
-    QEXPECT_FAIL("", kNotCrimson, Continue);
     QCOMPARE(user::mostCommonColor(shownField(spin("xcut"))), kCrimson);
     compute();
     QCOMPARE(w().Chart2()->series(Chart2Series::XCut).point(0).x(), 5.0);
@@ -351,8 +354,40 @@ void TestCutControls::keptCutAboveTheNewMaximum()
     QCOMPARE(spin("xcut")->value(), 5.0);
     QCOMPARE(spin("xcut")->backgroundColor(), kCrimson);
     QVERIFY(showPageOf(spin("xcut")));
-    QEXPECT_FAIL("", kNotCrimson, Continue);
     QCOMPARE(user::mostCommonColor(shownField(spin("xcut"))), kCrimson);
+}
+
+void TestCutControls::outOfRangeFieldsArePaintedCrimson()
+{
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
+    QVERIFY(user::click(box("xcutbox")));
+    // Above every value of the sample: both X fields turn crimson with white text.
+    QVERIFY(user::typeInto(spin("xcut"), "9", false));
+    QCOMPARE(spin("xcut")->value(), 9.0);
+    QVERIFY(paintedCrimson(spin("xcut"), true));
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Consequences"));
+    QVERIFY(paintedCrimson(spin("xcut2"), true));
+
+    // A usable value: white with black text again, on both pages.
+    QVERIFY(user::typeInto(spin("xcut2"), "0", false));
+    QVERIFY(paintedCrimson(spin("xcut2"), false));
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
+    QVERIFY(paintedCrimson(spin("xcut"), false));
+}
+
+void TestCutControls::captionRowShowsATypedCut()
+{
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
+    QVERIFY(user::click(box("xcutbox")));
+    QVERIFY(user::clickTab(w().pager(), "Cut-Score Consequences"));
+    QWidget *captions = w().agrid()->horizontalHeader();
+    // The user reads the row first: the screen shows it as it paints.
+    QCOMPARE(user::shownOnScreen(captions), user::painted(captions));
+    QVERIFY(user::typeInto(spin("xcut2"), "0.5", false));
+    QCOMPARE(w().agrid()->cell(2, 1).toInt(), casesAbove(0.5));
+    // The screen shows the caption row as it paints now, with the new cut in it.
+    QCOMPARE(user::shownOnScreen(captions), user::painted(captions));
+    QVERIFY(user::paintedTexts(captions).contains("Above X-cut of 0.5000"));
 }
 
 QTEST_MAIN(TestCutControls)

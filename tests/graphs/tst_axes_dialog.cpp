@@ -14,10 +14,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cmath>
 
 namespace {
 const QColor kCrimson = bgrColor(0x004B15F7);
-const char *const kCrimsonFault = "known fault: a crimson range box is not painted crimson";
 
 // The colours a range box holds, and those it shows where it is painted.
 bool isCrimson(const FloatSpinEdit *box)
@@ -83,6 +83,7 @@ private slots:
     void resetToDefaultsAfterZoom();
     void legendStyleOnBothGraphs();
     void mainWindowResetClearsFlagsAndStyles();
+    void invalidBoxIsPaintedCrimson();
 
 private:
     TForm1 &w() { return *fixture.window; }
@@ -110,7 +111,6 @@ private:
     void verifyCrimson(FloatSpinEdit *box)
     {
         QVERIFY(isCrimson(box));
-        QEXPECT_FAIL("", kCrimsonFault, Continue);
         QVERIFY(paintedCrimson(box));
     }
     void verifyWhite(FloatSpinEdit *box)
@@ -350,6 +350,24 @@ void TestAxesDialog::mainWindowResetClearsFlagsAndStyles()
         QCOMPARE(chart->axisLabelFont(Qt::Vertical).family(), "Segoe UI");
         QCOMPARE(chart->legendFont().family(), "Arial Unicode MS");
     }
+}
+
+void TestAxesDialog::invalidBoxIsPaintedCrimson()
+{
+    QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
+    fixture.dialogs.expect(DialogKind::Window);
+    fixture.dialogs.onWindow = [&](QDialog &) {
+        // A maximum below the minimum: the whole field crimson, its text white.
+        QVERIFY(user::typeInto(xmax(), "-9", false));
+        QCOMPARE(xmax()->value(), -9.0);
+        QVERIFY(user::fieldPainted(xmax(), kCrimson, Qt::white, Qt::black));
+        // A valid pair again: white with black text.
+        QVERIFY(user::typeInto(xmax(), "9", false));
+        QVERIFY(user::fieldPainted(xmax(), Qt::white, Qt::black, kCrimson));
+    };
+    QVERIFY(user::clickButton(&w(), "axis labels, increments, and min-max values"));
+    fixture.dialogs.onWindow = nullptr;
+    verifyXAxis(xmin()->value(), 9, (std::fabs(xmin()->value()) + 9) / 10);
 }
 
 QTEST_MAIN(TestAxesDialog)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -26,6 +27,7 @@ private slots:
     void zoomActsOnTheGraphInView();
     void bubblesAreAddedOncePerDataSet();
     void toolsFollowThePages();
+    void tickLabelsStayApartWhenZoomedOut();
 
 private:
     TForm1 &w() { return *fixture.window; }
@@ -223,6 +225,47 @@ void TestGraphToolsPanel::toolsFollowThePages()
     QVERIFY(user::clickTab(pager, "Cut-Score Consequences"));
     QVERIFY(!tools->isVisible());
     QCOMPARE(w().comparison()->grid()->selectedRange(), QRect(1, 12, 1, 1));
+}
+
+void TestGraphToolsPanel::tickLabelsStayApartWhenZoomedOut()
+{
+    compute(false);
+    QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
+    for (int press = 0; press < 3; ++press)
+        QVERIFY(user::clickButton(&w(), "Smaller"));
+    Chart *chart = w().Chart1();
+    chart->replotNow();
+
+    // Drawn as every file and print draws it, at the size shown.
+    user::TextRecordingDevice device(chart->size());
+    {
+        QPainter painter(&device);
+        chart->render(&painter, QRectF(QPointF(0, 0), chart->size()));
+    }
+    const QPointF plotBottomLeft =
+        chart->dataToPixel(chart->axisMinimum(Qt::Horizontal), chart->axisMinimum(Qt::Vertical));
+    QList<QRectF> xLabels, yLabels;
+    for (const user::DrawnText &text : device.texts()) {
+        bool number = false;
+        QLocale().toDouble(text.text, &number);
+        if (!number)
+            continue;
+        if (text.box.center().y() > plotBottomLeft.y())
+            xLabels.append(text.box);
+        else if (text.box.center().x() < plotBottomLeft.x())
+            yLabels.append(text.box);
+    }
+    for (const QList<QRectF> &labels : {xLabels, yLabels}) {
+        QVERIFY(labels.size() >= 2);
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            for (qsizetype j = i + 1; j < labels.size(); ++j)
+                QVERIFY(!labels[i].intersects(labels[j]));
+    }
+    // Every increment keeps its tick.
+    const QVector<double> ticks = chart->axisTicks(Qt::Horizontal);
+    QVERIFY(ticks.size() > xLabels.size());
+    for (qsizetype i = 1; i < ticks.size(); ++i)
+        QVERIFY(qAbs(ticks[i] - ticks[i - 1] - w().increments.xinc) < 1e-9);
 }
 
 QTEST_MAIN(TestGraphToolsPanel)

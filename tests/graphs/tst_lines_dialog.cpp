@@ -67,6 +67,8 @@ private slots:
     void runTicksTheFitLineAndEllipseBoxes();
     void cutRegressionsTickTheirBoxes();
     void resetToDefaults();
+    void typedWidthReachesItsLines_data();
+    void typedWidthReachesItsLines();
 
 private:
     TForm1 &w() { return *fixture.window; }
@@ -149,14 +151,8 @@ void TestLinesDialog::eachRowReachesItsSeriesOnly()
     open([&](QDialog &) {
         QVERIFY(user::pickPaletteColor(Form4->colorSelector(line), picked));
         IntSpinEdit *width = Form4->widthEdit(line);
-        if (line != Line::FitLine)
-            QEXPECT_FAIL("", "known fault: six line-width boxes take no typing", Continue);
-        if (user::typeInto(width, "7"))
-            QCOMPARE(width->value(), 7);
-        else // the spin buttons still work
-            QVERIFY(user::clickSpinArrow(width,
-                                         7 > width->value() ? user::Arrow::Up : user::Arrow::Down,
-                                         std::abs(7 - width->value())));
+        QVERIFY(user::typeInto(width, "7"));
+        QCOMPARE(width->value(), 7);
         QVERIFY(user::click(Form4->visibleBox(line)));
         dashWasTicked = Form4->dashBox(line)->isChecked();
         QVERIFY(user::click(Form4->dashBox(line)));
@@ -253,6 +249,36 @@ void TestLinesDialog::resetToDefaults()
     QCOMPARE(xcut.penColor(), chosen);
     QCOMPARE(xcut.penStyle(), Qt::DashLine);
     QCOMPARE(xcut.penWidth(), 2);
+}
+
+void TestLinesDialog::typedWidthReachesItsLines_data()
+{
+    QTest::addColumn<Line>("line");
+    QTest::newRow("fit line") << Line::FitLine;
+    QTest::newRow("ellipse") << Line::Ellipse;
+    QTest::newRow("above the X cut") << Line::AboveX;
+    QTest::newRow("above the Y cut") << Line::AboveY;
+    QTest::newRow("above both cuts") << Line::AboveXY;
+    QTest::newRow("Y cut") << Line::YCut;
+    QTest::newRow("X cut") << Line::XCut;
+}
+
+void TestLinesDialog::typedWidthReachesItsLines()
+{
+    QFETCH(Line, line);
+    IntSpinEdit *width = Form4->widthEdit(line);
+    // Every width takes a click and typing; only the first is reached with Tab.
+    QCOMPARE(bool(width->focusPolicy() & Qt::TabFocus), line == Line::FitLine);
+    QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
+    fixture.dialogs.expect(DialogKind::Window);
+    fixture.dialogs.onWindow = [&](QDialog &) {
+        QVERIFY(user::typeInto(width, "7"));
+        QCOMPARE(width->value(), 7);
+    };
+    QVERIFY(user::clickButton(&w(), "line colors, type, widths"));
+    fixture.dialogs.onWindow = nullptr;
+    for (const Series *s : Form4->seriesOf(line))
+        QCOMPARE(s->penWidth(), 7);
 }
 
 QTEST_MAIN(TestLinesDialog)

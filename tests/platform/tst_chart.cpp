@@ -2,6 +2,7 @@
 // and the legend's rules, axis ranges and increments, zoom by percentage, by mouse and its undo,
 // bubbles sized in vertical-axis units, and the one render routine.
 #include "platform/chart.h"
+#include "user_actions.h"
 
 #include <QImage>
 #include <QPainter>
@@ -91,6 +92,8 @@ private slots:
     void bubbleRadiusIsInVerticalAxisUnits_data();
     void bubbleRadiusIsInVerticalAxisUnits();
     void renderDrawsIntoItsTargetOnly();
+    void tickLabelsNeverRunIntoEachOther_data();
+    void tickLabelsNeverRunIntoEachOther();
 };
 
 void TestChart::initTestCase()
@@ -619,6 +622,87 @@ void TestChart::renderDrawsIntoItsTargetOnly()
 
     // Rendering at another size leaves the widget's own layout as it was.
     QCOMPARE(chart.dataToPixel(5, 5), middleBefore);
+}
+
+void TestChart::tickLabelsNeverRunIntoEachOther_data()
+{
+    QTest::addColumn<int>("zoomOuts");
+    QTest::addColumn<int>("labelPoints");
+    QTest::addColumn<QSize>("target"); // empty: the chart's own size, as on screen
+    QTest::newRow("zoomed out three times") << 3 << 0 << QSize();
+    QTest::newRow("large label fonts") << 0 << 36 << QSize();
+    QTest::newRow("drawn smaller than shown") << 1 << 0 << QSize(360, 240);
+    QTest::newRow("drawn larger than shown") << 3 << 24 << QSize(1200, 800);
+}
+
+void TestChart::tickLabelsNeverRunIntoEachOther()
+{
+    QFETCH(int, zoomOuts);
+    QFETCH(int, labelPoints);
+    QFETCH(QSize, target);
+    ShownChart shown;
+    Chart &chart = shown.chart;
+    // A run's ranges and increments: a tenth of the sum of the bounds' sizes.
+    const Range x{-3.758423, 3.13202};
+    const Range y{-3.0411, 3.5529};
+    chart.setAxisRange(Qt::Horizontal, x.min, x.max);
+    chart.setAxisRange(Qt::Vertical, y.min, y.max);
+    const double xinc = (std::fabs(x.min) + std::fabs(x.max)) / 10.0;
+    const double yinc = (std::fabs(y.min) + std::fabs(y.max)) / 10.0;
+    chart.setAxisIncrement(Qt::Horizontal, xinc);
+    chart.setAxisIncrement(Qt::Vertical, yinc);
+    // The two axes' labels in families of their own, to tell them apart where they are drawn.
+    QFont xFont(u"Liberation Serif"_s), yFont(u"Liberation Mono"_s);
+    for (QFont *font : {&xFont, &yFont})
+        font->setPointSize(labelPoints > 0 ? labelPoints : 10);
+    chart.setAxisLabelFont(Qt::Horizontal, xFont);
+    chart.setAxisLabelFont(Qt::Vertical, yFont);
+    for (int i = 0; i < zoomOuts; ++i)
+        chart.zoomPercent(95);
+    chart.replotNow();
+
+    // Every output draws through render().
+    const QSize size = target.isEmpty() ? chart.size() : target;
+    user::TextRecordingDevice device(size);
+    {
+        QPainter painter(&device);
+        chart.render(&painter, QRectF(QPointF(0, 0), size));
+    }
+    QList<user::DrawnText> drawn[2];
+    for (const user::DrawnText &text : device.texts()) {
+        if (text.font.family() == xFont.family())
+            drawn[0].append(text);
+        else if (text.font.family() == yFont.family())
+            drawn[1].append(text);
+    }
+    chart.replotNow();
+    const Qt::Orientation axes[] = {Qt::Horizontal, Qt::Vertical};
+    const double increments[] = {xinc, yinc};
+    for (int a = 0; a < 2; ++a) {
+        const Qt::Orientation axis = axes[a];
+        // A tick stays at every multiple of the increment inside the shown range.
+        const QVector<double> ticks = chart.axisTicks(axis);
+        const double first = std::ceil(chart.axisMinimum(axis) / increments[a] - 1e-9);
+        const double last = std::floor(chart.axisMaximum(axis) / increments[a] + 1e-9);
+        QCOMPARE(ticks.size(), qsizetype(last - first + 1));
+        for (qsizetype i = 0; i < ticks.size(); ++i)
+            QVERIFY(closeTo(ticks[i], (first + double(i)) * increments[a]));
+
+        // Some labels are drawn, and no two of them share a pixel.
+        const QList<user::DrawnText> &labels = drawn[a];
+        QVERIFY2(labels.size() >= 2, qPrintable(QString::number(labels.size())));
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            for (qsizetype j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(!labels[i].box.intersects(labels[j].box),
+                         qPrintable(labels[i].text + u" runs into "_s + labels[j].text));
+        if (target.isEmpty()) {
+            // At its own size the output draws the labels the screen keeps (less those that
+            // the edge would cut, which neither draws).
+            const QVector<QString> shownLabels = chart.axisTickLabels(axis);
+            for (const user::DrawnText &label : labels)
+                QVERIFY2(shownLabels.contains(label.text), qPrintable(label.text));
+        }
+    }
 }
 
 QTEST_MAIN(TestChart)

@@ -4,6 +4,7 @@
 #include "platform/bgr_color.h"
 #include "platform/platform_error.h"
 #include "platform/string_grid.h"
+#include "user_actions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -103,6 +104,8 @@ private slots:
     void renderStacksTitleBlockAndTable();
     void bgrColors_data();
     void bgrColors();
+    void captionRowRepaintsWhenItChanges_data();
+    void captionRowRepaintsWhenItChanges();
 };
 
 void TestStringGrid::initTestCase()
@@ -801,6 +804,39 @@ void TestStringGrid::bgrColors()
     QFETCH(uint, bgr);
     QFETCH(QColor, expected);
     QCOMPARE(bgrColor(bgr), expected);
+}
+
+void TestStringGrid::captionRowRepaintsWhenItChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("text") << "text";
+    QTest::newRow("bold") << "bold";
+    QTest::newRow("font colour") << "colour";
+    QTest::newRow("background") << "background";
+    QTest::newRow("emptied") << "emptied";
+}
+
+void TestStringGrid::captionRowRepaintsWhenItChanges()
+{
+    QFETCH(QString, change);
+    StringGrid grid;
+    fillCaptions(grid);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    // Row 0 is drawn by the header, which stays as the screen last showed it unless repainted.
+    QWidget *captions = grid.horizontalHeader();
+    QCOMPARE(user::shownOnScreen(captions), user::painted(captions));
+    if (change == u"text")
+        grid.setCell(1, 0, u"Above X-cut of 0.5000"_s);
+    else if (change == u"bold")
+        grid.setFontBold(1, 0, true);
+    else if (change == u"colour")
+        grid.setFontColor(1, 0, Qt::red);
+    else if (change == u"background")
+        grid.setBackground(2, 0, Qt::yellow);
+    else
+        grid.clearRows(0, 0);
+    QCOMPARE(user::shownOnScreen(captions), user::painted(captions));
 }
 
 QTEST_MAIN(TestStringGrid)

@@ -74,7 +74,10 @@ void ScriptedDialogService::showModal(QDialog &window)
                   false,
                   {}});
     answerFor(DialogKind::Window, window.objectName());
-    // A modal window takes the focus as it opens.
+    // Modal as the real showing is: the windows below take no input, and a click that opened
+    // the window does not hold the mouse for the window it came from.
+    const Qt::WindowModality modality = window.windowModality();
+    window.setWindowModality(Qt::ApplicationModal);
     window.show();
     window.activateWindow();
     if (!QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 5000))
@@ -83,6 +86,7 @@ void ScriptedDialogService::showModal(QDialog &window)
         onWindow(window);
     if (window.isVisible())
         window.close();
+    window.setWindowModality(modality);
 }
 
 QString ScriptedDialogService::saveFileName(const QString &folder, const QString &fileName,

@@ -51,8 +51,8 @@ public:
     bool confirmDialog(const QString &text) override;
     DialogAnswer systemMessageBox(const QString &caption, const QString &text, MessageIcon icon,
                                   bool yesNo) override;
-    // A window shown modally is shown (not blocking), handed to onWindow, then closed if the
-    // callback left it open.
+    // A window shown modally is shown application-modal without blocking, handed to onWindow,
+    // then closed if the callback left it open.
     void showModal(QDialog &window) override;
     std::function<void(QDialog &)> onWindow;
     QColor pickColor(const QColor &initial) override;

@@ -94,59 +94,6 @@ QRect cellRect(StringGrid *grid, int col, int row, QWidget **surface)
     return grid->visualRect(index);
 }
 
-// Records the texts drawn on it; everything else it is asked to draw is ignored.
-class TextRecorder : public QPaintDevice
-{
-public:
-    explicit TextRecorder(QSize size) : m_size(size) {}
-    QStringList texts() const { return m_engine.texts; }
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return QPaintDevice::metric(metric);
-        }
-    }
-
-private:
-    struct Engine : QPaintEngine
-    {
-        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath &) override {}
-        void drawTextItem(const QPointF &, const QTextItem &item) override
-        {
-            texts.append(item.text());
-        }
-        Type type() const override { return QPaintEngine::User; }
-        QStringList texts;
-    };
-    QSize m_size;
-    mutable Engine m_engine;
-};
-
 } // namespace
 
 bool click(QWidget *widget, QPoint pos, Qt::MouseButton button, Where where)
@@ -511,11 +458,126 @@ bool showsColor(const QImage &image, const QColor &color, int tolerance)
     return false;
 }
 
+QColor mostPaintedColor(QWidget *widget, QRect area)
+{
+    const QImage image = painted(widget);
+    return mostCommonColor(area.isNull() ? image : image.copy(area));
+}
+
+int paintedPixels(QWidget *widget, const QColor &color, QRect area, int tolerance)
+{
+    QImage image = painted(widget);
+    if (!area.isNull())
+        image = image.copy(area);
+    int pixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            pixels += std::abs(qRed(pixel) - color.red()) +
+                          std::abs(qGreen(pixel) - color.green()) +
+                          std::abs(qBlue(pixel) - color.blue()) <=
+                      tolerance;
+        }
+    }
+    return pixels;
+}
+
+bool fieldPainted(QWidget *editor, const QColor &background, const QColor &text,
+                  const QColor &unwanted, Where where)
+{
+    if (!editor)
+        return fail(QStringLiteral("the field does not exist"), where);
+    // A spin box's field is its line edit; the arrows beside it are not the field.
+    const auto *field = qobject_cast<QLineEdit *>(editor);
+    if (!field)
+        field = editor->findChild<QLineEdit *>();
+    const QRect area =
+        field && field != editor ? field->geometry() : editor->rect().adjusted(2, 2, -2, -2);
+    // Anti-aliased glyphs blend into the background; their cores are near the text colour.
+    constexpr int kTolerance = 60;
+    const QColor filled = mostPaintedColor(editor, area);
+    if (filled != background)
+        return fail(
+            describe(editor) +
+                QStringLiteral(" is filled with %1, not %2").arg(filled.name(), background.name()),
+            where);
+    if (paintedPixels(editor, text, area, kTolerance) == 0)
+        return fail(describe(editor) + QStringLiteral(" shows no text in %1").arg(text.name()),
+                    where);
+    if (const int pixels = paintedPixels(editor, unwanted, area, kTolerance))
+        return fail(describe(editor) +
+                        QStringLiteral(" shows %1 pixels of %2").arg(pixels).arg(unwanted.name()),
+                    where);
+    return true;
+}
+
 QStringList paintedTexts(QWidget *widget)
 {
-    TextRecorder recorder(widget->size());
+    TextRecordingDevice recorder(widget->size());
     widget->render(&recorder, {}, {}, QWidget::DrawChildren);
-    return recorder.texts();
+    QStringList texts;
+    for (const DrawnText &drawn : recorder.texts())
+        texts.append(drawn.text);
+    return texts;
+}
+
+struct TextRecordingDevice::Engine : QPaintEngine
+{
+    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        // The item starts at its baseline; the painter's transformation places it.
+        const QRectF box(p.x(), p.y() - item.ascent(), item.width(),
+                         item.ascent() + item.descent());
+        texts.append({item.text(), item.font(), painter()->combinedTransform().mapRect(box)});
+    }
+    Type type() const override { return QPaintEngine::User; }
+    QList<DrawnText> texts;
+};
+
+TextRecordingDevice::TextRecordingDevice(QSize size)
+    : m_size(size), m_engine(std::make_unique<Engine>())
+{}
+
+TextRecordingDevice::~TextRecordingDevice() = default;
+
+QList<DrawnText> TextRecordingDevice::texts() const
+{
+    return m_engine->texts;
+}
+
+QPaintEngine *TextRecordingDevice::paintEngine() const
+{
+    return m_engine.get();
+}
+
+int TextRecordingDevice::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth:
+        return m_size.width();
+    case PdmHeight:
+        return m_size.height();
+    case PdmDepth:
+        return 32;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return 96;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    default:
+        return QPaintDevice::metric(metric);
+    }
 }
 
 QImage shownOnScreen(QWidget *widget)

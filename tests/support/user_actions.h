@@ -8,10 +8,15 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QList>
+#include <QPaintDevice>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <source_location>
 
 class QAbstractButton;
@@ -88,8 +93,46 @@ QColor textColorOn(const QImage &image, const QColor &background);
 bool looksLike(const QColor &shown, const QColor &expected, int tolerance = 24);
 // Whether some pixel looks like that colour: text drawn in it shows.
 bool showsColor(const QImage &image, const QColor &color, int tolerance = 24);
+// The colour that covers most of the widget's painted area (within area, the whole widget when
+// null): its background.
+QColor mostPaintedColor(QWidget *widget, QRect area = {});
+// How many pixels of the painted area are within tolerance of color (the sum of the differences
+// of red, green and blue): the glyphs of a text in that colour, say.
+int paintedPixels(QWidget *widget, const QColor &color, QRect area = {}, int tolerance = 0);
+// Whether the field of a line edit or spin box is painted as a user reads it: filled with
+// background, with glyphs in text and no pixel near unwanted (the colour it must not show, such
+// as the text colour of another state). Fails the test at the caller's line when not.
+bool fieldPainted(QWidget *editor, const QColor &background, const QColor &text,
+                  const QColor &unwanted, Where where = Where::current());
 // The texts the widget draws when it paints, in drawing order.
 QStringList paintedTexts(QWidget *widget);
+
+// A text drawn on a TextRecordingDevice: its font and the box it fills, in device pixels.
+struct DrawnText
+{
+    QString text;
+    QFont font;
+    QRectF box;
+};
+
+// A paint device that keeps the texts drawn on it, with where they land, and ignores the rest:
+// what a painter draws, as a reader of the output would find it.
+class TextRecordingDevice : public QPaintDevice
+{
+public:
+    explicit TextRecordingDevice(QSize size);
+    ~TextRecordingDevice() override;
+    QList<DrawnText> texts() const;
+    QPaintEngine *paintEngine() const override;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    struct Engine;
+    QSize m_size;
+    std::unique_ptr<Engine> m_engine;
+};
 // What the screen shows of the widget after pending events: the window's flushed contents, which
 // stay stale where the widget was not repainted. Compare with painted() to find stale areas.
 QImage shownOnScreen(QWidget *widget);
