@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHash>
@@ -15,8 +16,10 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
@@ -122,7 +125,23 @@ QAbstractButton *buttonByCaption(QWidget *root, const QString &caption, Where wh
 bool clickButton(QWidget *root, const QString &caption, Where where)
 {
     QAbstractButton *button = buttonByCaption(root, caption, where);
-    return button && click(button, {}, Qt::LeftButton, where);
+    if (!button)
+        return false;
+    // A check box or radio button takes clicks on its box and caption only, which need not
+    // reach the middle of a wide widget: a user clicks the box.
+    QPoint at;
+    const bool radio = qobject_cast<QRadioButton *>(button);
+    if (radio || qobject_cast<QCheckBox *>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        at = button->style()
+                 ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
+                                        : QStyle::SE_CheckBoxIndicator,
+                                  &option, button)
+                 .center();
+    }
+    return click(button, at, Qt::LeftButton, where);
 }
 
 bool clickTab(QTabWidget *tabs, const QString &caption, Where where)
