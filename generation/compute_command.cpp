@@ -13,6 +13,8 @@
 #include "platform/string_grid.h"
 #include "ui_Marlox_Unit1.h"
 
+#include <algorithm>
+
 using namespace marlox;
 
 // Keeps a run from being re-entered while it pumps events: the commands that read or change the
@@ -62,7 +64,9 @@ void TForm1::Clear_Results()
         for (StringGrid *grid : {ui->sgrid, ui->xgrid, ui->ygrid})
             grid->setCell(2, row, QString());
 
-    emptyDataTable(spec.Samplesize);
+    // Sized by the N last read, which a check may have rejected: kept within the sizes a run
+    // accepts, so a rejected N of two billion or a negative one costs nothing here.
+    emptyDataTable(std::clamp(spec.Samplesize, ui->cordat->fixedRows(), kLargestSampleSize + 2));
     bubbles.bubble_sig = 0;
 
     // Back to the standard plot on both graphs.
@@ -107,11 +111,17 @@ void TForm1::ComputeClick()
         [this] { progressHook(); },
         [](const QString &question) { return dialogService().confirmDialog(question); },
         [this](bool shown) { setProgressShown(shown); }};
-    if (generateCorrelatedSample(spec, fresh, freshStats, hooks) ==
-        GenerationOutcome::Unreachable) {
+    switch (generateCorrelatedSample(spec, fresh, freshStats, hooks)) {
+    case GenerationOutcome::Accepted:
+        break;
+    case GenerationOutcome::Unreachable:
         dialogService().errorDialog(QStringLiteral(
             "No case could be drawn inside the X and Y bounds after 10,000,000 attempts; please "
             "widen the minimum and maximum values"));
+        return;
+    case GenerationOutcome::NotFinite:
+        // The previous sample and its statistics stay.
+        dialogService().errorDialog(nonFiniteStatisticMessage(nonFiniteStatistic(freshStats)));
         return;
     }
     sample = std::move(fresh);
