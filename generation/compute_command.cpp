@@ -1,6 +1,7 @@
 // The "Compute" command of the main window: reset, read and check the settings, prepare,
 // generate the correlated sample, then show what the run found.
 #include "app/Marlox_Unit1.h"
+#include "cutscore/comparison_panel.h"
 #include "generation/correlated_sample_generator.h"
 #include "graphs/graph_design.h"
 #include "kernel/random_deviates.h"
@@ -13,27 +14,45 @@
 #include "platform/string_grid.h"
 #include "ui_Marlox_Unit1.h"
 
+#include <QScopeGuard>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace marlox;
 
-// Keeps a run from being re-entered while it pumps events: the commands that read or change the
-// sample are off until the run ends, however it ends, and the progress indicator is switched off.
+// Keeps a run from being re-entered while it pumps events, and keeps every control that reads or
+// changes the sample, the specification or the results from acting inside it: "Compute", the
+// command bar (menus, graph tools and their style dialogs, reset), the setup grids' cells and
+// check boxes, both cut control panels and the comparison's "Autofill". However the run ends,
+// each control gets back the state it had, the progress indicator is switched off and a failed
+// check's grid takes the focus.
 class RunLock
 {
 public:
     explicit RunLock(TForm1 &window) : m_window(window)
     {
         m_window.m_running = true;
-        m_window.ui->Compute->setEnabled(false);
-        m_window.ui->PageMenu->setEnabled(false);
+        m_window.m_focusAfterRun = nullptr;
+        const Ui::TForm1 &ui = *m_window.ui;
+        for (QWidget *control :
+             {static_cast<QWidget *>(ui.Compute), static_cast<QWidget *>(ui.PageMenu),
+              static_cast<QWidget *>(ui.sgrid), static_cast<QWidget *>(ui.xgrid),
+              static_cast<QWidget *>(ui.ygrid), static_cast<QWidget *>(ui.cutToolbar),
+              static_cast<QWidget *>(ui.cutToolbar2), m_window.m_comparison->autofillButton()}) {
+            m_held.push_back({control, control->testAttribute(Qt::WA_ForceDisabled)});
+            control->setEnabled(false);
+        }
     }
     ~RunLock()
     {
         m_window.ui->prog->setEnabled(false);
         m_window.ui->prog->setVisible(false);
-        m_window.ui->PageMenu->setEnabled(true);
-        m_window.ui->Compute->setEnabled(true);
+        for (auto held = m_held.rbegin(); held != m_held.rend(); ++held)
+            held->control->setEnabled(!held->wasDisabled);
+        if (m_window.m_focusAfterRun)
+            m_window.m_focusAfterRun->setFocus();
+        m_window.m_focusAfterRun = nullptr;
         if (m_window.m_pump)
             m_window.m_lastRunLongestEventGap = m_window.m_pump->longestGap();
         m_window.m_pump = nullptr;
@@ -43,8 +62,22 @@ public:
     RunLock &operator=(const RunLock &) = delete;
 
 private:
+    struct Held
+    {
+        QWidget *control;
+        bool wasDisabled;
+    };
     TForm1 &m_window;
+    std::vector<Held> m_held;
 };
+
+namespace {
+
+// Thrown at a progress tick once the window has been closed: the run unwinds from wherever it is.
+struct RunCancelled
+{};
+
+} // namespace
 
 void TForm1::clear_all_series()
 {
@@ -94,6 +127,20 @@ void TForm1::ComputeClick()
 {
     if (m_running)
         return;
+    // A close asked for during the run completes once the run has let go of the window.
+    const auto closeIfAsked = qScopeGuard([this] {
+        if (std::exchange(m_closeAfterRun, false))
+            close();
+    });
+    try {
+        runCompute();
+    } catch (const RunCancelled &) {
+        // Stopped at a progress tick because the window is closing: nothing more is shown.
+    }
+}
+
+void TForm1::runCompute()
+{
     RunLock lock(*this);
     EventPump pump;
     pump.setBeforeProcessing([this] { ui->prog->repaintNow(); });
@@ -162,6 +209,8 @@ void TForm1::readRunSettings()
 bool TForm1::settingsAccepted()
 {
     for (const FailedCheck &check : failedChecks(spec)) {
+        // The window may have been closed while an ownerless question was open.
+        stopIfClosing();
         switch (check.dialog) {
         case CheckDialog::Error:
             dialogService().errorDialog(check.text);
@@ -184,34 +233,49 @@ bool TForm1::settingsAccepted()
 void TForm1::focusGrid(SetupGrid grid)
 {
     switch (grid) {
+    // The grids are locked until the run ends; the lock gives the focus then.
     case SetupGrid::sgrid:
-        ui->sgrid->setFocus();
+        m_focusAfterRun = ui->sgrid;
         break;
     case SetupGrid::xgrid:
-        ui->xgrid->setFocus();
+        m_focusAfterRun = ui->xgrid;
         break;
     case SetupGrid::ygrid:
-        ui->ygrid->setFocus();
+        m_focusAfterRun = ui->ygrid;
         break;
     }
 }
 
 void TForm1::prepareRun()
 {
+    stopIfClosing();
     ui->prog->setEnabled(true);
     ui->prog->setVisible(true);
-    m_pump->processNow();
+    processEventsNow();
     // The new sample is allocated by the generator, beside the previous one, which stays
     // whole until the new one is accepted.
     emptyDataTable(2);
-    m_pump->processNow();
+    processEventsNow();
     Seed_Random();
-    m_pump->processNow();
+    processEventsNow();
 }
 
 void TForm1::progressHook()
 {
     m_pump->tick();
+    stopIfClosing();
+}
+
+void TForm1::processEventsNow()
+{
+    m_pump->processNow();
+    stopIfClosing();
+}
+
+void TForm1::stopIfClosing() const
+{
+    if (m_closeAfterRun)
+        throw RunCancelled();
 }
 
 void TForm1::setProgressShown(bool shown)
