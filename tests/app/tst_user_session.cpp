@@ -29,17 +29,8 @@ private:
 void TestUserSession::wholeNumberRunWithBubblesAndAnXCut()
 {
     // The specification: r, N and the iterations, then X and Y: mean, SD, minimum, maximum.
-    const struct
-    {
-        StringGrid *grid;
-        QStringList values;
-    } typed[] = {{w().sgrid(), {"0.5", "500", "", "100000"}},
-                 {w().xgrid(), {"50", "10", "20", "80"}},
-                 {w().ygrid(), {"20", "4", "8", "32"}}};
-    for (const auto &setup : typed)
-        for (int row = 1; row <= setup.values.size(); ++row)
-            if (!setup.values[row - 1].isEmpty())
-                QVERIFY(user::typeIntoCell(setup.grid, 1, row, setup.values[row - 1]));
+    QVERIFY(fixture.typeSetup({"s1=0.5", "s2=500", "s4=100000", "x1=50", "x2=10", "x3=20", "x4=80",
+                               "y1=20", "y2=4", "y3=8", "y4=32"}));
     QVERIFY(user::clickGridCheckBox(w().xgrid(), 1, 6));
     QVERIFY(user::clickGridCheckBox(w().ygrid(), 1, 6));
     QVERIFY(user::clickButton(&w(), QStringLiteral("Compute")));

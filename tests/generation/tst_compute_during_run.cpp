@@ -45,17 +45,6 @@ private:
     bool m_happened = false;
 };
 
-// Typed as a user would: "s2=200" into sgrid [1,2], "x3=-1" into xgrid [1,3], "y4=2" into ygrid.
-bool typeCells(TForm1 &w, const QStringList &cells)
-{
-    for (const QString &edit : cells) {
-        StringGrid *grid = edit[0] == u's' ? w.sgrid() : edit[0] == u'x' ? w.xgrid() : w.ygrid();
-        if (!user::typeIntoCell(grid, 1, edit.mid(1, 1).toInt(), edit.mid(3)))
-            return false;
-    }
-    return true;
-}
-
 // The controls through which a user could read or change the sample, the specification or the
 // results: the commands, the setup grids, the graph tools, both cut panels and "Autofill".
 QList<QWidget *> sampleControls(TForm1 &w)
@@ -167,7 +156,7 @@ void TestComputeDuringRun::controlsRestAtEveryEndOfARun()
     QFETCH(QList<DialogKind>, dialogs);
     QFETCH(DialogAnswer, answer);
     QFETCH(bool, pumps);
-    QVERIFY(typeCells(w(), cells));
+    QVERIFY(fixture.typeSetup(cells));
     const QList<QWidget *> controls = sampleControls(w());
     const QList<bool> before = enabledStates(controls);
     for (DialogKind kind : dialogs)
@@ -197,7 +186,7 @@ void TestComputeDuringRun::controlsRestAtEveryEndOfARun()
 void TestComputeDuringRun::integerBoxesTickedDuringARunChangeNothing()
 {
     // A user ticks "Integer Values Only" on both axes while a real-valued sample is drawn.
-    QVERIFY(typeCells(w(), {"s1=0.5", "s2=2000", "s4=100000"}));
+    QVERIFY(fixture.typeSetup({"s1=0.5", "s2=2000", "s4=100000"}));
     const DuringTheRun during(w(), [this] {
         const user::TryingDisabledControls trying;
         user::clickGridCheckBox(w().xgrid(), 1, 6);
@@ -227,8 +216,8 @@ void TestComputeDuringRun::integerBoxesTickedDuringARunChangeNothing()
 void TestComputeDuringRun::graphToolsAndCommandsDuringARunChangeNothing()
 {
     // A first whole-number run, shown as bubbles.
-    QVERIFY(typeCells(w(), {"s1=0.5", "s2=300", "s4=100000", "x1=5", "x2=2", "x3=0", "x4=10",
-                            "y1=5", "y2=2", "y3=0", "y4=10"}));
+    QVERIFY(fixture.typeSetup({"s1=0.5", "s2=300", "s4=100000", "x1=5", "x2=2", "x3=0", "x4=10",
+                               "y1=5", "y2=2", "y3=0", "y4=10"}));
     QVERIFY(user::clickGridCheckBox(w().xgrid(), 1, 6));
     QVERIFY(user::clickGridCheckBox(w().ygrid(), 1, 6));
     QVERIFY(user::click(w().computeButton()));
@@ -239,7 +228,7 @@ void TestComputeDuringRun::graphToolsAndCommandsDuringARunChangeNothing()
 
     // The next run, with the user clicking at the graph tools and commands meanwhile.
     QVERIFY(user::clickTab(w().pager(), QStringLiteral("Correlation Setup && Data")));
-    QVERIFY(typeCells(w(), {"s2=5000"}));
+    QVERIFY(fixture.typeSetup({"s2=5000"}));
     const DuringTheRun during(w(), [this] {
         const user::TryingDisabledControls trying;
         user::clickTab(w().pager(), QStringLiteral("Correlation Plot"));
@@ -284,7 +273,7 @@ void TestComputeDuringRun::closingTheWindowStopsTheRunAndEndsTheProgram()
 {
     QFETCH(QStringList, cells);
     QFETCH(bool, atQuestion);
-    QVERIFY(typeCells(w(), cells));
+    QVERIFY(fixture.typeSetup(cells));
     const QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
     bool closeWaited = false;
     const auto closeWindow = [&] {

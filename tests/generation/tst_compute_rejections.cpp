@@ -13,17 +13,6 @@ namespace {
 
 const QString kNotAFloat = QStringLiteral("Cell does not contain a float value");
 
-// Typed as a user would: "s2=200" into sgrid [1,2], "x3=-1" into xgrid [1,3], "y4=2" into ygrid.
-bool typeCells(TForm1 &w, const QStringList &cells)
-{
-    for (const QString &edit : cells) {
-        StringGrid *grid = edit[0] == u's' ? w.sgrid() : edit[0] == u'x' ? w.xgrid() : w.ygrid();
-        if (!user::typeIntoCell(grid, 1, edit.mid(1, 1).toInt(), edit.mid(3)))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 class TestComputeRejections : public QObject
@@ -66,20 +55,20 @@ void TestComputeRejections::rejectedSampleSizeLeavesTheNextRunAlone()
     QFETCH(int, clearedRows);
     QTest::failOnWarning(QRegularExpression(QStringLiteral("outside the")));
     fixture.open();
-    QVERIFY(typeCells(w(), {"s1=1", "s2=" + n}));
+    QVERIFY(fixture.typeSetup({"s1=1", "s2=" + n}));
     fixture.dialogs.expect(DialogKind::Error);
     QVERIFY(compute());
     QCOMPARE(fixture.dialogs.shown.last().text, message);
 
     // The next attempt clears the data table with the rejected N before it reads its own; a
     // check stops it there, so the table keeps that size.
-    QVERIFY(typeCells(w(), {"s2=1000", "x2=0"}));
+    QVERIFY(fixture.typeSetup({"s2=1000", "x2=0"}));
     fixture.dialogs.expect(DialogKind::Error);
     QVERIFY(compute());
     QCOMPARE(w().cordat()->rowCount(), clearedRows);
     QCOMPARE(w().cordat()->cell(0, 0), QStringLiteral("Case #"));
 
-    QVERIFY(typeCells(w(), {"x2=1"}));
+    QVERIFY(fixture.typeSetup({"x2=1"}));
     QVERIFY(compute());
     QCOMPARE(w().sample.size(), 1000);
     QCOMPARE(w().cordat()->rowCount(), 1002);
@@ -105,14 +94,14 @@ void TestComputeRejections::groupSeparatorInARealCell()
     fixture.open(locale);
     // Not a mean of 500: no number at all.
     for (const QString &cell : {"x1=" + real, "y2=" + real, "s1=" + real}) {
-        QVERIFY(typeCells(w(), {"x1=0", "y2=1", "s1=1", cell}));
+        QVERIFY(fixture.typeSetup({"x1=0", "y2=1", "s1=1", cell}));
         fixture.dialogs.expect(DialogKind::Error);
         QVERIFY(compute());
         QCOMPARE(fixture.dialogs.shown.last().text, kNotAFloat);
         QCOMPARE(w().stats.cnit, 0);
     }
     // The group separator stays allowed in integer cells.
-    QVERIFY(typeCells(w(), {"x1=0", "y2=1", "s1=1", "s2=" + thousand}));
+    QVERIFY(fixture.typeSetup({"x1=0", "y2=1", "s1=1", "s2=" + thousand}));
     QVERIFY(compute());
     QCOMPARE(w().sample.size(), 1000);
     QCOMPARE(fixture.dialogs.shown.size(), 3);
@@ -137,13 +126,13 @@ void TestComputeRejections::overflowingStatisticsEndTheRun()
     QFETCH(QStringList, cells);
     QFETCH(QString, statistic);
     fixture.open();
-    QVERIFY(typeCells(w(), {"s1=1", "s2=100"}));
+    QVERIFY(fixture.typeSetup({"s1=1", "s2=100"}));
     QVERIFY(compute());
     const marlox::Sample previous = w().sample;
     const marlox::SampleStatistics previousStats = w().stats;
 
     // One iteration between questions: a sample that fails the tolerance would ask at once.
-    QVERIFY(typeCells(w(), QStringList{"s1=0.5", "s4=1"} + cells));
+    QVERIFY(fixture.typeSetup(QStringList{"s1=0.5", "s4=1"} + cells));
     fixture.dialogs.expect(DialogKind::Error);
     QVERIFY(compute());
     QCOMPARE(fixture.dialogs.shown.size(), 1);

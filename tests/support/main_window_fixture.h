@@ -5,10 +5,12 @@
 
 #include "app/Marlox_Unit1.h"
 #include "app/program_windows.h"
+#include "platform/string_grid.h"
 #include "scripted_dialog_service.h"
 #include "user_actions.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <QTest>
 #include <memory>
 
@@ -31,6 +33,20 @@ public:
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // Types into the setup grids as a user does: "s2=200" into sgrid [1,2], "x3=-1" into xgrid
+    // [1,3], "y4=2" into ygrid [1,4]. False, and a failed test, when a cell takes no typing.
+    bool typeSetup(const QStringList &cells)
+    {
+        for (const QString &edit : cells) {
+            StringGrid *grid = edit.startsWith(u's')   ? window->sgrid()
+                               : edit.startsWith(u'x') ? window->xgrid()
+                                                       : window->ygrid();
+            if (!user::typeIntoCell(grid, 1, edit.mid(1, 1).toInt(), edit.mid(3)))
+                return false;
+        }
+        return true;
     }
 
     void close()
