@@ -243,7 +243,7 @@ void TestComputeDuringRun::graphToolsAndCommandsDuringARunChangeNothing()
     // The run shows its own sample in the standard plot, with no bubbles of the previous one.
     QCOMPARE(w().sample.size(), 5000);
     QCOMPARE(w().cordat()->rowCount(), 5002);
-    QVERIFY(w().control<RadioGroup>("graphtype")->itemIndex() == 0);
+    QCOMPARE(w().control<RadioGroup>("graphtype")->itemIndex(), 0);
     QVERIFY(w().Chart1()->series(Chart1Series::Data).isActive());
     QVERIFY(!bubbles.isActive());
     QCOMPARE(bubbles.count(), 0);
