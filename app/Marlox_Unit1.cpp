@@ -10,6 +10,7 @@
 #include "platform/string_grid.h"
 #include "ui_Marlox_Unit1.h"
 
+#include <QCloseEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
@@ -289,4 +290,17 @@ void TForm1::showEvent(QShowEvent *event)
         m_splash->close();
         FormActivate();
     }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // A run cannot end inside this handler, which it called while pumping events: it is told to
+    // stop at its next progress tick (a data save finishes first), and the window closes once the
+    // command has let go of it.
+    if (m_running) {
+        m_closeAfterRun = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }

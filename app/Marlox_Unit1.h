@@ -15,6 +15,7 @@
 #include "generation/settings_checks.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -184,6 +185,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Closing ends the program; during a run the close waits until the run has stopped.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     friend class RunLock;
@@ -223,6 +226,7 @@ private:
     void copyGraph(Chart &chart);
 
     // The phases of a run.
+    void runCompute();
     void resetForRun();
     void dropCutsNotKept();
     void readRunSettings();
@@ -230,6 +234,8 @@ private:
     void focusGrid(marlox::SetupGrid grid);
     void prepareRun();
     void progressHook();
+    void processEventsNow();
+    void stopIfClosing() const;
     void setProgressShown(bool shown);
     void showRunResults();
     void writeRunTitles();
@@ -253,6 +259,8 @@ private:
     ComparisonPanel *m_comparison = nullptr;
     EventPump *m_pump = nullptr;
     bool m_running = false;
+    bool m_closeAfterRun = false;      // the window was closed during a run
+    QPointer<QWidget> m_focusAfterRun; // the grid a failed check gives the focus to
     bool m_activated = false;
     int m_shownPage = 0;
     qint64 m_lastRunLongestEventGap = 0;

@@ -1,14 +1,25 @@
 #include "app/run_lock.h"
 
 #include "app/Marlox_Unit1.h"
+#include "cutscore/comparison_panel.h"
 #include "platform/progress_indicator.h"
 #include "ui_Marlox_Unit1.h"
+
+#include <utility>
 
 RunLock::RunLock(TForm1 &window) : m_window(window)
 {
     m_window.m_running = true;
-    m_window.ui->Compute->setEnabled(false);
-    m_window.ui->PageMenu->setEnabled(false);
+    m_window.m_focusAfterRun = nullptr;
+    const Ui::TForm1 &ui = *m_window.ui;
+    for (QWidget *control :
+         {static_cast<QWidget *>(ui.Compute), static_cast<QWidget *>(ui.PageMenu),
+          static_cast<QWidget *>(ui.sgrid), static_cast<QWidget *>(ui.xgrid),
+          static_cast<QWidget *>(ui.ygrid), static_cast<QWidget *>(ui.cutToolbar),
+          static_cast<QWidget *>(ui.cutToolbar2), m_window.m_comparison->autofillButton()}) {
+        m_held.push_back({control, control->testAttribute(Qt::WA_ForceDisabled)});
+        control->setEnabled(false);
+    }
     m_pump.setBeforeProcessing([this] { m_window.ui->prog->repaintNow(); });
     m_window.m_pump = &m_pump;
 }
@@ -17,9 +28,15 @@ RunLock::~RunLock()
 {
     m_window.ui->prog->setEnabled(false);
     m_window.ui->prog->setVisible(false);
-    m_window.ui->PageMenu->setEnabled(true);
-    m_window.ui->Compute->setEnabled(true);
+    for (auto held = m_held.rbegin(); held != m_held.rend(); ++held)
+        held->control->setEnabled(!held->wasDisabled);
+    if (m_window.m_focusAfterRun)
+        m_window.m_focusAfterRun->setFocus();
+    m_window.m_focusAfterRun = nullptr;
     m_window.m_lastRunLongestEventGap = m_pump.longestGap();
     m_window.m_pump = nullptr;
     m_window.m_running = false;
+    // A close asked for meanwhile completes once the command has let go of the window.
+    if (std::exchange(m_window.m_closeAfterRun, false))
+        QMetaObject::invokeMethod(&m_window, &QWidget::close, Qt::QueuedConnection);
 }

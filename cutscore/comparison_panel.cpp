@@ -36,6 +36,11 @@ StringGrid *ComparisonPanel::grid() const
     return ui->bgrid;
 }
 
+QWidget *ComparisonPanel::autofillButton() const
+{
+    return ui->Autofill;
+}
+
 void ComparisonPanel::selectResultCell()
 {
     ui->bgrid->selectCell(1, 12);

@@ -26,6 +26,8 @@ public:
     StringGrid *grid() const;
     // The cell that showing the page selects: the last result of Test 1.
     void selectResultCell();
+    // "Autofill", the one command that reads the main window's setup grids.
+    QWidget *autofillButton() const;
 
     // Which test columns the calculator uses; set by "Create Cut-Scores", even when it stops.
     bool t1sig = false;

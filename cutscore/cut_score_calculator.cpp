@@ -2,6 +2,7 @@
 
 #include "generation/fixed_point_text.h"
 #include "kernel/normal_distribution.h"
+#include "platform/cell_text.h"
 
 namespace marlox {
 
@@ -27,14 +28,6 @@ QString NoFiniteCutMessage(int test, int row)
                           "respecify. ")
         .arg(Attribute(row))
         .arg(test);
-}
-
-// A cell's text read as a real the way the grid reads it back.
-std::optional<double> ReadReal(const QString &text, const QLocale &locale)
-{
-    bool ok = false;
-    const double value = locale.toDouble(text, &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
 }
 
 // One test's column; false when the command ends here.
@@ -65,7 +58,7 @@ bool ComputeTest(int t, const TestParams &params, const std::array<CellReading, 
     const double sd[2] = {params.sdx, params.sdy};
     for (int row = 1; row <= 2; ++row) {
         // The cut follows the percentage as shown, rounded to two decimals.
-        const double shown = ReadReal(written[row - 1], locale).value_or(0.0);
+        const double shown = celltext::parseReal(written[row - 1], locale).value_or(0.0);
         if (!(shown > 0.0 && shown < 100.0)) {
             outcome.message = NoFiniteCutMessage(t, row);
             return false;
@@ -109,7 +102,7 @@ CalculatorAutofill CalculatorAutofillCells(bool t1sig, bool t2sig,
         const int t = static_cast<int>(i) + 1;
         for (int row = 1; row <= 2; ++row) {
             const std::optional<double> cut =
-                ReadReal(cgridTexts[i][static_cast<std::size_t>(row - 1)], locale);
+                celltext::parseReal(cgridTexts[i][static_cast<std::size_t>(row - 1)], locale);
             if (!cut) {
                 autofill.unreadable = CellPos{t, row};
                 return autofill;

@@ -14,7 +14,19 @@
 #include "platform/string_grid.h"
 #include "ui_Marlox_Unit1.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 using namespace marlox;
+
+namespace {
+
+// Thrown at a progress tick once the window has been closed: the run unwinds from wherever it is.
+struct RunCancelled
+{};
+
+} // namespace
 
 void TForm1::clear_all_series()
 {
@@ -34,7 +46,9 @@ void TForm1::Clear_Results()
         for (StringGrid *grid : {ui->sgrid, ui->xgrid, ui->ygrid})
             grid->setCell(2, row, QString());
 
-    emptyDataTable(spec.Samplesize);
+    // Sized by the N last read, which a check may have rejected: kept within the sizes a run
+    // accepts, so a rejected N of two billion or a negative one costs nothing here.
+    emptyDataTable(std::clamp(spec.Samplesize, ui->cordat->fixedRows(), kLargestSampleSize + 2));
     bubbles.bubble_sig = 0;
 
     // Back to the standard plot on both graphs.
@@ -63,6 +77,15 @@ void TForm1::ComputeClick()
 {
     if (m_running)
         return;
+    try {
+        runCompute();
+    } catch (const RunCancelled &) {
+        // Stopped at a progress tick because the window is closing: nothing more is shown.
+    }
+}
+
+void TForm1::runCompute()
+{
     RunLock lock(*this);
 
     resetForRun();
@@ -77,9 +100,15 @@ void TForm1::ComputeClick()
         [this] { progressHook(); },
         [](const QString &question) { return dialogService().confirmDialog(question); },
         [this](bool shown) { setProgressShown(shown); }};
-    if (generateCorrelatedSample(spec, fresh, freshStats, hooks) ==
-        GenerationOutcome::Unreachable) {
+    switch (generateCorrelatedSample(spec, fresh, freshStats, hooks)) {
+    case GenerationOutcome::Accepted:
+        break;
+    case GenerationOutcome::Unreachable:
         dialogService().errorDialog(unreachableBoundsMessage());
+        return;
+    case GenerationOutcome::NotFinite:
+        // The previous sample and its statistics stay.
+        dialogService().errorDialog(nonFiniteStatisticMessage(nonFiniteStatistic(freshStats)));
         return;
     }
     sample = std::move(fresh);
@@ -120,6 +149,8 @@ void TForm1::readRunSettings()
 bool TForm1::settingsAccepted()
 {
     for (const FailedCheck &check : failedChecks(spec)) {
+        // The window may have been closed while an ownerless question was open.
+        stopIfClosing();
         switch (check.dialog) {
         case CheckDialog::Error:
             dialogService().errorDialog(check.text);
@@ -142,34 +173,49 @@ bool TForm1::settingsAccepted()
 void TForm1::focusGrid(SetupGrid grid)
 {
     switch (grid) {
+    // The grids are locked until the run ends; the lock gives the focus then.
     case SetupGrid::sgrid:
-        ui->sgrid->setFocus();
+        m_focusAfterRun = ui->sgrid;
         break;
     case SetupGrid::xgrid:
-        ui->xgrid->setFocus();
+        m_focusAfterRun = ui->xgrid;
         break;
     case SetupGrid::ygrid:
-        ui->ygrid->setFocus();
+        m_focusAfterRun = ui->ygrid;
         break;
     }
 }
 
 void TForm1::prepareRun()
 {
+    stopIfClosing();
     ui->prog->setEnabled(true);
     ui->prog->setVisible(true);
-    m_pump->processNow();
+    processEventsNow();
     // The new sample is allocated by the generator, beside the previous one, which stays
     // whole until the new one is accepted.
     emptyDataTable(2);
-    m_pump->processNow();
+    processEventsNow();
     Seed_Random();
-    m_pump->processNow();
+    processEventsNow();
 }
 
 void TForm1::progressHook()
 {
     m_pump->tick();
+    stopIfClosing();
+}
+
+void TForm1::processEventsNow()
+{
+    m_pump->processNow();
+    stopIfClosing();
+}
+
+void TForm1::stopIfClosing() const
+{
+    if (m_closeAfterRun)
+        throw RunCancelled();
 }
 
 void TForm1::setProgressShown(bool shown)

@@ -83,6 +83,30 @@ void computeStatistics(int n, SampleStatistics &s)
     s.r_comp = sums.r;
 }
 
+QString nonFiniteStatistic(const SampleStatistics &s)
+{
+    const auto finite = [](auto... values) { return (std::isfinite(values) && ...); };
+    if (!finite(s.meanv1))
+        return QStringLiteral("X mean");
+    if (!finite(s.sdv1))
+        return QStringLiteral("X standard deviation");
+    if (!finite(s.meanv2))
+        return QStringLiteral("Y mean");
+    if (!finite(s.sdv2))
+        return QStringLiteral("Y standard deviation");
+    if (!finite(s.r1, s.r2, s.r_comp))
+        return QStringLiteral("correlation");
+    return {};
+}
+
+QString nonFiniteStatisticMessage(const QString &statistic)
+{
+    return QStringLiteral("The %1 of the sample is not a finite number: the sums of its values "
+                          "exceed the largest real number. Please re-specify smaller means, "
+                          "standard deviations or bounds")
+        .arg(statistic);
+}
+
 void computeObservedRanges(const Sample &sample, SampleStatistics &s)
 {
     s.minvalx = 9999999999.0;
@@ -142,6 +166,8 @@ GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &samp
         s.sv2sq = sv2sq;
         s.sxy = sxy;
         computeStatistics(n, s);
+        if (!nonFiniteStatistic(s).isEmpty())
+            return GenerationOutcome::NotFinite;
         hooks.progress();
         ++s.nit;
         ++s.cnit;

@@ -24,6 +24,7 @@ struct GenerationHooks
 enum class GenerationOutcome {
     Accepted,    // the sample met the tolerance or the user accepted it
     Unreachable, // no case could be drawn inside the bounds
+    NotFinite,   // a statistic of a sample overflowed; nothing was asked about that sample
 };
 
 inline constexpr long kMaximumRedraws = 10000000;
@@ -43,12 +44,22 @@ QString unreachableBoundsMessage();
 
 // Generates into `sample` (resized to N + 1) and fills `stats`, counters and observed ranges
 // included. The uniform generator must have been seeded. On Unreachable the sample is partly
-// written and the statistics are those of the last completed sample.
+// written and the statistics are those of the last completed sample; on NotFinite they are those
+// of the sample that overflowed.
 GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &sample,
                                            SampleStatistics &stats, const GenerationHooks &hooks);
 
 // The statistics of the sums of N cases (steps shared by every sample).
 void computeStatistics(int n, SampleStatistics &stats);
+
+// The first statistic of a sample that is not a finite number ("X mean", "X standard deviation",
+// "Y mean", "Y standard deviation" or "correlation"); empty when every one is finite. An
+// overflowing product of the sums of squares counts against the correlation, which would
+// otherwise read as 0.
+QString nonFiniteStatistic(const SampleStatistics &stats);
+
+// The error that ends a run whose sample has such a statistic.
+QString nonFiniteStatisticMessage(const QString &statistic);
 
 // Observed minimum and maximum of X and Y over cases 1 to N.
 void computeObservedRanges(const Sample &sample, SampleStatistics &stats);

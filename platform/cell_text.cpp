@@ -27,12 +27,21 @@ std::optional<double> parseFinite(const QString &trimmed, const QLocale &locale)
 
 } // namespace
 
+std::optional<double> parseReal(const QString &text, const QLocale &locale)
+{
+    // QLocale takes a group separator anywhere among the digits, so a decimal separator of the
+    // other convention would silently multiply the value by a thousand.
+    QLocale strict = locale;
+    strict.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    return parseFinite(text.trimmed(), strict);
+}
+
 std::optional<double> readFloat(const QString &text, const QLocale &locale)
 {
     const QString trimmed = text.trimmed();
     if (readsAsZero(trimmed))
         return 0.0;
-    return parseFinite(trimmed, locale);
+    return parseReal(trimmed, locale);
 }
 
 std::optional<int> readInt(const QString &text, const QLocale &locale)

@@ -29,6 +29,14 @@ void FloatSpinEdit::setRangeFromCode(double minimum, double maximum)
     m_fromCode = false;
 }
 
+QValidator::State FloatSpinEdit::validate(QString &input, int &pos) const
+{
+    const QString group = locale().groupSeparator();
+    if (!group.isEmpty() && input.contains(group))
+        return QValidator::Invalid;
+    return QDoubleSpinBox::validate(input, pos);
+}
+
 QString FloatSpinEdit::textFromValue(double value) const
 {
     return marlox::FixedPointText(value, 8, m_shownDecimals, locale());

@@ -22,6 +22,9 @@ public:
     // The value keeps full precision; the field shows it with this many decimals.
     void setShownDecimals(int decimals) { m_shownDecimals = decimals; }
     QString textFromValue(double value) const override;
+    // The field never shows a group separator, so none is typed either: QDoubleSpinBox would
+    // drop it and read "0,5" in English as 5 while it shows "0,5".
+    QValidator::State validate(QString &input, int &pos) const override;
 
 signals:
     void changedByUser();

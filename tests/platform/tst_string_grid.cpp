@@ -154,11 +154,15 @@ void TestStringGrid::readCells_data()
     row("float", en, "point", u"1.5"_s, true, 1.5);
     row("float", en, "padded", u" 2.25 "_s, true, 2.25);
     row("float", en, "three decimals", u"-8.000"_s, true, -8);
-    row("float", en, "thousands", u"1,000"_s, true, 1000);
+    // A group separator in a real cell is a slip of the other convention, never a thousand.
+    row("float", en, "thousands", u"1,000"_s, false, 0);
+    row("float", en, "comma as decimal", u"0,500"_s, false, 0);
+    row("float", en, "thousands and point", u"1,000.5"_s, false, 0);
     row("float", en, "comma decimal", u"1,5"_s, false, 0);
     row("float", de, "comma", u"1,5"_s, true, 1.5);
     row("float", de, "padded", u" 2,25 "_s, true, 2.25);
-    row("float", de, "thousands", u"1.000,5"_s, true, 1000.5);
+    row("float", de, "thousands", u"1.000,5"_s, false, 0);
+    row("float", de, "point as decimal", u"0.500"_s, false, 0);
     row("float", de, "point decimal", u"1.5"_s, false, 0);
     row("int", en, "half down to even", u"12.5"_s, true, 12);
     row("int", en, "half up to even", u"13.5"_s, true, 14);

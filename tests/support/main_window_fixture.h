@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLocale>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -89,6 +90,20 @@ public:
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 4, QStringLiteral("100000")));
         compute();
         QVERIFY(window->stats.cnit > 0);
+    }
+
+    // Types into the setup grids as a user does: "s2=200" into sgrid [1,2], "x3=-1" into xgrid
+    // [1,3], "y4=2" into ygrid [1,4]. False, and a failed test, when a cell takes no typing.
+    bool typeSetup(const QStringList &cells)
+    {
+        for (const QString &edit : cells) {
+            StringGrid *grid = edit.startsWith(u's')   ? window->sgrid()
+                               : edit.startsWith(u'x') ? window->xgrid()
+                                                       : window->ygrid();
+            if (!user::typeIntoCell(grid, 1, edit.mid(1, 1).toInt(), edit.mid(3)))
+                return false;
+        }
+        return true;
     }
 
     void close()

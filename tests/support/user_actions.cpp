@@ -1,5 +1,6 @@
 #include "user_actions.h"
 
+#include "platform/chart.h"
 #include "platform/string_grid.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,8 @@ namespace user {
 
 namespace {
 
+bool g_tryingDisabledControls = false;
+
 bool fail(const QString &message, const Where &where)
 {
     QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
@@ -58,7 +61,7 @@ bool reachable(QWidget *widget, const QRect &area, const Where &where)
         return fail(QStringLiteral("the control does not exist"), where);
     if (!widget->isVisible())
         return fail(describe(widget) + QStringLiteral(" is not shown"), where);
-    if (!widget->isEnabled())
+    if (!widget->isEnabled() && !g_tryingDisabledControls)
         return fail(describe(widget) + QStringLiteral(" is disabled"), where);
     QWidget *window = widget->window();
     const QRect inWindow(widget->mapTo(window, area.topLeft()), area.size());
@@ -98,6 +101,16 @@ QRect cellRect(StringGrid *grid, int col, int row, QWidget **surface)
 }
 
 } // namespace
+
+TryingDisabledControls::TryingDisabledControls() : m_before(g_tryingDisabledControls)
+{
+    g_tryingDisabledControls = true;
+}
+
+TryingDisabledControls::~TryingDisabledControls()
+{
+    g_tryingDisabledControls = m_before;
+}
 
 bool click(QWidget *widget, QPoint pos, Qt::MouseButton button, Where where)
 {
@@ -533,7 +546,12 @@ bool fieldPainted(QWidget *editor, const QColor &background, const QColor &text,
 QStringList paintedTexts(QWidget *widget)
 {
     TextRecordingDevice recorder(widget->size());
-    widget->render(&recorder, {}, {}, QWidget::DrawChildren);
+    if (auto *chart = qobject_cast<Chart *>(widget)) {
+        QPainter painter(&recorder);
+        chart->render(&painter, QRectF(QPointF(0, 0), QSizeF(chart->size())));
+    } else {
+        widget->render(&recorder, {}, {}, QWidget::DrawChildren);
+    }
     QStringList texts;
     for (const DrawnText &drawn : recorder.texts())
         texts.append(drawn.text);

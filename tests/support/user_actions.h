@@ -4,7 +4,8 @@
 //
 // Every action first checks that a user could do it (the control is shown, enabled and inside its
 // window) and fails the running test at the caller's line when not. Each returns false then, so a
-// test may stop at once with QVERIFY(user::...).
+// test may stop at once with QVERIFY(user::...). A test that shows that a greyed control ignores
+// the user lets the actions reach disabled controls for a while (TryingDisabledControls).
 #pragma once
 
 #include <QColor>
@@ -45,6 +46,20 @@ bool clickTab(QTabWidget *tabs, const QString &caption, Where where = Where::cur
 // Opens the tool button's drop-down menu with a click and clicks the entry with that caption.
 bool chooseMenuEntry(QToolButton *button, const QString &caption, Where where = Where::current());
 bool chooseMenuEntry(QToolButton *button, QAction *entry, Where where = Where::current());
+
+// While one lives, the actions click at disabled controls too, as a user may click at a greyed
+// control, so a test can show that nothing happens then. Hidden controls still fail.
+class TryingDisabledControls
+{
+public:
+    TryingDisabledControls();
+    ~TryingDisabledControls();
+    TryingDisabledControls(const TryingDisabledControls &) = delete;
+    TryingDisabledControls &operator=(const TryingDisabledControls &) = delete;
+
+private:
+    bool m_before;
+};
 
 // Grid cells as the user reaches them: scrolled into view, then clicked.
 // Chooses text in a combo box by keyboard: an editable one takes the typed text and Return; a
@@ -104,7 +119,8 @@ int paintedPixels(QWidget *widget, const QColor &color, QRect area = {}, int tol
 // as the text colour of another state). Fails the test at the caller's line when not.
 bool fieldPainted(QWidget *editor, const QColor &background, const QColor &text,
                   const QColor &unwanted, Where where = Where::current());
-// The texts the widget draws when it paints, in drawing order.
+// The texts the widget draws when it paints, in drawing order (a graph's as it draws them into
+// its outputs, since on screen it shows a cached picture of them).
 QStringList paintedTexts(QWidget *widget);
 
 // A text drawn on a TextRecordingDevice: its font and the box it fills, in device pixels.
