@@ -15,7 +15,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 namespace {
@@ -122,6 +124,7 @@ private slots:
     void graphToolsAndCommandsDuringARunChangeNothing();
     void closingTheWindowStopsTheRunAndEndsTheProgram_data();
     void closingTheWindowStopsTheRunAndEndsTheProgram();
+    void closingTheWindowDuringADataSaveEndsTheProgramAfterIt();
 
 private:
     TForm1 &w() { return *fixture.window; }
@@ -303,6 +306,43 @@ void TestComputeDuringRun::closingTheWindowStopsTheRunAndEndsTheProgram()
     QVERIFY(!w().isVisible());
     QCOMPARE(lastWindowClosed.count(), 1);
     QCOMPARE(w().stats.cnit, 0); // no sample was accepted
+}
+
+void TestComputeDuringRun::closingTheWindowDuringADataSaveEndsTheProgramAfterIt()
+{
+    QVERIFY(fixture.typeSetup({"s1=0.5", "s2=200000", "s4=100000"}));
+    fixture.compute();
+    QVERIFY(w().stats.cnit > 0);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.csv"));
+    w().paths.lastdirpath = dir.path();
+    fixture.dialogs.expect(DialogKind::Save);
+    fixture.dialogs.pathsToSave = {path};
+    const QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    bool closeWaited = false;
+    const DuringTheRun during(w(), [&] {
+        w().close();
+        closeWaited = w().isVisible();
+    });
+    QTimer::singleShot(0, &w(), [this] {
+        QVERIFY(user::chooseMenuEntry(w().control<QToolButton>("AdvGlowMenuButton2"),
+                                      "The Correlated Data"));
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    giveUp.start(120000);
+    QApplication::exec();
+    QVERIFY2(giveUp.isActive(), "the program did not end");
+
+    // The save was finished, not cut short: every case is in the file.
+    QVERIFY(during.happened());
+    QVERIFY(closeWaited);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count("\r\n"), 200002);
+    QVERIFY(!w().isVisible());
+    QCOMPARE(lastWindowClosed.count(), 1);
 }
 
 QTEST_MAIN(TestComputeDuringRun)
