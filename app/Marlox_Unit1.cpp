@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <algorithm>
 
@@ -24,8 +25,16 @@ TForm1::TForm1(QWidget *parent)
 {
     ui->setupUi(this);
     // Every page is laid out at fixed places, and the graphs' size is the size of their saved
-    // files: the window keeps its designed client area.
-    setFixedSize(size());
+    // files: the content keeps its designed size. It lies in a scroll area, so that on a screen
+    // too small for it the window can be smaller and every control still be reached.
+    const QSize designed = size();
+    ui->centralWidget->setFixedSize(designed);
+    auto *scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("contentScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(takeCentralWidget());
+    setCentralWidget(scroller);
+    setFixedSize(designed);
     // The splash panel shows while the rest of the window is built.
     m_splash = new SplashPanel(this);
     m_splash->setWindowFlag(Qt::Window);
@@ -271,10 +280,13 @@ void TForm1::placeOnScreen()
     const QScreen *screen = this->screen();
     if (!screen)
         return;
-    // Centred in the room the screen leaves for windows; on a smaller screen the frame's top
-    // left corner stays inside it, so the caption, the tabs and the menus can be reached.
+    // Centred in the room the screen leaves for windows. A room smaller than the window gets a
+    // window of its size whose content scrolls, its frame's top left corner in the room's.
     const QRect room = screen->availableGeometry();
-    const QSize outer = frameGeometry().size().expandedTo(size());
+    const QSize frame = frameGeometry().size() - size();
+    const QSize designed = ui->centralWidget->size();
+    setFixedSize(designed.boundedTo(room.size() - frame));
+    const QSize outer = size() + frame;
     move(room.left() + std::max(0, (room.width() - outer.width()) / 2),
          room.top() + std::max(0, (room.height() - outer.height()) / 2));
 }

@@ -3,6 +3,8 @@
 #include "main_window_fixture.h"
 
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -62,15 +64,30 @@ void TestWindowPlacement::opensInsideTheScreen()
     for (QWidget *control : {static_cast<QWidget *>(window.pager()->tabBar()),
                              static_cast<QWidget *>(window.control<QToolButton>("Tools_button"))})
         QVERIFY(room.contains(control->mapToGlobal(QPoint(0, 0))));
+    QScrollArea *content = window.findChild<QScrollArea *>(QStringLiteral("contentScroller"));
+    QVERIFY(content);
     if (fits) {
-        // Centred in the room.
+        // Centred in the room, at the designed size, with nothing to scroll.
         QVERIFY(qAbs(frame.center().x() - room.center().x()) <= 1);
         QVERIFY(qAbs(frame.center().y() - room.center().y()) <= 1);
+        QCOMPARE(window.size(), QSize(1141, 704));
+        QVERIFY(!content->verticalScrollBar()->isVisible());
+        QVERIFY(!content->horizontalScrollBar()->isVisible());
     } else {
+        // As large as the room, and the content scrolls: dragged to the end, the reset button
+        // in the bottom left corner is in the room.
         QCOMPARE(frame.topLeft(), room.topLeft());
+        QVERIFY(room.contains(frame));
+        QVERIFY(content->verticalScrollBar()->isVisible());
+        QVERIFY(content->horizontalScrollBar()->isVisible());
+        QWidget *reset = window.control<QWidget>("AdvGlowButton4");
+        QVERIFY(!room.contains(reset->mapToGlobal(reset->rect().center())));
+        content->verticalScrollBar()->setValue(content->verticalScrollBar()->maximum());
+        QVERIFY(room.contains(reset->mapToGlobal(reset->rect().center())));
+        QVERIFY(user::click(reset));
     }
-    // The pages are laid out at fixed places: the window keeps its designed size.
-    QCOMPARE(window.size(), QSize(1141, 704));
+    // The pages are laid out at fixed places: the content keeps its designed size.
+    QCOMPARE(content->widget()->size(), QSize(1141, 704));
     QCOMPARE(window.minimumSize(), window.maximumSize());
 }
 
