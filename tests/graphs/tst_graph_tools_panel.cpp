@@ -32,11 +32,13 @@ private slots:
 private:
     TForm1 &w() { return *fixture.window; }
     void compute(bool integers) { fixture.computeSmallSample(integers); }
-    // The chart as the screen shows it once its pending repaint has run.
+    // The colour that fills the chart around pos (a patch, so that a grid line or a point there
+    // does not decide it), as the screen shows it once its pending repaint has run.
     static QColor shownColor(Chart *chart, QPoint pos)
     {
         QCoreApplication::processEvents();
-        return user::paintedColor(chart, pos);
+        return user::mostCommonColor(
+            user::painted(chart).copy(QRect(pos - QPoint(4, 4), QSize(9, 9))));
     }
     // A point of the plot area near its top left corner, clear of points, lines and grid lines.
     static QPoint insidePlotArea(Chart *chart)
@@ -102,10 +104,10 @@ void TestGraphToolsPanel::symbolControls()
     }
     // As painted: the panel around the plot and the plot area of the graph in view, and of the
     // other graph when its page is shown.
-    QCOMPARE(shownColor(w().Chart1(), QPoint(3, 3)), QColor(Qt::yellow));
+    QCOMPARE(shownColor(w().Chart1(), QPoint(5, 5)), QColor(Qt::yellow));
     QCOMPARE(shownColor(w().Chart1(), insidePlotArea(w().Chart1())), QColor(Qt::cyan));
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
-    QCOMPARE(shownColor(w().Chart2(), QPoint(3, 3)), QColor(Qt::yellow));
+    QCOMPARE(shownColor(w().Chart2(), QPoint(5, 5)), QColor(Qt::yellow));
     QCOMPARE(shownColor(w().Chart2(), insidePlotArea(w().Chart2())), QColor(Qt::cyan));
 }
 
@@ -231,29 +233,38 @@ void TestGraphToolsPanel::tickLabelsStayApartWhenZoomedOut()
 {
     compute(false);
     QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
-    for (int press = 0; press < 3; ++press)
-        QVERIFY(user::clickButton(&w(), "Smaller"));
     Chart *chart = w().Chart1();
-    chart->replotNow();
-
-    // Drawn as every file and print draws it, at the size shown.
-    user::TextRecordingDevice device(chart->size());
-    {
-        QPainter painter(&device);
-        chart->render(&painter, QRectF(QPointF(0, 0), chart->size()));
-    }
-    const QPointF plotBottomLeft =
-        chart->dataToPixel(chart->axisMinimum(Qt::Horizontal), chart->axisMinimum(Qt::Vertical));
+    // The labels drawn on each axis, as every file and print draws them, at the size shown.
+    const auto drawnLabels = [chart](QList<QRectF> &xLabels, QList<QRectF> &yLabels) {
+        chart->replotNow();
+        user::TextRecordingDevice device(chart->size());
+        {
+            QPainter painter(&device);
+            chart->render(&painter, QRectF(QPointF(0, 0), chart->size()));
+        }
+        const QPointF plotBottomLeft = chart->dataToPixel(chart->axisMinimum(Qt::Horizontal),
+                                                          chart->axisMinimum(Qt::Vertical));
+        xLabels.clear();
+        yLabels.clear();
+        for (const user::DrawnText &text : device.texts()) {
+            bool number = false;
+            QLocale().toDouble(text.text, &number);
+            if (!number)
+                continue;
+            if (text.box.center().y() > plotBottomLeft.y())
+                xLabels.append(text.box);
+            else if (text.box.center().x() < plotBottomLeft.x())
+                yLabels.append(text.box);
+        }
+    };
+    // "Smaller" until the X axis has more ticks than room for their labels (three presses do it
+    // with most samples; the labels' widths depend on the sample's range).
     QList<QRectF> xLabels, yLabels;
-    for (const user::DrawnText &text : device.texts()) {
-        bool number = false;
-        QLocale().toDouble(text.text, &number);
-        if (!number)
-            continue;
-        if (text.box.center().y() > plotBottomLeft.y())
-            xLabels.append(text.box);
-        else if (text.box.center().x() < plotBottomLeft.x())
-            yLabels.append(text.box);
+    for (int press = 0; press < 10; ++press) {
+        QVERIFY(user::clickButton(&w(), "Smaller"));
+        drawnLabels(xLabels, yLabels);
+        if (press >= 2 && chart->axisTicks(Qt::Horizontal).size() > xLabels.size())
+            break;
     }
     for (const QList<QRectF> &labels : {xLabels, yLabels}) {
         QVERIFY(labels.size() >= 2);
@@ -261,7 +272,7 @@ void TestGraphToolsPanel::tickLabelsStayApartWhenZoomedOut()
             for (qsizetype j = i + 1; j < labels.size(); ++j)
                 QVERIFY(!labels[i].intersects(labels[j]));
     }
-    // Every increment keeps its tick.
+    // Every increment keeps its tick, labelled or not.
     const QVector<double> ticks = chart->axisTicks(Qt::Horizontal);
     QVERIFY(ticks.size() > xLabels.size());
     for (qsizetype i = 1; i < ticks.size(); ++i)
