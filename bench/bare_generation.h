@@ -23,7 +23,8 @@ inline BareGeneration generateBare(const marlox::RunSettings &settings)
 {
     BareGeneration run;
     marlox::Seed_Random();
-    const marlox::GenerationHooks hooks{[] {}, [](const QString &) { return true; }, [](bool) {}};
+    const marlox::GenerationHooks hooks{[] {}, [](const QString &) { return true; }, [](bool) {},
+                                        [](int) {}};
     QElapsedTimer timer;
     timer.start();
     marlox::generateCorrelatedSample(settings, run.sample, run.stats, hooks);

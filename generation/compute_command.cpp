@@ -106,7 +106,7 @@ void TForm1::ComputeClick()
     const GenerationHooks hooks{
         [this] { progressHook(); },
         [](const QString &question) { return dialogService().confirmDialog(question); },
-        [this](bool shown) { setProgressShown(shown); }};
+        [this](bool shown) { setProgressShown(shown); }, [this](int) { progressHook(); }};
     if (generateCorrelatedSample(spec, fresh, freshStats, hooks) ==
         GenerationOutcome::Unreachable) {
         dialogService().errorDialog(QStringLiteral(

@@ -4,6 +4,7 @@
 // within 0.001 of r, asking every `iterations` samples whether to go on.
 #pragma once
 
+#include "generation/case_blocks.h"
 #include "generation/run_settings.h"
 #include "generation/sample.h"
 #include "generation/sample_statistics.h"
@@ -19,6 +20,9 @@ struct GenerationHooks
     std::function<void()> progress;                         // after every case and every sample
     std::function<bool(const QString &question)> askToGoOn; // true: Yes
     std::function<void(bool shown)> showProgress;           // the indicator, hidden while asking
+    // Cases are made in blocks of a few hundred. When set, this runs once after each block that
+    // kept cases, with their number, in place of `progress` after each of them.
+    std::function<void(int cases)> progressCases = {};
 };
 
 enum class GenerationOutcome {
@@ -28,10 +32,6 @@ enum class GenerationOutcome {
 
 inline constexpr long kMaximumRedraws = 10000000;
 
-// A value of an axis from its standard score: rescaled, and rounded to the nearest whole number
-// (ties to even) on an "Integers" axis.
-double axisValue(double standardScore, double sd, double mean, bool integers);
-
 // True when a sample's correlation is close enough to the required one.
 bool withinTolerance(double r, double r_comp);
 
@@ -40,7 +40,9 @@ QString resampleQuestion(int cnit, int iterations);
 
 // Generates into `sample` (resized to N + 1) and fills `stats`, counters and observed ranges
 // included. The uniform generator must have been seeded. On Unreachable the sample is partly
-// written and the statistics are those of the last completed sample.
+// written and the statistics are those of the last completed sample. The sample, the statistics
+// and the generator's state afterwards are exactly those of drawing case by case with
+// Random_Normal.
 GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &sample,
                                            SampleStatistics &stats, const GenerationHooks &hooks);
 
