@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 
 namespace marlox {
 
@@ -36,33 +37,38 @@ struct ObservedRanges
 };
 
 // Stores the kept cases of a block in the sample and adds them, in case order, to the sums and
-// the observed ranges. The sums and ranges stay in registers meanwhile.
+// the observed ranges. X and Y ride in the two lanes of one register, each lane with its own
+// sums, so the running values stay in registers; a lane's maximum keeps the old value unless the
+// new one is greater, as the comparison case by case does.
 void addCases(const double *keptX, const double *keptY, std::size_t count, double *xs, double *ys,
               RunningSums &sums, ObservedRanges &ranges)
 {
-    RunningSums t = sums;
-    ObservedRanges o = ranges;
+    __m128d sum = _mm_setr_pd(sums.sv1, sums.sv2);
+    __m128d sumOfSquares = _mm_setr_pd(sums.sv1sq, sums.sv2sq);
+    double sxy = sums.sxy;
+    __m128d lowest = _mm_setr_pd(ranges.minvalx, ranges.minvaly);
+    __m128d highest = _mm_setr_pd(ranges.maxvalx, ranges.maxvaly);
     for (std::size_t j = 0; j < count; ++j) {
         const double x = keptX[j];
         const double y = keptY[j];
         xs[j] = x;
         ys[j] = y;
-        t.sv1 += x;
-        t.sv1sq += x * x;
-        t.sv2 += y;
-        t.sv2sq += y * y;
-        t.sxy += x * y;
-        if (x > o.maxvalx)
-            o.maxvalx = x;
-        if (y > o.maxvaly)
-            o.maxvaly = y;
-        if (x < o.minvalx)
-            o.minvalx = x;
-        if (y < o.minvaly)
-            o.minvaly = y;
+        const __m128d xy = _mm_setr_pd(x, y);
+        sum = _mm_add_pd(sum, xy);
+        sumOfSquares = _mm_add_pd(sumOfSquares, _mm_mul_pd(xy, xy));
+        sxy += x * y;
+        highest = _mm_max_pd(xy, highest);
+        lowest = _mm_min_pd(xy, lowest);
     }
-    sums = t;
-    ranges = o;
+    sums.sv1 = _mm_cvtsd_f64(sum);
+    sums.sv2 = _mm_cvtsd_f64(_mm_unpackhi_pd(sum, sum));
+    sums.sv1sq = _mm_cvtsd_f64(sumOfSquares);
+    sums.sv2sq = _mm_cvtsd_f64(_mm_unpackhi_pd(sumOfSquares, sumOfSquares));
+    sums.sxy = sxy;
+    ranges.minvalx = _mm_cvtsd_f64(lowest);
+    ranges.minvaly = _mm_cvtsd_f64(_mm_unpackhi_pd(lowest, lowest));
+    ranges.maxvalx = _mm_cvtsd_f64(highest);
+    ranges.maxvaly = _mm_cvtsd_f64(_mm_unpackhi_pd(highest, highest));
 }
 
 } // namespace

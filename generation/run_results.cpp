@@ -12,8 +12,8 @@
 #include "generation/scatter_thinning.h"
 #include "graphs/graph_design.h"
 
-#include "platform/chart.h"
 #include "platform/bgr_color.h"
+#include "platform/chart.h"
 #include "platform/string_grid.h"
 #include "ui_Marlox_Unit1.h"
 

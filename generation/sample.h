@@ -3,34 +3,14 @@
 // and is not kept, which saves a third of the memory of a large sample.
 #pragma once
 
+#include "generation/sample_allocator.h"
+
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 namespace marlox {
 
-// Leaves new elements uninitialised: the generator writes every case before anything reads it,
-// so a large sample is not zero-filled first.
-template <typename T> struct UninitialisedAllocator : std::allocator<T>
-{
-    template <typename U> struct rebind
-    {
-        using other = UninitialisedAllocator<U>;
-    };
-    UninitialisedAllocator() = default;
-    template <typename U> UninitialisedAllocator(const UninitialisedAllocator<U> &) noexcept {}
-
-    template <typename U> void construct(U *place) noexcept
-    {
-        ::new (static_cast<void *>(place)) U;
-    }
-    template <typename U, typename... Args> void construct(U *place, Args &&...args)
-    {
-        ::new (static_cast<void *>(place)) U(std::forward<Args>(args)...);
-    }
-};
-
-using SampleValues = std::vector<double, UninitialisedAllocator<double>>;
+using SampleValues = std::vector<double, SampleAllocator<double>>;
 
 struct Sample
 {
