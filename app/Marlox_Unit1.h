@@ -15,6 +15,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -98,6 +99,9 @@ public:
     bool isRunning() const { return m_running; }
     // The longest time the last run went without letting the window process events, in ms.
     qint64 lastRunLongestEventGap() const { return m_lastRunLongestEventGap; }
+    // The generator's state right after the last run seeded it: the sample can be drawn again
+    // from it.
+    std::uint32_t lastRunSeed() const { return m_lastRunSeed; }
 
 public slots:
     void FormCreate();
@@ -252,6 +256,7 @@ private:
     bool m_activated = false;
     int m_shownPage = 0;
     qint64 m_lastRunLongestEventGap = 0;
+    std::uint32_t m_lastRunSeed = 0;
     int m_graphFileType = 1; // the graph save dialog's file type, kept for the next save
 };
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace marlox {
 
@@ -35,57 +37,39 @@ BubbleRadiusLine BubbleRadii(int testmin, int testmax)
 
 namespace {
 
-// An open-addressing hash table from a pair of doubles (compared by bit pattern) to a pair of
-// ints. It only grows; lookups and inserts cost a few probes.
+// An open-addressing hash table from a pair of doubles (compared by bit pattern) to an int. It
+// only grows; a look-up costs a few probes.
 class PairIndex
 {
 public:
-    struct Slot
-    {
-        std::uint64_t a = 0, b = 0;
-        int first = 0, second = 0;
-        bool used = false;
-    };
-
-    // The value stored for (a, b), or null when the pair is not there.
-    const Slot *find(double a, double b) const
-    {
-        if (m_slots.empty())
-            return nullptr;
-        const std::uint64_t keyA = std::bit_cast<std::uint64_t>(a);
-        const std::uint64_t keyB = std::bit_cast<std::uint64_t>(b);
-        for (std::size_t at = hash(keyA, keyB) & (m_slots.size() - 1);;
-             at = (at + 1) & (m_slots.size() - 1)) {
-            const Slot &slot = m_slots[at];
-            if (!slot.used)
-                return nullptr;
-            if (slot.a == keyA && slot.b == keyB)
-                return &slot;
-        }
-    }
-
-    // The value stored for (a, b), inserting (first, second) when the pair is new; true when new.
-    std::pair<std::pair<int, int>, bool> findOrInsert(double a, double b, int first, int second)
+    // The value stored for (a, b), storing `value` when the pair is new; true when new.
+    std::pair<int, bool> findOrInsert(double a, double b, int value)
     {
         if (2 * (m_used + 1) > m_slots.size())
             grow();
         const std::uint64_t keyA = std::bit_cast<std::uint64_t>(a);
         const std::uint64_t keyB = std::bit_cast<std::uint64_t>(b);
-        std::size_t at = hash(keyA, keyB) & (m_slots.size() - 1);
-        for (;;) {
+        for (std::size_t at = hash(keyA, keyB) & (m_slots.size() - 1);;
+             at = (at + 1) & (m_slots.size() - 1)) {
             Slot &slot = m_slots[at];
             if (!slot.used) {
-                slot = {keyA, keyB, first, second, true};
+                slot = {keyA, keyB, value, true};
                 ++m_used;
-                return {{first, second}, true};
+                return {value, true};
             }
             if (slot.a == keyA && slot.b == keyB)
-                return {{slot.first, slot.second}, false};
-            at = (at + 1) & (m_slots.size() - 1);
+                return {slot.value, false};
         }
     }
 
 private:
+    struct Slot
+    {
+        std::uint64_t a = 0, b = 0;
+        int value = 0;
+        bool used = false;
+    };
+
     static std::uint64_t hash(std::uint64_t a, std::uint64_t b)
     {
         std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull);
@@ -102,16 +86,101 @@ private:
         for (const Slot &slot : old)
             if (slot.used)
                 findOrInsert(std::bit_cast<double>(slot.a), std::bit_cast<double>(slot.b),
-                             slot.first, slot.second);
+                             slot.value);
     }
 
     std::vector<Slot> m_slots;
     std::size_t m_used = 0;
 };
 
+// A distinct (X, Y) pair of whole values and the number of cases on it.
+struct PairCount
+{
+    double x = 0.0;
+    double y = 0.0;
+    int count = 0;
+};
+
+// The progress hook runs after every so many cases of a pass over the sample.
+constexpr int kCasesBetweenProgress = 16384;
+
+// The most cells a grid of counts may have for a sample of N cases: four bytes per case, and
+// never fewer than 65,536 cells.
+std::size_t GridCellLimit(int N)
+{
+    return std::max<std::size_t>(static_cast<std::size_t>(N), std::size_t(1) << 16);
+}
+
+// The distinct pairs of cases 1 to last, in order of first appearance, counted in a grid over
+// the whole-number ranges: one increment per case. Nothing when the ranges are too wide for the
+// limit (or not finite).
+std::optional<std::vector<PairCount>> CountInGrid(const double *v1, const double *cv2, int last,
+                                                  std::size_t cellLimit,
+                                                  const std::function<void()> &progress)
+{
+    double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
+    bool finite = true;
+    for (int i = 1; i <= last; ++i) {
+        const double x = RoundHalfEven(v1[i]);
+        const double y = RoundHalfEven(cv2[i]);
+        // Below 2^52 every whole value and every difference of two is exact.
+        finite = finite && std::fabs(x) < 0x1p51 && std::fabs(y) < 0x1p51;
+        minX = i == 1 || x < minX ? x : minX;
+        maxX = i == 1 || x > maxX ? x : maxX;
+        minY = i == 1 || y < minY ? y : minY;
+        maxY = i == 1 || y > maxY ? y : maxY;
+    }
+    if (!finite)
+        return std::nullopt;
+    const double columns = maxY - minY + 1.0;
+    if ((maxX - minX + 1.0) * columns > static_cast<double>(cellLimit))
+        return std::nullopt;
+    const auto width = static_cast<std::size_t>(columns);
+    std::vector<int> counts(static_cast<std::size_t>((maxX - minX + 1.0) * columns), 0);
+    std::vector<std::size_t> firstSeen; // cells in order of their first case
+    for (int i = 1; i <= last; ++i) {
+        const auto row = static_cast<std::size_t>(RoundHalfEven(v1[i]) - minX);
+        const auto column = static_cast<std::size_t>(RoundHalfEven(cv2[i]) - minY);
+        const std::size_t cell = row * width + column;
+        if (counts[cell]++ == 0)
+            firstSeen.push_back(cell);
+        if (i % kCasesBetweenProgress == 0 && progress)
+            progress();
+    }
+    std::vector<PairCount> pairs;
+    pairs.reserve(firstSeen.size());
+    for (std::size_t cell : firstSeen) {
+        // minX plus a whole number is exact; 0 comes out as +0, one value with -0.
+        pairs.push_back({minX + static_cast<double>(cell / width),
+                         minY + static_cast<double>(cell % width), counts[cell]});
+    }
+    return pairs;
+}
+
+// The same through a hash table of the pairs, for ranges too wide for a grid.
+std::vector<PairCount> CountInHashTable(const double *v1, const double *cv2, int last,
+                                        const std::function<void()> &progress)
+{
+    PairIndex indexOfPair;
+    std::vector<PairCount> pairs;
+    for (int i = 1; i <= last; ++i) {
+        const double x = WholeValue(v1[i]);
+        const double y = WholeValue(cv2[i]);
+        const auto [at, isNew] = indexOfPair.findOrInsert(x, y, static_cast<int>(pairs.size()));
+        if (isNew)
+            pairs.push_back({x, y, 1});
+        else
+            ++pairs[static_cast<std::size_t>(at)].count;
+        if (i % kCasesBetweenProgress == 0 && progress)
+            progress();
+    }
+    return pairs;
+}
+
 } // namespace
 
-BubbleTable BuildBubbleTable(std::span<const double> v1, std::span<const double> cv2, int N)
+BubbleTable BuildBubbleTable(std::span<const double> v1, std::span<const double> cv2, int N,
+                             const std::function<void()> &progress)
 {
     BubbleTable table;
     table.xidval.push_back(0.0);
@@ -120,36 +189,30 @@ BubbleTable BuildBubbleTable(std::span<const double> v1, std::span<const double>
     table.yidcount.emplace_back();
     table.yradius.emplace_back();
 
-    // Values are whole numbers; their bit patterns key two open-addressing tables, which keep a
-    // million-case sample to a few probes per case.
-    PairIndex rowOfX;  // X value -> j
-    PairIndex cellOfY; // (X, Y) -> (j, k)
     const std::size_t stored = std::min(v1.size(), cv2.size());
     const int last = stored == 0 ? 0
                                  : static_cast<int>(std::min<std::size_t>(
                                        static_cast<std::size_t>(std::max(N, 0)), stored - 1));
-    for (int i = 1; i <= last; ++i) {
-        const double x = WholeValue(v1[static_cast<std::size_t>(i)]);
-        const double y = WholeValue(cv2[static_cast<std::size_t>(i)]);
-        // Most cases fall on a pair already seen: one look-up counts them.
-        if (const PairIndex::Slot *seen = cellOfY.find(x, y)) {
-            ++table.yidcount[seen->first][seen->second];
-            continue;
-        }
-        auto [j, newX] = rowOfX.findOrInsert(x, 0.0, table.ict + 1, 0);
-        if (newX) {
+    std::optional<std::vector<PairCount>> pairs =
+        CountInGrid(v1.data(), cv2.data(), last, GridCellLimit(last), progress);
+    if (!pairs)
+        pairs = CountInHashTable(v1.data(), cv2.data(), last, progress);
+
+    // Rows by X in order of first appearance; within a row, Y in order of first appearance.
+    PairIndex rowOfX;
+    for (const PairCount &pair : *pairs) {
+        const int row = rowOfX.findOrInsert(pair.x, 0.0, table.ict + 1).first;
+        if (row > table.ict) {
             ++table.ict;
-            table.xidval.push_back(x);
+            table.xidval.push_back(pair.x);
             table.ycatsperx.push_back(0);
             table.yidval.push_back({0.0});
             table.yidcount.push_back({0});
             table.yradius.emplace_back();
         }
-        const int row = j.first;
-        cellOfY.findOrInsert(x, y, row, table.ycatsperx[row] + 1);
         ++table.ycatsperx[row];
-        table.yidval[row].push_back(y);
-        table.yidcount[row].push_back(1);
+        table.yidval[row].push_back(pair.y);
+        table.yidcount[row].push_back(pair.count);
     }
 
     if (table.ict == 0)

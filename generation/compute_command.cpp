@@ -196,6 +196,7 @@ void TForm1::prepareRun()
     emptyDataTable(2);
     m_pump->processNow();
     Seed_Random();
+    m_lastRunSeed = random_state;
     m_pump->processNow();
 }
 

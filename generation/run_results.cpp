@@ -40,7 +40,8 @@ void TForm1::showRunResults()
     showDataTable();
     drawEllipse();
     if (spec.xIntegers() && spec.yIntegers())
-        bubbles = BuildBubbleTable(sample.v1, sample.cv2, spec.Samplesize);
+        bubbles =
+            BuildBubbleTable(sample.v1, sample.cv2, spec.Samplesize, [this] { progressHook(); });
     endRun();
 }
 

@@ -34,6 +34,9 @@ public:
     // The row count includes the fixed caption rows.
     void setRowCount(int rows);
     int rowCount() const;
+    // For a table of millions of rows that is emptied and refilled while hidden: its row count
+    // changes reach the view only when it is shown again (see StringGridModel).
+    void setRowCountDeferredWhileHidden(bool deferred);
     void setFixedRows(int rows);
     void setFixedColumns(int columns);
     int fixedRows() const;
@@ -121,6 +124,7 @@ signals:
     void rightClickCell(int col, int row);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -131,6 +135,7 @@ protected:
 
 private:
     void applyFixedRows();
+    void showDeferredRows();
     QModelIndex nextCell(int col, int row, int step) const;
     int firstVisibleColumnFrom(int col, int step) const;
     void copySelection() const;
@@ -143,6 +148,7 @@ private:
     GridPrintSettings m_printSettings;
     QString m_floatFormat;
     bool m_clipboardEnabled = false;
+    bool m_rowCountDeferredWhileHidden = false;
     // A left press on a caption cell: its drag and release are kept from the view.
     bool m_pressOnCaption = false;
 };

@@ -21,7 +21,7 @@ StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent) 
 
 int StringGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : m_viewRows;
 }
 
 int StringGridModel::columnCount(const QModelIndex &parent) const
@@ -107,21 +107,27 @@ void StringGridModel::resize(int columns, int rows)
     // A big change of a large table is cheaper for the view as a reset than as inserted or
     // removed rows, which it would account for one by one.
     constexpr int kResetAbove = 10000;
-    if (std::abs(rows - m_rows) > kResetAbove && columns == m_columns) {
-        beginResetModel();
+    if (m_viewRowsDeferred && rows != m_rows) {
+        m_rowsRemovedUnseen = m_rowsRemovedUnseen || rows < m_rows;
         m_rows = rows;
         m_cells.removeIf([rows](const auto &it) { return rowOf(it.key()) >= rows; });
+        m_rowsChangedUnseen = true; // the views catch up in showDeferredRows
+    } else if (std::abs(rows - m_rows) > kResetAbove && columns == m_columns) {
+        beginResetModel();
+        m_rows = rows;
+        m_viewRows = rows;
+        m_cells.removeIf([rows](const auto &it) { return rowOf(it.key()) >= rows; });
         endResetModel();
-        return;
-    }
-    if (rows < m_rows) {
+    } else if (rows < m_rows) {
         beginRemoveRows({}, rows, m_rows - 1);
         m_rows = rows;
+        m_viewRows = rows;
         m_cells.removeIf([rows](const auto &it) { return rowOf(it.key()) >= rows; });
         endRemoveRows();
     } else if (rows > m_rows) {
         beginInsertRows({}, m_rows, rows - 1);
         m_rows = rows;
+        m_viewRows = rows;
         endInsertRows();
     }
     if (columns < m_columns) {
@@ -134,6 +140,28 @@ void StringGridModel::resize(int columns, int rows)
         m_columns = columns;
         endInsertColumns();
     }
+}
+
+bool StringGridModel::showDeferredRows()
+{
+    m_viewRowsDeferred = false;
+    if (!m_rowsChangedUnseen)
+        return false;
+    const bool removed = m_rowsRemovedUnseen;
+    m_rowsChangedUnseen = false;
+    m_rowsRemovedUnseen = false;
+    // A reset, as the changes would have ended in one; the same row count costs the view
+    // nothing per row. Fewer rows go through none: the view drops a large table at once, where
+    // taking rows off its end would cost it a pass over the rows that stay.
+    if (m_rows < m_viewRows) {
+        beginResetModel();
+        m_viewRows = 0;
+        endResetModel();
+    }
+    beginResetModel();
+    m_viewRows = m_rows;
+    endResetModel();
+    return removed;
 }
 
 void StringGridModel::setFixedRows(int rows)
@@ -269,6 +297,7 @@ void StringGridModel::warnOutside(int col, int row) const
 
 void StringGridModel::notifyRows(int firstRow, int lastRow)
 {
+    lastRow = std::min(lastRow, m_viewRows - 1);
     if (m_columns > 0 && firstRow <= lastRow)
         emit dataChanged(index(firstRow, 0), index(lastRow, m_columns - 1));
 }
