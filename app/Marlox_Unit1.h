@@ -257,6 +257,8 @@ private:
     int m_shownPage = 0;
     qint64 m_lastRunLongestEventGap = 0;
     std::uint32_t m_lastRunSeed = 0;
+    // The distinct pairs that the generator counted in the accepted sample, for its bubble table.
+    std::optional<marlox::PairCounts> m_countedPairs;
     int m_graphFileType = 1; // the graph save dialog's file type, kept for the next save
 };
 

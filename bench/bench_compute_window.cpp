@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -71,15 +72,27 @@ void setUp(TForm1 &window, bool integers, int n)
     window.sgrid()->setCell(1, 4, QStringLiteral("100000"));
 }
 
+// Seconds of processor time this thread has used: unlike the clock on the wall, it leaves out
+// the time other processes on a busy machine take.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 struct RunTimes
 {
-    double whole = 0.0; // seconds
-    double bare = 0.0;  // seconds for the same samples, drawn without the window
+    double whole = 0.0;    // seconds
+    double bare = 0.0;     // seconds for the same samples, drawn without the window
+    double wholeCpu = 0.0; // the same in processor time
+    double bareCpu = 0.0;
     int samples = 0;
     qint64 longestGap = 0;
     double bytesPerCase = 0.0; // growth of the process's peak memory during the run
     bool sameSample = false;
     double ratio() const { return whole / bare; }
+    double cpuRatio() const { return wholeCpu / bareCpu; }
 };
 
 RunTimes computeOnce(TForm1 &window)
@@ -90,16 +103,20 @@ RunTimes computeOnce(TForm1 &window)
     RunTimes times;
     const long before = bench::peakResidentKilobytes();
     QElapsedTimer timer;
+    const double cpuBefore = threadSeconds();
     timer.start();
     window.ComputeClick();
     times.whole = timer.nsecsElapsed() / 1e9;
+    times.wholeCpu = threadSeconds() - cpuBefore;
     times.bytesPerCase =
         (bench::peakResidentKilobytes() - before) * 1024.0 / window.spec.Samplesize;
     times.samples = window.stats.cnit;
     times.longestGap = window.lastRunLongestEventGap();
 
     marlox::random_state = window.lastRunSeed();
+    const double bareCpuBefore = threadSeconds();
     const bench::BareGeneration bare = bench::generateBareFromState(window.spec);
+    times.bareCpu = threadSeconds() - bareCpuBefore;
     times.bare = bare.seconds;
     times.sameSample = bare.stats.cnit == times.samples && bare.sample.v1 == window.sample.v1 &&
                        bare.sample.cv2 == window.sample.cv2;
@@ -121,16 +138,18 @@ int measure(bool integers, int n)
         const char *axes = integers ? "whole-number" : "real";
         for (const auto &[name, times] : {std::pair{"first run", first}, {"same N again", again}})
             std::printf("%s axes, N = %d, %s: whole %.4f s, bare %.4f s for %d sample(s)%s; "
-                        "ratio %.2f; longest event gap %lld ms\n",
+                        "ratio %.2f (processor time %.4f / %.4f s: %.2f); longest event gap "
+                        "%lld ms\n",
                         axes, n, name, times.whole, times.bare, times.samples,
                         times.sameSample ? "" : " (NOT the same sample)", times.ratio(),
+                        times.wholeCpu, times.bareCpu, times.cpuRatio(),
                         static_cast<long long>(times.longestGap));
         std::printf("  peak memory growth during the first run: %.1f bytes per case\n",
                     bytesPerCase);
-        std::printf("figures: %s %d ratio_first %.4f ratio_again %.4f gap_first %lld gap_again "
-                    "%lld bytes_per_case %.2f\n",
-                    integers ? "whole" : "real", n, first.ratio(), again.ratio(),
-                    static_cast<long long>(first.longestGap),
+        std::printf("figures: %s %d ratio_first %.4f ratio_again %.4f cpu_ratio_first %.4f "
+                    "cpu_ratio_again %.4f gap_first %lld gap_again %lld bytes_per_case %.2f\n",
+                    integers ? "whole" : "real", n, first.ratio(), again.ratio(), first.cpuRatio(),
+                    again.cpuRatio(), static_cast<long long>(first.longestGap),
                     static_cast<long long>(again.longestGap), bytesPerCase);
         std::fflush(stdout);
     }

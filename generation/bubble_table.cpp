@@ -1,5 +1,6 @@
 #include "generation/bubble_table.h"
 
+#include "generation/pair_grid.h"
 #include "generation/round_half_even.h"
 
 #include <algorithm>
@@ -93,87 +94,81 @@ private:
     std::size_t m_used = 0;
 };
 
-// A distinct (X, Y) pair of whole values and the number of cases on it.
-struct PairCount
-{
-    double x = 0.0;
-    double y = 0.0;
-    int count = 0;
-};
-
 // The progress hook runs after every so many cases of a pass over the sample.
 constexpr int kCasesBetweenProgress = 16384;
 
-// The most cells a grid of counts may have for a sample of N cases: four bytes per case, and
-// never fewer than 65,536 cells.
-std::size_t GridCellLimit(int N)
+// Runs `pass` over cases 1 to last in chunks, with the progress hook between chunks: the pass
+// itself has no call in its loop, which keeps its running values in registers.
+template <typename Pass> void InChunks(int last, const std::function<void()> &progress, Pass pass)
 {
-    return std::max<std::size_t>(static_cast<std::size_t>(N), std::size_t(1) << 16);
-}
-
-// The distinct pairs of cases 1 to last, in order of first appearance, counted in a grid over
-// the whole-number ranges: one increment per case. Nothing when the ranges are too wide for the
-// limit (or not finite).
-std::optional<std::vector<PairCount>> CountInGrid(const double *v1, const double *cv2, int last,
-                                                  std::size_t cellLimit,
-                                                  const std::function<void()> &progress)
-{
-    double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
-    bool finite = true;
-    for (int i = 1; i <= last; ++i) {
-        const double x = RoundHalfEven(v1[i]);
-        const double y = RoundHalfEven(cv2[i]);
-        // Below 2^52 every whole value and every difference of two is exact.
-        finite = finite && std::fabs(x) < 0x1p51 && std::fabs(y) < 0x1p51;
-        minX = i == 1 || x < minX ? x : minX;
-        maxX = i == 1 || x > maxX ? x : maxX;
-        minY = i == 1 || y < minY ? y : minY;
-        maxY = i == 1 || y > maxY ? y : maxY;
-    }
-    if (!finite)
-        return std::nullopt;
-    const double columns = maxY - minY + 1.0;
-    if ((maxX - minX + 1.0) * columns > static_cast<double>(cellLimit))
-        return std::nullopt;
-    const auto width = static_cast<std::size_t>(columns);
-    std::vector<int> counts(static_cast<std::size_t>((maxX - minX + 1.0) * columns), 0);
-    std::vector<std::size_t> firstSeen; // cells in order of their first case
-    for (int i = 1; i <= last; ++i) {
-        const auto row = static_cast<std::size_t>(RoundHalfEven(v1[i]) - minX);
-        const auto column = static_cast<std::size_t>(RoundHalfEven(cv2[i]) - minY);
-        const std::size_t cell = row * width + column;
-        if (counts[cell]++ == 0)
-            firstSeen.push_back(cell);
-        if (i % kCasesBetweenProgress == 0 && progress)
+    for (int first = 1; first <= last; first += kCasesBetweenProgress) {
+        pass(first, std::min(last, first + kCasesBetweenProgress - 1));
+        if (progress)
             progress();
     }
-    std::vector<PairCount> pairs;
-    pairs.reserve(firstSeen.size());
-    for (std::size_t cell : firstSeen) {
-        // minX plus a whole number is exact; 0 comes out as +0, one value with -0.
-        pairs.push_back({minX + static_cast<double>(cell / width),
-                         minY + static_cast<double>(cell % width), counts[cell]});
-    }
-    return pairs;
+}
+
+// The distinct pairs of cases 1 to last, counted in a grid over the observed whole-number
+// ranges; nothing when that grid would be too large or a value is not finite.
+std::optional<PairCounts> CountInGrid(const double *v1, const double *cv2, int last,
+                                      const std::function<void()> &progress)
+{
+    if (last < 1)
+        return PairCounts{};
+    // Rounding to the nearest whole number keeps the order, so the rounded extremes are the
+    // extremes of the rounded values.
+    double minX = v1[1], maxX = v1[1], minY = cv2[1], maxY = cv2[1];
+    bool ordered = true; // no NaN
+    InChunks(last, progress, [&](int first, int end) {
+        double lowX = minX, highX = maxX, lowY = minY, highY = maxY;
+        bool numbers = ordered;
+        for (int i = first; i <= end; ++i) {
+            const double x = v1[i];
+            const double y = cv2[i];
+            numbers = numbers && x == x && y == y;
+            lowX = x < lowX ? x : lowX;
+            highX = x > highX ? x : highX;
+            lowY = y < lowY ? y : lowY;
+            highY = y > highY ? y : highY;
+        }
+        minX = lowX, maxX = highX, minY = lowY, maxY = highY;
+        ordered = numbers;
+    });
+    if (!ordered)
+        return std::nullopt;
+    PairGrid grid(RoundHalfEven(minX), RoundHalfEven(maxX), RoundHalfEven(minY),
+                  RoundHalfEven(maxY), pairGridCellLimit(last));
+    if (!grid.usable())
+        return std::nullopt;
+    std::vector<double> xs(kCasesBetweenProgress), ys(kCasesBetweenProgress);
+    InChunks(last, progress, [&](int first, int end) {
+        std::size_t count = 0;
+        for (int i = first; i <= end; ++i, ++count) {
+            xs[count] = RoundHalfEven(v1[i]);
+            ys[count] = RoundHalfEven(cv2[i]);
+        }
+        grid.add(xs.data(), ys.data(), count);
+    });
+    return grid.pairs();
 }
 
 // The same through a hash table of the pairs, for ranges too wide for a grid.
-std::vector<PairCount> CountInHashTable(const double *v1, const double *cv2, int last,
-                                        const std::function<void()> &progress)
+PairCounts CountInHashTable(const double *v1, const double *cv2, int last,
+                            const std::function<void()> &progress)
 {
     PairIndex indexOfPair;
-    std::vector<PairCount> pairs;
-    for (int i = 1; i <= last; ++i) {
-        const double x = WholeValue(v1[i]);
-        const double y = WholeValue(cv2[i]);
-        const auto [at, isNew] = indexOfPair.findOrInsert(x, y, static_cast<int>(pairs.size()));
-        if (isNew)
-            pairs.push_back({x, y, 1});
-        else
-            ++pairs[static_cast<std::size_t>(at)].count;
-        if (i % kCasesBetweenProgress == 0 && progress)
-            progress();
-    }
+    PairCounts pairs;
+    InChunks(last, progress, [&](int first, int end) {
+        for (int i = first; i <= end; ++i) {
+            const double x = WholeValue(v1[i]);
+            const double y = WholeValue(cv2[i]);
+            const auto [at, isNew] = indexOfPair.findOrInsert(x, y, static_cast<int>(pairs.size()));
+            if (isNew)
+                pairs.push_back({x, y, 1});
+            else
+                ++pairs[static_cast<std::size_t>(at)].count;
+        }
+    });
     return pairs;
 }
 
@@ -182,6 +177,18 @@ std::vector<PairCount> CountInHashTable(const double *v1, const double *cv2, int
 BubbleTable BuildBubbleTable(std::span<const double> v1, std::span<const double> cv2, int N,
                              const std::function<void()> &progress)
 {
+    const std::size_t stored = std::min(v1.size(), cv2.size());
+    const int last = stored == 0 ? 0
+                                 : static_cast<int>(std::min<std::size_t>(
+                                       static_cast<std::size_t>(std::max(N, 0)), stored - 1));
+    std::optional<PairCounts> pairs = CountInGrid(v1.data(), cv2.data(), last, progress);
+    if (!pairs)
+        pairs = CountInHashTable(v1.data(), cv2.data(), last, progress);
+    return BubbleTableOfPairs(*pairs);
+}
+
+BubbleTable BubbleTableOfPairs(const PairCounts &pairs)
+{
     BubbleTable table;
     table.xidval.push_back(0.0);
     table.ycatsperx.push_back(0);
@@ -189,18 +196,9 @@ BubbleTable BuildBubbleTable(std::span<const double> v1, std::span<const double>
     table.yidcount.emplace_back();
     table.yradius.emplace_back();
 
-    const std::size_t stored = std::min(v1.size(), cv2.size());
-    const int last = stored == 0 ? 0
-                                 : static_cast<int>(std::min<std::size_t>(
-                                       static_cast<std::size_t>(std::max(N, 0)), stored - 1));
-    std::optional<std::vector<PairCount>> pairs =
-        CountInGrid(v1.data(), cv2.data(), last, GridCellLimit(last), progress);
-    if (!pairs)
-        pairs = CountInHashTable(v1.data(), cv2.data(), last, progress);
-
     // Rows by X in order of first appearance; within a row, Y in order of first appearance.
     PairIndex rowOfX;
-    for (const PairCount &pair : *pairs) {
+    for (const PairCount &pair : pairs) {
         const int row = rowOfX.findOrInsert(pair.x, 0.0, table.ict + 1).first;
         if (row > table.ict) {
             ++table.ict;

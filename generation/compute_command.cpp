@@ -107,7 +107,8 @@ void TForm1::ComputeClick()
         [this] { progressHook(); },
         [](const QString &question) { return dialogService().confirmDialog(question); },
         [this](bool shown) { setProgressShown(shown); }, [this](int) { progressHook(); }};
-    if (generateCorrelatedSample(spec, fresh, freshStats, hooks) ==
+    std::optional<PairCounts> freshPairs;
+    if (generateCorrelatedSample(spec, fresh, freshStats, hooks, &freshPairs) ==
         GenerationOutcome::Unreachable) {
         dialogService().errorDialog(QStringLiteral(
             "No case could be drawn inside the X and Y bounds after 10,000,000 attempts; please "
@@ -116,6 +117,7 @@ void TForm1::ComputeClick()
     }
     sample = std::move(fresh);
     stats = freshStats;
+    m_countedPairs = std::move(freshPairs);
     showRunResults();
 }
 

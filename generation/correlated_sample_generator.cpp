@@ -123,7 +123,8 @@ void computeObservedRanges(const Sample &sample, SampleStatistics &s)
 }
 
 GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &sample,
-                                           SampleStatistics &s, const GenerationHooks &hooks)
+                                           SampleStatistics &s, const GenerationHooks &hooks,
+                                           std::optional<PairCounts> *pairs)
 {
     const int n = spec.Samplesize;
     sample.resize(n);
@@ -145,12 +146,18 @@ GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &samp
         for (std::size_t c = 0; c < kept; ++c)
             hooks.progress();
     };
+    // Whole values inside the bounds lie between the whole numbers next to the bounds.
+    PairGrid grid;
+    if (pairs != nullptr && scaling.xIntegers && scaling.yIntegers)
+        grid = PairGrid(std::ceil(spec.xmin), std::floor(spec.xmax), std::ceil(spec.ymin),
+                        std::floor(spec.ymax), pairGridCellLimit(n));
     s.nit = 0;
     s.cnit = 0;
     ObservedRanges ranges;
     for (;;) {
         RunningSums sums;
         ranges = ObservedRanges{};
+        grid.clear();
         long failed = 0; // draws of the next case rejected so far
         for (std::size_t i = 1; i <= cases;) {
             // A block never goes past the last case or past the redraw limit, so the generator's
@@ -167,6 +174,8 @@ GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &samp
             }
             failed = static_cast<long>(tried) - 1 - kept.lastKept;
             addCases(block.xs, block.ys, kept.count, xs + i, ys + i, sums, ranges);
+            if (grid.usable())
+                grid.add(block.xs, block.ys, kept.count);
             i += kept.count;
             reportCases(kept.count);
         }
@@ -195,6 +204,8 @@ GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &samp
     s.minvaly = ranges.minvaly;
     s.maxvalx = ranges.maxvalx;
     s.maxvaly = ranges.maxvaly;
+    if (pairs != nullptr)
+        *pairs = grid.usable() ? std::optional(grid.pairs()) : std::nullopt;
     return GenerationOutcome::Accepted;
 }
 

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "generation/case_blocks.h"
+#include "generation/pair_grid.h"
 #include "generation/run_settings.h"
 #include "generation/sample.h"
 #include "generation/sample_statistics.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace marlox {
 
@@ -43,8 +45,12 @@ QString resampleQuestion(int cnit, int iterations);
 // written and the statistics are those of the last completed sample. The sample, the statistics
 // and the generator's state afterwards are exactly those of drawing case by case with
 // Random_Normal.
+// With `pairs` given and two whole-number axes whose bounds span a small enough grid, the
+// distinct (X, Y) pairs of the accepted sample are counted while it is drawn, for the bubble
+// table; otherwise *pairs is left empty.
 GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &sample,
-                                           SampleStatistics &stats, const GenerationHooks &hooks);
+                                           SampleStatistics &stats, const GenerationHooks &hooks,
+                                           std::optional<PairCounts> *pairs = nullptr);
 
 // The statistics of the sums of N cases (steps shared by every sample).
 void computeStatistics(int n, SampleStatistics &stats);

@@ -39,9 +39,13 @@ void TForm1::showRunResults()
     progressHook();
     showDataTable();
     drawEllipse();
-    if (spec.xIntegers() && spec.yIntegers())
-        bubbles =
-            BuildBubbleTable(sample.v1, sample.cv2, spec.Samplesize, [this] { progressHook(); });
+    if (spec.xIntegers() && spec.yIntegers()) {
+        // Counted while the sample was drawn, unless its bounds span too many pairs.
+        bubbles = m_countedPairs ? BubbleTableOfPairs(*m_countedPairs)
+                                 : BuildBubbleTable(sample.v1, sample.cv2, spec.Samplesize,
+                                                    [this] { progressHook(); });
+    }
+    m_countedPairs.reset();
     endRun();
 }
 

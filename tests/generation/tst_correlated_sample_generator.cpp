@@ -1,6 +1,7 @@
 // The correlated sample: cases from a known generator state (reference values computed
 // separately), rounding and bounds, the resampling question and its counters, the statistics,
 // and the block loop against drawing case by case on every vector path this processor runs.
+#include "generation/bubble_table.h"
 #include "generation/correlated_sample_generator.h"
 #include "kernel/random_deviates.h"
 #include "kernel/simd_path.h"
@@ -36,6 +37,8 @@ private slots:
     void blocksEqualCaseByCaseDrawing();
     void blockCasesEqualSingleCases_data();
     void blockCasesEqualSingleCases();
+    void pairsCountedWhileDrawing_data();
+    void pairsCountedWhileDrawing();
     void unreachableBoundsLeaveTheCaseByCaseState_data();
     void unreachableBoundsLeaveTheCaseByCaseState();
     void cleanup();
@@ -530,6 +533,65 @@ void TestCorrelatedSampleGenerator::blockCasesEqualSingleCases()
         QCOMPARE(kept.count, expected);
         QCOMPARE(kept.lastKept, lastKept);
     }
+}
+
+void TestCorrelatedSampleGenerator::pairsCountedWhileDrawing_data()
+{
+    QTest::addColumn<RunSettings>("spec");
+    QTest::addColumn<bool>("counted");
+    QTest::addColumn<int>("samples"); // 0: any number
+    RunSettings wholes;
+    wholes.r = 0.5;
+    wholes.Samplesize = 3000;
+    wholes.iterations = 4;
+    wholes.Xnumtype = wholes.Ynumtype = kIntegers;
+    wholes.xmean = wholes.ymean = 50;
+    wholes.xsd = wholes.ysd = 10;
+    wholes.xmin = wholes.ymin = 0;
+    wholes.xmax = wholes.ymax = 100;
+    QTest::newRow("whole numbers") << wholes << true << 0;
+    // Bounds between whole numbers, values of -0 among the cases, a sample that misses the
+    // tolerance and is drawn again: the counts are those of the accepted sample.
+    RunSettings narrow = wholes;
+    narrow.xmean = 0.2, narrow.xsd = 0.7, narrow.xmin = -0.5, narrow.xmax = 1.5;
+    narrow.ymean = -1, narrow.ysd = 3, narrow.ymin = -7.2, narrow.ymax = 4.9;
+    narrow.r = 0.9;
+    QTest::newRow("narrow bounds, redrawn samples") << narrow << true << 4;
+    RunSettings wide = wholes;
+    wide.xmin = -1e9, wide.xmax = 1e9;
+    QTest::newRow("bounds too wide for a grid") << wide << false << 0;
+    RunSettings reals = wholes;
+    reals.Ynumtype = kReals;
+    QTest::newRow("a real axis") << reals << false << 0;
+}
+
+void TestCorrelatedSampleGenerator::pairsCountedWhileDrawing()
+{
+    QFETCH(RunSettings, spec);
+    QFETCH(bool, counted);
+    QFETCH(int, samples);
+    random_state = 2024u;
+    Recorder recorder;
+    Sample sample;
+    SampleStatistics stats;
+    std::optional<PairCounts> pairs = PairCounts{{1, 2, 3}};
+    QCOMPARE(generateCorrelatedSample(spec, sample, stats, recorder.hooks(), &pairs),
+             GenerationOutcome::Accepted);
+    QCOMPARE(pairs.has_value(), counted);
+    if (!counted)
+        return;
+    if (samples > 0)
+        QCOMPARE(stats.cnit, samples);
+    // The same table as counting the sample afterwards.
+    const BubbleTable fromCounts = BubbleTableOfPairs(*pairs);
+    const BubbleTable fromSample = BuildBubbleTable(sample.v1, sample.cv2, spec.Samplesize);
+    QCOMPARE(fromCounts.ict, fromSample.ict);
+    QCOMPARE(fromCounts.xidval, fromSample.xidval);
+    QCOMPARE(fromCounts.yidval, fromSample.yidval);
+    QCOMPARE(fromCounts.yidcount, fromSample.yidcount);
+    QCOMPARE(fromCounts.yradius, fromSample.yradius);
+    for (const PairCount &pair : *pairs)
+        QVERIFY(!std::signbit(pair.x) || pair.x != 0.0);
 }
 
 void TestCorrelatedSampleGenerator::unreachableBoundsLeaveTheCaseByCaseState_data()
