@@ -175,6 +175,8 @@ void TForm1::showDataTable()
         table->setColumnAlignment(col, Qt::AlignCenter);
         table->setAlignment(col, 0, Qt::AlignCenter);
     }
+    // A table of a new size: its view counts the rows before it is shown, pumping events.
+    table->catchUpRows([this] { progressHook(); });
     ui->Label1->setVisible(true);
     ui->Label2->setVisible(true);
     ui->rgrid->setVisible(true);

@@ -94,21 +94,21 @@ void StringGrid::setRowCountDeferredWhileHidden(bool deferred)
 {
     m_rowCountDeferredWhileHidden = deferred;
     if (!deferred)
-        showDeferredRows();
+        catchUpRows({});
+}
+
+void StringGrid::catchUpRows(const std::function<void()> &betweenSteps)
+{
+    // Rows taken away meanwhile would have brought the view back to the top.
+    if (m_model->showDeferredRows(betweenSteps))
+        scrollToTop();
+    applyFixedRows();
 }
 
 void StringGrid::showEvent(QShowEvent *event)
 {
-    showDeferredRows();
+    catchUpRows({});
     QTableView::showEvent(event);
-}
-
-void StringGrid::showDeferredRows()
-{
-    // Rows taken away meanwhile would have brought the view back to the top.
-    if (m_model->showDeferredRows())
-        scrollToTop();
-    applyFixedRows();
 }
 
 void StringGrid::setFixedRows(int rows)

@@ -35,8 +35,11 @@ public:
     void setRowCount(int rows);
     int rowCount() const;
     // For a table of millions of rows that is emptied and refilled while hidden: its row count
-    // changes reach the view only when it is shown again (see StringGridModel).
+    // changes reach the view only when it is shown again (see StringGridModel), or when
+    // catchUpRows() brings them there before.
     void setRowCountDeferredWhileHidden(bool deferred);
+    // Brings the row count to the view now, in steps with `betweenSteps` run after each.
+    void catchUpRows(const std::function<void()> &betweenSteps);
     void setFixedRows(int rows);
     void setFixedColumns(int columns);
     int fixedRows() const;
@@ -135,7 +138,6 @@ protected:
 
 private:
     void applyFixedRows();
-    void showDeferredRows();
     QModelIndex nextCell(int col, int row, int step) const;
     int firstVisibleColumnFrom(int col, int step) const;
     void copySelection() const;

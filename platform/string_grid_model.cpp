@@ -142,7 +142,7 @@ void StringGridModel::resize(int columns, int rows)
     }
 }
 
-bool StringGridModel::showDeferredRows()
+bool StringGridModel::showDeferredRows(const std::function<void()> &betweenSteps)
 {
     m_viewRowsDeferred = false;
     if (!m_rowsChangedUnseen)
@@ -150,17 +150,24 @@ bool StringGridModel::showDeferredRows()
     const bool removed = m_rowsRemovedUnseen;
     m_rowsChangedUnseen = false;
     m_rowsRemovedUnseen = false;
-    // A reset, as the changes would have ended in one; the same row count costs the view
-    // nothing per row. Fewer rows go through none: the view drops a large table at once, where
-    // taking rows off its end would cost it a pass over the rows that stay.
-    if (m_rows < m_viewRows) {
-        beginResetModel();
-        m_viewRows = 0;
-        endResetModel();
-    }
+    // Resets, as the changes would have ended in one. The first keeps the row count the view
+    // has, which costs it nothing per row, or goes to none when there are fewer rows now: the
+    // view drops a large table at once, where taking rows off its end would cost it a pass over
+    // the rows that stay.
     beginResetModel();
-    m_viewRows = m_rows;
+    if (m_rows < m_viewRows)
+        m_viewRows = 0;
     endResetModel();
+    // A reset to more rows costs the view only the new rows' bookkeeping; in steps, a long
+    // table lets the window process events meanwhile.
+    constexpr int kRowsPerStep = 1 << 20;
+    while (m_viewRows < m_rows) {
+        beginResetModel();
+        m_viewRows = m_rows - m_viewRows > kRowsPerStep ? m_viewRows + kRowsPerStep : m_rows;
+        endResetModel();
+        if (betweenSteps)
+            betweenSteps();
+    }
     return removed;
 }
 

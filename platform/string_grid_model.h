@@ -52,9 +52,10 @@ public:
     // bookkeeping, which it then does at most once, and not at all when the table comes back
     // with the row count it had.
     void deferViewRows() { m_viewRowsDeferred = true; }
-    // Ends deferring; the views catch up through a model reset. True when rows were taken away
-    // meanwhile.
-    bool showDeferredRows();
+    // Ends deferring; the views catch up through a model reset and, for more rows than they
+    // had, rows added at the end a step at a time, with `betweenSteps` run after each step. True
+    // when rows were taken away meanwhile.
+    bool showDeferredRows(const std::function<void()> &betweenSteps = {});
     void setFixedRows(int rows);
     void setFixedColumns(int columns);
     int fixedRows() const { return m_fixedRows; }

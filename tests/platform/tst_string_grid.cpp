@@ -758,6 +758,20 @@ void TestStringGrid::hiddenTableCatchesUpOnce()
     // A table that is shown follows at once.
     grid.setRowCount(20);
     QCOMPARE(grid.verticalHeader()->count(), 20);
+
+    // Many more rows reach the hidden view in steps, each followed by the caller's pump.
+    grid.hide();
+    grid.setRowCount(3 * cases);
+    int steps = 0;
+    grid.catchUpRows([&] {
+        ++steps;
+        QVERIFY(grid.verticalHeader()->count() <= 3 * cases);
+    });
+    QVERIFY(steps >= 3);
+    QCOMPARE(grid.verticalHeader()->count(), 3 * cases);
+    QVERIFY(grid.isRowHidden(0));
+    grid.show();
+    QCOMPARE(grid.verticalHeader()->count(), 3 * cases);
 }
 
 void TestStringGrid::htmlHoldsTheWholeGrid()
