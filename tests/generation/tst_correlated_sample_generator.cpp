@@ -615,15 +615,21 @@ void TestCorrelatedSampleGenerator::unreachableBoundsLeaveTheCaseByCaseState()
     spec.Samplesize = 11;
     spec.xmin = 5.2;
     spec.xmax = 1e9;
+    const Run run(spec, state);
+    QCOMPARE(run.outcome, GenerationOutcome::Unreachable);
+#if defined(__SANITIZE_ADDRESS__)
+    // Twenty million deviates one call at a time take too long under the sanitizers: they check
+    // the block loop's memory, the plain build compares with drawing case by case.
+    return;
+#endif
+    const std::uint32_t blockState = random_state;
     static std::map<quint32, std::pair<std::uint32_t, double>> expectedByState;
     if (!expectedByState.count(state)) {
         const CaseByCase expected(spec, state);
         QVERIFY(!expected.reached);
         expectedByState[state] = {random_state, expected.sample.v1[1]};
     }
-    const Run run(spec, state);
-    QCOMPARE(run.outcome, GenerationOutcome::Unreachable);
-    QCOMPARE(random_state, expectedByState[state].first);
+    QCOMPARE(blockState, expectedByState[state].first);
     if (state == 4u)
         QCOMPARE(run.sample.v1[1], expectedByState[state].second);
 }
