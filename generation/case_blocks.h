@@ -53,4 +53,20 @@ struct KeptCases
 KeptCases keepCases(const CaseScaling &scaling, const double *deviates, std::size_t cases,
                     double *xs, double *ys);
 
+// The attempts from `first` on, one at a time: the kernels' last few, after their whole steps.
+inline void keepCasesFrom(std::size_t first, const CaseScaling &scaling, const double *deviates,
+                          std::size_t cases, double *xs, double *ys, KeptCases &kept)
+{
+    for (std::size_t k = first; k < cases; ++k) {
+        double x = 0.0;
+        double y = 0.0;
+        if (scaling.caseOf(deviates[2 * k], deviates[2 * k + 1], x, y)) {
+            xs[kept.count] = x;
+            ys[kept.count] = y;
+            ++kept.count;
+            kept.lastKept = static_cast<long>(k);
+        }
+    }
+}
+
 } // namespace marlox

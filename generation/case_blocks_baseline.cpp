@@ -63,16 +63,7 @@ KeptCases keepCasesIn(const CaseScaling &s, const double *deviates, std::size_t 
         kept.lastKept = keep != 0 ? static_cast<long>(k) + (keep >> 1) : kept.lastKept;
         kept.count = second + (keep >> 1);
     }
-    for (; k < cases; ++k) {
-        double x = 0.0;
-        double y = 0.0;
-        if (s.caseOf(deviates[2 * k], deviates[2 * k + 1], x, y)) {
-            xs[kept.count] = x;
-            ys[kept.count] = y;
-            ++kept.count;
-            kept.lastKept = static_cast<long>(k);
-        }
-    }
+    keepCasesFrom(k, s, deviates, cases, xs, ys, kept);
     return kept;
 }
 
@@ -81,11 +72,10 @@ KeptCases keepCasesIn(const CaseScaling &s, const double *deviates, std::size_t 
 KeptCases keepCasesBaseline(const CaseScaling &scaling, const double *deviates, std::size_t cases,
                             double *xs, double *ys)
 {
-    if (scaling.xIntegers)
-        return scaling.yIntegers ? keepCasesIn<true, true>(scaling, deviates, cases, xs, ys)
-                                 : keepCasesIn<true, false>(scaling, deviates, cases, xs, ys);
-    return scaling.yIntegers ? keepCasesIn<false, true>(scaling, deviates, cases, xs, ys)
-                             : keepCasesIn<false, false>(scaling, deviates, cases, xs, ys);
+    static constexpr KeepCasesKernel byAxisTypes[2][2] = {
+        {keepCasesIn<false, false>, keepCasesIn<false, true>},
+        {keepCasesIn<true, false>, keepCasesIn<true, true>}};
+    return keepCasesFor(byAxisTypes, scaling, deviates, cases, xs, ys);
 }
 
 } // namespace marlox

@@ -76,6 +76,18 @@ struct Run
         outcome = generateCorrelatedSample(spec, sample, stats, recorder.hooks());
     }
 };
+// Stores case i and adds it to the running sums, in the program's order.
+void AddCase(Sample &sample, SampleStatistics &stats, int i, double x, double y)
+{
+    sample.v1[i] = x;
+    sample.cv2[i] = y;
+    stats.sv1 += x;
+    stats.sv1sq += x * x;
+    stats.sv2 += y;
+    stats.sv2sq += y * y;
+    stats.sxy += x * y;
+}
+
 // The sample as drawing case by case with Random_Normal makes it, the way the program drew it
 // before cases were made in blocks; every question is answered No.
 struct CaseByCase
@@ -113,13 +125,7 @@ struct CaseByCase
                     reached = false;
                     return;
                 }
-                sample.v1[i] = x;
-                sample.cv2[i] = y;
-                stats.sv1 += x;
-                stats.sv1sq += x * x;
-                stats.sv2 += y;
-                stats.sv2sq += y * y;
-                stats.sxy += x * y;
+                AddCase(sample, stats, i, x, y);
             }
             computeStatistics(n, stats);
             ++stats.nit;
@@ -130,6 +136,17 @@ struct CaseByCase
         computeObservedRanges(sample, stats);
     }
 };
+
+// N cases whose correlation is about -0.5 for an r of 0.5, asking after every two samples.
+RunSettings NeverWithinTolerance(int n)
+{
+    RunSettings spec;
+    spec.r = 0.5;
+    spec.xsd = -1;
+    spec.Samplesize = n;
+    spec.iterations = 2;
+    return spec;
+}
 
 // Bit for bit, so that -0 and 0 differ.
 bool sameBits(double a, double b)
@@ -302,17 +319,8 @@ void TestCorrelatedSampleGenerator::statisticsOfKnownSums()
     Sample sample;
     sample.resize(11);
     SampleStatistics stats;
-    for (int i = 1; i <= 11; ++i) {
-        const double x = i;
-        const double y = 3 - 2 * x;
-        sample.v1[i] = x;
-        sample.cv2[i] = y;
-        stats.sv1 += x;
-        stats.sv1sq += x * x;
-        stats.sv2 += y;
-        stats.sv2sq += y * y;
-        stats.sxy += x * y;
-    }
+    for (int i = 1; i <= 11; ++i)
+        AddCase(sample, stats, i, i, 3 - 2.0 * i);
     computeStatistics(11, stats);
     computeObservedRanges(sample, stats);
     QCOMPARE(stats.meanv1, 6.0);
@@ -347,12 +355,7 @@ void TestCorrelatedSampleGenerator::varianceNeverBelowZero()
 
 void TestCorrelatedSampleGenerator::progressRunsAfterEveryCaseAndSample()
 {
-    RunSettings spec;
-    spec.r = 0.5;
-    spec.xsd = -1; // never within tolerance
-    spec.Samplesize = 20;
-    spec.iterations = 2;
-    const Run run(spec, 11u, {true, false});
+    const Run run(NeverWithinTolerance(20), 11u, {true, false});
     // Four samples of 20 cases, one call after each sample, one after the Yes.
     QCOMPARE(run.stats.cnit, 4);
     QCOMPARE(run.recorder.progressCalls, 4 * 20 + 4 + 1);
@@ -362,11 +365,7 @@ void TestCorrelatedSampleGenerator::progressCasesCountEveryCase()
 {
     // With the per-block hook, the counts of each sample add up to N and `progress` runs only
     // after each sample and after the Yes.
-    RunSettings spec;
-    spec.r = 0.5;
-    spec.xsd = -1; // never within tolerance
-    spec.Samplesize = 1500;
-    spec.iterations = 2;
+    const RunSettings spec = NeverWithinTolerance(1500);
     random_state = 11u;
     Recorder recorder;
     recorder.answers = {true, false};
