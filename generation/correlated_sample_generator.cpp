@@ -40,8 +40,10 @@ struct ObservedRanges
 // the observed ranges. X and Y ride in the two lanes of one register, each lane with its own
 // sums, so the running values stay in registers; a lane's maximum keeps the old value unless the
 // new one is greater, as the comparison case by case does.
-void addCases(const double *keptX, const double *keptY, std::size_t count, double *xs, double *ys,
-              RunningSums &sums, ObservedRanges &ranges)
+// Kept out of line: inside the long generation loop the compiler would keep a running sum in
+// memory.
+[[gnu::noinline]] void addCases(const double *keptX, const double *keptY, std::size_t count,
+                                double *xs, double *ys, RunningSums &sums, ObservedRanges &ranges)
 {
     __m128d sum = _mm_setr_pd(sums.sv1, sums.sv2);
     __m128d sumOfSquares = _mm_setr_pd(sums.sv1sq, sums.sv2sq);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace marlox {
@@ -37,28 +38,23 @@ public:
     // Counts cases whose values are whole numbers inside the ranges (-0 counts as 0).
     void add(const double *xs, const double *ys, std::size_t count)
     {
+        // Locals, so that the loop keeps them in registers; the differences are small whole
+        // numbers, converted as signed integers without a range check.
+        int *const counts = m_counts.data();
+        const double lowestX = m_lowestX;
+        const double lowestY = m_lowestY;
+        const auto columns = static_cast<std::int64_t>(m_columns);
         for (std::size_t i = 0; i < count; ++i) {
-            const std::size_t cell = cellOf(xs[i], ys[i]);
-            if (m_counts[cell]++ == 0)
-                m_firstSeen.push_back(cell);
+            const std::int64_t cell = static_cast<std::int64_t>(xs[i] - lowestX) * columns +
+                                      static_cast<std::int64_t>(ys[i] - lowestY);
+            if (counts[cell]++ == 0)
+                m_firstSeen.push_back(static_cast<std::size_t>(cell));
         }
-    }
-    // True when the whole number x, y lies inside the ranges.
-    bool holds(double x, double y) const
-    {
-        return x >= m_lowestX && x < m_lowestX + static_cast<double>(m_rows) && y >= m_lowestY &&
-               y < m_lowestY + static_cast<double>(m_columns);
     }
     // The pairs counted so far, in the order of their first case.
     PairCounts pairs() const;
 
 private:
-    std::size_t cellOf(double x, double y) const
-    {
-        return static_cast<std::size_t>(x - m_lowestX) * m_columns +
-               static_cast<std::size_t>(y - m_lowestY);
-    }
-
     double m_lowestX = 0.0;
     double m_lowestY = 0.0;
     std::size_t m_rows = 0;
