@@ -104,15 +104,16 @@ void StringGridModel::resize(int columns, int rows)
 {
     columns = std::max(columns, 0);
     rows = std::max(rows, 0);
-    // A big change of a large table is cheaper for the view as a reset than as inserted or
-    // removed rows, which it would account for one by one.
     constexpr int kResetAbove = 10000;
     if (m_viewRowsDeferred && rows != m_rows) {
+        // The views catch up in showDeferredRows.
         m_rowsRemovedUnseen = m_rowsRemovedUnseen || rows < m_rows;
         m_rows = rows;
         m_cells.removeIf([rows](const auto &it) { return rowOf(it.key()) >= rows; });
-        m_rowsChangedUnseen = true; // the views catch up in showDeferredRows
+        m_rowsChangedUnseen = true;
     } else if (std::abs(rows - m_rows) > kResetAbove && columns == m_columns) {
+        // A big change of a large table is cheaper for the view as a reset than as inserted or
+        // removed rows, which it would account for one by one.
         beginResetModel();
         m_rows = rows;
         m_viewRows = rows;
