@@ -175,6 +175,8 @@ void TForm1::designGrids()
     tableFont.setPixelSize(13);
     ui->cordat->setFont(tableFont);
     ui->cordat->setVisible(false);
+    // Every run empties and resizes the hidden table before it shows the new sample.
+    ui->cordat->setRowCountDeferredWhileHidden(true);
 }
 
 void TForm1::designPages()

@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -101,6 +102,9 @@ public:
     // The longest time the last run or data save went without letting the window process
     // events, in ms.
     qint64 lastRunLongestEventGap() const { return m_lastRunLongestEventGap; }
+    // The generator's state right after the last run seeded it: the sample can be drawn again
+    // from it.
+    std::uint32_t lastRunSeed() const { return m_lastRunSeed; }
 
 public slots:
     void FormCreate();
@@ -264,6 +268,9 @@ private:
     bool m_activated = false;
     int m_shownPage = 0;
     qint64 m_lastRunLongestEventGap = 0;
+    std::uint32_t m_lastRunSeed = 0;
+    // The distinct pairs that the generator counted in the accepted sample, for its bubble table.
+    std::optional<marlox::PairCounts> m_countedPairs;
     int m_graphFileType = 1; // the graph save dialog's file type, kept for the next save
     // The sample as the data table shows it, while it does; the data save reads it from here.
     std::optional<marlox::CordatView> m_dataTableView;

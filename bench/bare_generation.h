@@ -18,17 +18,24 @@ struct BareGeneration
     double secondsPerSample() const { return seconds / stats.cnit; }
 };
 
-// Generates from a fresh seed, answering Yes to every question.
-inline BareGeneration generateBare(const marlox::RunSettings &settings)
+// Generates from the generator's current state, answering Yes to every question.
+inline BareGeneration generateBareFromState(const marlox::RunSettings &settings)
 {
     BareGeneration run;
-    marlox::Seed_Random();
-    const marlox::GenerationHooks hooks{[] {}, [](const QString &) { return true; }, [](bool) {}};
+    const marlox::GenerationHooks hooks{[] {}, [](const QString &) { return true; }, [](bool) {},
+                                        [](int) {}};
     QElapsedTimer timer;
     timer.start();
     marlox::generateCorrelatedSample(settings, run.sample, run.stats, hooks);
     run.seconds = timer.nsecsElapsed() / 1e9;
     return run;
+}
+
+// Generates from a fresh seed.
+inline BareGeneration generateBare(const marlox::RunSettings &settings)
+{
+    marlox::Seed_Random();
+    return generateBareFromState(settings);
 }
 
 inline long peakResidentKilobytes()

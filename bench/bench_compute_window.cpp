@@ -1,12 +1,20 @@
-// A whole "Compute" in the offscreen main window at N = 10^6 (default settings, r = 0.5),
-// once with real axes and once with both axes whole numbers, beside the bare generation of the
-// same kind of sample (whole-number axes: mean 50, sd 10, bounds 0 and 100). Prints the time of
-// each, their ratio per sample drawn, the peak memory growth per case and the longest time the
-// window went without processing events. Then saves the real sample's data as .csv and .xlsx,
-// and as .xls, which refuses 10^6 cases, with the time of each save and its longest gap.
+// A whole "Compute" in the offscreen main window (r = 0.5), with real axes (mean 0, sd 1, bounds
+// -8 and 8) or with both axes whole numbers (mean 50, sd 10, bounds 0 and 100), beside the bare
+// generation of the same sample: the same starting state, so the same number of samples.
+//
+// Each axis type and size runs in a process of its own, so that the peak memory of one run does
+// not hide the next one's. Without arguments the program starts itself for real and whole-number
+// axes at N = 10^6 and at N = 10^7; with arguments "real|whole N" it measures that one case. Each
+// case runs Compute twice: the first run sizes the data table's view for N, the second finds it
+// sized, as a user's next run of the same size does. Prints the times, the whole/bare ratios,
+// the peak memory growth per case during the first run and the longest time the window went
+// without processing events; the last line of each case is "figures:" with those values. The
+// real-axes case at N = 10^6 then saves its data as .csv and .xlsx, and as .xls, which refuses
+// 10^6 cases, with the time of each save and its longest gap.
 #include "app/Marlox_Unit1.h"
 #include "app/program_windows.h"
 #include "bare_generation.h"
+#include "kernel/random_deviates.h"
 #include "platform/dialog_service.h"
 #include "platform/string_grid.h"
 
@@ -16,8 +24,11 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -39,17 +50,16 @@ public:
     QString saveFileName(const QString &, const QString &, const QStringList &,
                          SaveDialogOptions &) override
     {
-        return pathToSave;
+        return {};
     }
-    QString pathToSave;
-    bool printerSetup(QPrinter &) override { return false; }
+    void printPreview(const std::function<void(QPrinter &)> &) override {}
+    void print(QPageLayout::Orientation, const std::function<void(QPrinter &)> &) override {}
     void setClipboard(QMimeData *data) override { delete data; }
     void openWithShell(const QString &) override {}
 };
 
-void measure(TForm1 &window, bool integers)
+void setUp(TForm1 &window, bool integers, int n)
 {
-    const int n = 1000000;
     // Whole numbers need a spread wide enough for rounding to keep the correlation reachable.
     const QStringList axis = integers ? QStringList{QStringLiteral("50"), QStringLiteral("10"),
                                                     QStringLiteral("0"), QStringLiteral("100")}
@@ -65,26 +75,57 @@ void measure(TForm1 &window, bool integers)
     window.sgrid()->setCell(1, 1, QStringLiteral("0.5"));
     window.sgrid()->setCell(1, 2, QString::number(n));
     window.sgrid()->setCell(1, 4, QStringLiteral("100000"));
+}
 
+// Seconds of processor time this thread has used: unlike the clock on the wall, it leaves out
+// the time other processes on a busy machine take.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+struct RunTimes
+{
+    double whole = 0.0;    // seconds
+    double bare = 0.0;     // seconds for the same samples, drawn without the window
+    double wholeCpu = 0.0; // the same in processor time
+    double bareCpu = 0.0;
+    int samples = 0;
+    qint64 longestGap = 0;
+    double bytesPerCase = 0.0; // growth of the process's peak memory during the run
+    bool sameSample = false;
+    double ratio() const { return whole / bare; }
+    double cpuRatio() const { return wholeCpu / bareCpu; }
+};
+
+RunTimes computeOnce(TForm1 &window)
+{
     // The window is painted and idle before the command starts, as when a user clicks.
     for (int pass = 0; pass < 5; ++pass)
         QCoreApplication::processEvents();
+    RunTimes times;
     const long before = bench::peakResidentKilobytes();
     QElapsedTimer timer;
+    const double cpuBefore = threadSeconds();
     timer.start();
     window.ComputeClick();
-    const double runSeconds = timer.nsecsElapsed() / 1e9;
-    const double bytesPerCase = (bench::peakResidentKilobytes() - before) * 1024.0 / n;
-    const double bare = bench::generateBare(window.spec).secondsPerSample();
-    const int samples = window.stats.cnit;
-    std::printf("%s axes: whole run %.3f s for %d sample(s); bare generation %.3f s per sample; "
-                "ratio %.2f (goal <= 1.5)\n",
-                integers ? "whole-number" : "real", runSeconds, samples, bare,
-                runSeconds / (bare * samples));
-    std::printf("  longest gap between event passes %lld ms (goal <= 50); peak memory growth "
-                "%.1f bytes per case (goal <= 40)\n",
-                static_cast<long long>(window.lastRunLongestEventGap()), bytesPerCase);
-    std::fflush(stdout);
+    times.whole = timer.nsecsElapsed() / 1e9;
+    times.wholeCpu = threadSeconds() - cpuBefore;
+    times.bytesPerCase =
+        (bench::peakResidentKilobytes() - before) * 1024.0 / window.spec.Samplesize;
+    times.samples = window.stats.cnit;
+    times.longestGap = window.lastRunLongestEventGap();
+
+    marlox::random_state = window.lastRunSeed();
+    const double bareCpuBefore = threadSeconds();
+    const bench::BareGeneration bare = bench::generateBareFromState(window.spec);
+    times.bareCpu = threadSeconds() - bareCpuBefore;
+    times.bare = bare.seconds;
+    times.sameSample = bare.stats.cnit == times.samples && bare.sample.v1 == window.sample.v1 &&
+                       bare.sample.cv2 == window.sample.cv2;
+    return times;
 }
 
 void measureSaves(TForm1 &window, SilentDialogs &dialogs)
@@ -112,21 +153,60 @@ void measureSaves(TForm1 &window, SilentDialogs &dialogs)
     std::fflush(stdout);
 }
 
+int measure(bool integers, int n)
+{
+    SilentDialogs dialogs;
+    setDialogService(&dialogs);
+    {
+        ProgramWindows windows;
+        TForm1 &window = windows.mainWindow();
+        window.show();
+        setUp(window, integers, n);
+        const RunTimes first = computeOnce(window);
+        const double bytesPerCase = first.bytesPerCase;
+        const RunTimes again = computeOnce(window);
+        const char *axes = integers ? "whole-number" : "real";
+        for (const auto &[name, times] : {std::pair{"first run", first}, {"same N again", again}})
+            std::printf("%s axes, N = %d, %s: whole %.4f s, bare %.4f s for %d sample(s)%s; "
+                        "ratio %.2f (processor time %.4f / %.4f s: %.2f); longest event gap "
+                        "%lld ms\n",
+                        axes, n, name, times.whole, times.bare, times.samples,
+                        times.sameSample ? "" : " (NOT the same sample)", times.ratio(),
+                        times.wholeCpu, times.bareCpu, times.cpuRatio(),
+                        static_cast<long long>(times.longestGap));
+        std::printf("  peak memory growth during the first run: %.1f bytes per case\n",
+                    bytesPerCase);
+        std::printf("figures: %s %d ratio_first %.4f ratio_again %.4f cpu_ratio_first %.4f "
+                    "cpu_ratio_again %.4f gap_first %lld gap_again %lld bytes_per_case %.2f\n",
+                    integers ? "whole" : "real", n, first.ratio(), again.ratio(), first.cpuRatio(),
+                    again.cpuRatio(), static_cast<long long>(first.longestGap),
+                    static_cast<long long>(again.longestGap), bytesPerCase);
+        std::fflush(stdout);
+        if (!integers && n == 1000000)
+            measureSaves(window, dialogs);
+    }
+    setDialogService(nullptr);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    SilentDialogs dialogs;
-    setDialogService(&dialogs);
-    {
-        ProgramWindows windows;
-        windows.mainWindow().show();
-        measure(windows.mainWindow(), false);
-        measureSaves(windows.mainWindow(), dialogs);
-        measure(windows.mainWindow(), true);
+    if (argc == 3)
+        return measure(std::strcmp(argv[1], "whole") == 0, std::atoi(argv[2]));
+    for (const char *size : {"1000000", "10000000"}) {
+        for (const char *axes : {"real", "whole"}) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QLatin1String(axes), QLatin1String(size)});
+            child.waitForFinished(-1);
+            if (child.exitCode() != 0)
+                return 1;
+        }
     }
-    setDialogService(nullptr);
     return 0;
 }

@@ -3,56 +3,81 @@
 #include "generation/sum_statistics.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <emmintrin.h>
 #include <limits>
 
 namespace marlox {
 
 namespace {
 
-// value where mask is all ones, otherwise where it is all zeros.
-inline double masked(double value, std::uint64_t mask, double otherwise)
+// All ones in both lanes where the case is above, from the comparisons of (x, y) with the cuts.
+template <CutSubset subset> inline __m128d aboveMask(__m128d xAbove, __m128d yAbove)
 {
-    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(value) & mask) |
-                                 (std::bit_cast<std::uint64_t>(otherwise) & ~mask));
+    if constexpr (subset == CutSubset::AboveX)
+        return xAbove;
+    else if constexpr (subset == CutSubset::AboveY)
+        return yAbove;
+    else
+        return _mm_and_pd(xAbove, yAbove);
 }
 
-// One pass without a branch per case: a case outside the subset adds exact zeros, which leaves
-// every sum as the case-by-case sums would have it, and the run stays fast when the cut splits
-// the cases unpredictably.
+// One pass without a branch per case. A case outside the subset adds exact zeros, which leaves
+// every sum as the case-by-case sums would have it (a sum that starts at +0 never becomes -0).
+// Two cases per step: X and Y of case i and i + 1 in the lanes of two registers; each running
+// sum still takes the cases one after the other, X's sums in one lane and Y's in the other,
+// while the count and the extremes of X, which do not depend on order, take both at once.
 template <CutSubset subset>
 SubsetSums sumsOver(const double *v1, const double *cv2, std::size_t last, double xcut, double ycut)
 {
-    double n = 0.0, sumx = 0.0, sumx2 = 0.0, sumy = 0.0, sumy2 = 0.0, sumxy = 0.0;
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    double lowestX = kInfinity;
-    double highestX = -kInfinity;
-    for (std::size_t i = 1; i <= last; ++i) {
-        const double x = v1[i];
-        const double y = cv2[i];
-        bool above = false;
-        if constexpr (subset == CutSubset::AboveX)
-            above = x > xcut;
-        else if constexpr (subset == CutSubset::AboveY)
-            above = y > ycut;
-        else
-            above = (x > xcut) & (y > ycut);
-        // Bit masks rather than conditions, so that the compiler keeps the loop free of branches.
-        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(above);
-        const double xm = masked(x, mask, 0.0);
-        const double ym = masked(y, mask, 0.0);
-        n += static_cast<double>(above);
-        sumx += xm;
-        sumx2 += xm * xm;
-        sumy += ym;
-        sumy2 += ym * ym;
-        sumxy += xm * ym;
-        lowestX = std::min(lowestX, masked(x, mask, kInfinity));
-        highestX = std::max(highestX, masked(x, mask, -kInfinity));
+    const __m128d xcuts = _mm_set1_pd(xcut);
+    const __m128d ycuts = _mm_set1_pd(ycut);
+    __m128d sum = _mm_setzero_pd();          // (sum x, sum y)
+    __m128d sumOfSquares = _mm_setzero_pd(); // (sum x^2, sum y^2)
+    double sumxy = 0.0;
+    __m128d lowestX = _mm_set1_pd(kInfinity);
+    __m128d highestX = _mm_set1_pd(-kInfinity);
+    long long above = 0;
+    const auto addCase = [&](__m128d xy, double product) {
+        sum = _mm_add_pd(sum, xy);
+        sumOfSquares = _mm_add_pd(sumOfSquares, _mm_mul_pd(xy, xy));
+        sumxy += product;
+    };
+    const auto addPair = [&](__m128d xs, __m128d ys) {
+        const __m128d mask = aboveMask<subset>(_mm_cmpgt_pd(xs, xcuts), _mm_cmpgt_pd(ys, ycuts));
+        const __m128d xm = _mm_and_pd(mask, xs);
+        const __m128d ym = _mm_and_pd(mask, ys);
+        const __m128d products = _mm_mul_pd(xm, ym);
+        addCase(_mm_unpacklo_pd(xm, ym), _mm_cvtsd_f64(products));
+        addCase(_mm_unpackhi_pd(xm, ym), _mm_cvtsd_f64(_mm_unpackhi_pd(products, products)));
+        lowestX = _mm_min_pd(lowestX, _mm_or_pd(xm, _mm_andnot_pd(mask, _mm_set1_pd(kInfinity))));
+        highestX =
+            _mm_max_pd(highestX, _mm_or_pd(xm, _mm_andnot_pd(mask, _mm_set1_pd(-kInfinity))));
+        static constexpr int kCount[4] = {0, 1, 1, 2};
+        above += kCount[_mm_movemask_pd(mask)];
+    };
+    std::size_t i = 1;
+    for (; i + 1 <= last; i += 2)
+        addPair(_mm_loadu_pd(v1 + i), _mm_loadu_pd(cv2 + i));
+    if (i == last) {
+        // The last case alone; the lane beyond it is a case below every cut.
+        const __m128d lowest = _mm_set1_pd(-kInfinity);
+        addPair(_mm_move_sd(lowest, _mm_load_sd(v1 + i)),
+                _mm_move_sd(lowest, _mm_load_sd(cv2 + i)));
     }
-    return {n, sumx, sumx2, sumy, sumy2, sumxy, n == 0.0 || lowestX == highestX};
+    const double n = static_cast<double>(above);
+    const double lowest =
+        std::min(_mm_cvtsd_f64(lowestX), _mm_cvtsd_f64(_mm_unpackhi_pd(lowestX, lowestX)));
+    const double highest =
+        std::max(_mm_cvtsd_f64(highestX), _mm_cvtsd_f64(_mm_unpackhi_pd(highestX, highestX)));
+    return {n,
+            _mm_cvtsd_f64(sum),
+            _mm_cvtsd_f64(sumOfSquares),
+            _mm_cvtsd_f64(_mm_unpackhi_pd(sum, sum)),
+            _mm_cvtsd_f64(_mm_unpackhi_pd(sumOfSquares, sumOfSquares)),
+            sumxy,
+            n == 0.0 || lowest == highest};
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 // The frequency-bubble table of a sample with two whole-number axes: how many cases fall on each
 // distinct (X, Y) pair, and the radius of the bubble the bubble plot draws there. It is sparse:
-// it grows with the number of distinct pairs, not with the observed ranges.
+// it grows with the number of distinct pairs, not with the observed ranges. The pairs are
+// counted in a grid over the observed ranges when that grid is no larger than the sample (see
+// PairGrid), and in a hash table of the pairs when the ranges are wider.
 #pragma once
 
+#include "generation/pair_grid.h"
+
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -35,8 +40,14 @@ struct BubbleRadiusLine
 };
 BubbleRadiusLine BubbleRadii(int testmin, int testmax);
 
-// One pass over cases 1 to N of the sample; values are taken as their nearest whole number.
-// Meant for samples whose two axes are both whole-number axes.
-BubbleTable BuildBubbleTable(std::span<const double> v1, std::span<const double> cv2, int N);
+// Passes over cases 1 to N of the sample; values are taken as their nearest whole number. Meant
+// for samples whose two axes are both whole-number axes. `progress` runs every few thousand
+// cases.
+BubbleTable BuildBubbleTable(std::span<const double> v1, std::span<const double> cv2, int N,
+                             const std::function<void()> &progress = {});
+
+// The table of a sample whose distinct pairs were counted already, in the order of their first
+// case.
+BubbleTable BubbleTableOfPairs(const PairCounts &pairs);
 
 } // namespace marlox

@@ -99,8 +99,9 @@ void TForm1::runCompute()
     const GenerationHooks hooks{
         [this] { progressHook(); },
         [](const QString &question) { return dialogService().confirmDialog(question); },
-        [this](bool shown) { setProgressShown(shown); }};
-    switch (generateCorrelatedSample(spec, fresh, freshStats, hooks)) {
+        [this](bool shown) { setProgressShown(shown); }, [this](int) { progressHook(); }};
+    std::optional<PairCounts> freshPairs;
+    switch (generateCorrelatedSample(spec, fresh, freshStats, hooks, &freshPairs)) {
     case GenerationOutcome::Accepted:
         break;
     case GenerationOutcome::Unreachable:
@@ -113,6 +114,7 @@ void TForm1::runCompute()
     }
     sample = std::move(fresh);
     stats = freshStats;
+    m_countedPairs = std::move(freshPairs);
     showRunResults();
 }
 
@@ -197,6 +199,7 @@ void TForm1::prepareRun()
     emptyDataTable(2);
     processEventsNow();
     Seed_Random();
+    m_lastRunSeed = random_state;
     processEventsNow();
 }
 

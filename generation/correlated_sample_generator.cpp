@@ -1,10 +1,12 @@
 #include "generation/correlated_sample_generator.h"
 
-#include "generation/round_half_even.h"
 #include "generation/sum_statistics.h"
+#include "kernel/normal_deviate_blocks.h"
 #include "kernel/random_deviates.h"
 
+#include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 
 namespace marlox {
 
@@ -12,42 +14,66 @@ namespace {
 
 constexpr double kTolerance = 0.001;
 
-struct CaseDrawer
-{
-    double r;
-    double rootFactor; // sqrt(1 - r^2), the same for every case
-    double xmean, xsd, xmin, xmax;
-    double ymean, ysd, ymin, ymax;
-    bool xIntegers, yIntegers;
+// Cases tried per block: its deviates and kept cases stay in the first-level cache, and the
+// progress hook runs often enough.
+constexpr std::size_t kBlockCases = 512;
 
-    // Draws until the case lies inside the bounds; false after kMaximumRedraws rejected draws.
-    // The generator state stays in a local variable meanwhile, out of memory's way.
-    bool draw(double &x, double &y) const
-    {
-        std::uint32_t state = random_state;
-        for (long attempt = 0; attempt < kMaximumRedraws; ++attempt) {
-            const double z1 = Random_Normal(state); // z1 is always drawn before z2
-            const double z2 = Random_Normal(state);
-            const double standardY = rootFactor * z2 + r * z1;
-            x = axisValue(z1, xsd, xmean, xIntegers);
-            y = axisValue(standardY, ysd, ymean, yIntegers);
-            if (xmin <= x && x <= xmax && ymin <= y && y <= ymax) {
-                random_state = state;
-                return true;
-            }
-        }
-        random_state = state;
-        return false;
-    }
+struct BlockBuffers
+{
+    double deviates[2 * kBlockCases];
+    double xs[kBlockCases + kCaseBlockSlack];
+    double ys[kBlockCases + kCaseBlockSlack];
 };
 
-} // namespace
-
-double axisValue(double standardScore, double sd, double mean, bool integers)
+struct RunningSums
 {
-    const double value = standardScore * sd + mean;
-    return integers ? RoundHalfEven(value) : value;
+    double sv1 = 0.0, sv1sq = 0.0, sv2 = 0.0, sv2sq = 0.0, sxy = 0.0;
+};
+
+struct ObservedRanges
+{
+    double minvalx = 9999999999.0, minvaly = 9999999999.0;
+    double maxvalx = -9999999999.0, maxvaly = -9999999999.0;
+};
+
+// Stores the kept cases of a block in the sample and adds them, in case order, to the sums and
+// the observed ranges. X and Y ride in the two lanes of one register, each lane with its own
+// sums, so the running values stay in registers; a lane's maximum keeps the old value unless the
+// new one is greater, as the comparison case by case does.
+// Kept out of line: inside the long generation loop the compiler would keep a running sum in
+// memory.
+[[gnu::noinline]] void addCases(const double *keptX, const double *keptY, std::size_t count,
+                                double *xs, double *ys, RunningSums &sums, ObservedRanges &ranges)
+{
+    __m128d sum = _mm_setr_pd(sums.sv1, sums.sv2);
+    __m128d sumOfSquares = _mm_setr_pd(sums.sv1sq, sums.sv2sq);
+    double sxy = sums.sxy;
+    __m128d lowest = _mm_setr_pd(ranges.minvalx, ranges.minvaly);
+    __m128d highest = _mm_setr_pd(ranges.maxvalx, ranges.maxvaly);
+    for (std::size_t j = 0; j < count; ++j) {
+        const double x = keptX[j];
+        const double y = keptY[j];
+        xs[j] = x;
+        ys[j] = y;
+        const __m128d xy = _mm_setr_pd(x, y);
+        sum = _mm_add_pd(sum, xy);
+        sumOfSquares = _mm_add_pd(sumOfSquares, _mm_mul_pd(xy, xy));
+        sxy += x * y;
+        highest = _mm_max_pd(xy, highest);
+        lowest = _mm_min_pd(xy, lowest);
+    }
+    sums.sv1 = _mm_cvtsd_f64(sum);
+    sums.sv2 = _mm_cvtsd_f64(_mm_unpackhi_pd(sum, sum));
+    sums.sv1sq = _mm_cvtsd_f64(sumOfSquares);
+    sums.sv2sq = _mm_cvtsd_f64(_mm_unpackhi_pd(sumOfSquares, sumOfSquares));
+    sums.sxy = sxy;
+    ranges.minvalx = _mm_cvtsd_f64(lowest);
+    ranges.minvaly = _mm_cvtsd_f64(_mm_unpackhi_pd(lowest, lowest));
+    ranges.maxvalx = _mm_cvtsd_f64(highest);
+    ranges.maxvaly = _mm_cvtsd_f64(_mm_unpackhi_pd(highest, highest));
 }
+
+} // namespace
 
 bool withinTolerance(double r, double r_comp)
 {
@@ -129,42 +155,67 @@ void computeObservedRanges(const Sample &sample, SampleStatistics &s)
 }
 
 GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &sample,
-                                           SampleStatistics &s, const GenerationHooks &hooks)
+                                           SampleStatistics &s, const GenerationHooks &hooks,
+                                           std::optional<PairCounts> *pairs)
 {
     const int n = spec.Samplesize;
     sample.resize(n);
-    const CaseDrawer drawer{spec.r,           std::sqrt(1.0 - spec.r * spec.r),
-                            spec.xmean,       spec.xsd,
-                            spec.xmin,        spec.xmax,
-                            spec.ymean,       spec.ysd,
-                            spec.ymin,        spec.ymax,
-                            spec.xIntegers(), spec.yIntegers()};
+    const std::size_t cases = n > 0 ? static_cast<std::size_t>(n) : 0;
+    const CaseScaling scaling{spec.r,           std::sqrt(1.0 - spec.r * spec.r),
+                              spec.xmean,       spec.xsd,
+                              spec.xmin,        spec.xmax,
+                              spec.ymean,       spec.ysd,
+                              spec.ymin,        spec.ymax,
+                              spec.xIntegers(), spec.yIntegers()};
     double *const xs = sample.v1.data();
     double *const ys = sample.cv2.data();
+    BlockBuffers block;
+    const auto reportCases = [&hooks](std::size_t kept) {
+        if (hooks.progressCases) {
+            hooks.progressCases(static_cast<int>(kept));
+            return;
+        }
+        for (std::size_t c = 0; c < kept; ++c)
+            hooks.progress();
+    };
+    // Whole values inside the bounds lie between the whole numbers next to the bounds.
+    PairGrid grid;
+    if (pairs != nullptr && scaling.xIntegers && scaling.yIntegers)
+        grid = PairGrid(std::ceil(spec.xmin), std::floor(spec.xmax), std::ceil(spec.ymin),
+                        std::floor(spec.ymax), pairGridCellLimit(n));
     s.nit = 0;
     s.cnit = 0;
+    ObservedRanges ranges;
     for (;;) {
-        // The sums stay in local variables while the hook runs after each case.
-        double sv1 = 0.0, sv1sq = 0.0, sv2 = 0.0, sv2sq = 0.0, sxy = 0.0;
-        for (int i = 1; i <= n; ++i) {
-            double x = 0.0;
-            double y = 0.0;
-            if (!drawer.draw(x, y))
-                return GenerationOutcome::Unreachable;
-            xs[i] = x;
-            ys[i] = y;
-            sv1 += x;
-            sv1sq += x * x;
-            sv2 += y;
-            sv2sq += y * y;
-            sxy += x * y;
-            hooks.progress();
+        RunningSums sums;
+        ranges = ObservedRanges{};
+        grid.clear();
+        long failed = 0; // draws of the next case rejected so far
+        for (std::size_t i = 1; i <= cases;) {
+            // A block never goes past the last case or past the redraw limit, so the generator's
+            // state ends exactly where drawing case by case would leave it.
+            const std::size_t tried = std::min(
+                {kBlockCases, cases + 1 - i, static_cast<std::size_t>(kMaximumRedraws - failed)});
+            fillNormalDeviates(random_state, block.deviates, 2 * tried);
+            const KeptCases kept = keepCases(scaling, block.deviates, tried, block.xs, block.ys);
+            if (kept.count == 0) {
+                failed += static_cast<long>(tried);
+                if (failed == kMaximumRedraws)
+                    return GenerationOutcome::Unreachable;
+                continue;
+            }
+            failed = static_cast<long>(tried) - 1 - kept.lastKept;
+            addCases(block.xs, block.ys, kept.count, xs + i, ys + i, sums, ranges);
+            if (grid.usable())
+                grid.add(block.xs, block.ys, kept.count);
+            i += kept.count;
+            reportCases(kept.count);
         }
-        s.sv1 = sv1;
-        s.sv1sq = sv1sq;
-        s.sv2 = sv2;
-        s.sv2sq = sv2sq;
-        s.sxy = sxy;
+        s.sv1 = sums.sv1;
+        s.sv1sq = sums.sv1sq;
+        s.sv2 = sums.sv2;
+        s.sv2sq = sums.sv2sq;
+        s.sxy = sums.sxy;
         computeStatistics(n, s);
         if (!nonFiniteStatistic(s).isEmpty())
             return GenerationOutcome::NotFinite;
@@ -182,7 +233,13 @@ GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &samp
             hooks.progress();
         }
     }
-    computeObservedRanges(sample, s);
+    // The ranges of the accepted sample, found while its cases were added.
+    s.minvalx = ranges.minvalx;
+    s.minvaly = ranges.minvaly;
+    s.maxvalx = ranges.maxvalx;
+    s.maxvaly = ranges.maxvaly;
+    if (pairs != nullptr)
+        *pairs = grid.usable() ? std::optional(grid.pairs()) : std::nullopt;
     return GenerationOutcome::Accepted;
 }
 

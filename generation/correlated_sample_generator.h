@@ -4,12 +4,15 @@
 // within 0.001 of r, asking every `iterations` samples whether to go on.
 #pragma once
 
+#include "generation/case_blocks.h"
+#include "generation/pair_grid.h"
 #include "generation/run_settings.h"
 #include "generation/sample.h"
 #include "generation/sample_statistics.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace marlox {
 
@@ -19,6 +22,9 @@ struct GenerationHooks
     std::function<void()> progress;                         // after every case and every sample
     std::function<bool(const QString &question)> askToGoOn; // true: Yes
     std::function<void(bool shown)> showProgress;           // the indicator, hidden while asking
+    // Cases are made in blocks of a few hundred. When set, this runs once after each block that
+    // kept cases, with their number, in place of `progress` after each of them.
+    std::function<void(int cases)> progressCases = {};
 };
 
 enum class GenerationOutcome {
@@ -28,10 +34,6 @@ enum class GenerationOutcome {
 };
 
 inline constexpr long kMaximumRedraws = 10000000;
-
-// A value of an axis from its standard score: rescaled, and rounded to the nearest whole number
-// (ties to even) on an "Integers" axis.
-double axisValue(double standardScore, double sd, double mean, bool integers);
 
 // True when a sample's correlation is close enough to the required one.
 bool withinTolerance(double r, double r_comp);
@@ -45,9 +47,14 @@ QString unreachableBoundsMessage();
 // Generates into `sample` (resized to N + 1) and fills `stats`, counters and observed ranges
 // included. The uniform generator must have been seeded. On Unreachable the sample is partly
 // written and the statistics are those of the last completed sample; on NotFinite they are those
-// of the sample that overflowed.
+// of the sample that overflowed. The sample, the statistics and the generator's state afterwards
+// are exactly those of drawing case by case with Random_Normal.
+// With `pairs` given and two whole-number axes whose bounds span a small enough grid, the
+// distinct (X, Y) pairs of the accepted sample are counted while it is drawn, for the bubble
+// table; otherwise *pairs is left empty.
 GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &sample,
-                                           SampleStatistics &stats, const GenerationHooks &hooks);
+                                           SampleStatistics &stats, const GenerationHooks &hooks,
+                                           std::optional<PairCounts> *pairs = nullptr);
 
 // The statistics of the sums of N cases (steps shared by every sample).
 void computeStatistics(int n, SampleStatistics &stats);

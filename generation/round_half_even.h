@@ -6,11 +6,17 @@
 
 namespace marlox {
 
-// std::nearbyint follows the current rounding mode, which the program never changes from the
-// default round-to-nearest-even.
+// What std::nearbyint gives in the default rounding mode (round to nearest, ties to even), which
+// the program never changes, without its library call: adding and taking away 2^52 leaves the
+// nearest whole number of a smaller magnitude; larger magnitudes are whole already. The sign is
+// kept, so -0.4 gives -0 as nearbyint does.
 inline double RoundHalfEven(double v)
 {
-    return std::nearbyint(v);
+    constexpr double kTwoTo52 = 0x1p52;
+    const double magnitude = std::fabs(v);
+    if (!(magnitude < kTwoTo52))
+        return v;
+    return std::copysign((magnitude + kTwoTo52) - kTwoTo52, v);
 }
 
 } // namespace marlox

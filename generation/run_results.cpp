@@ -39,8 +39,13 @@ void TForm1::showRunResults()
     progressHook();
     showDataTable();
     drawEllipse();
-    if (spec.xIntegers() && spec.yIntegers())
-        bubbles = BuildBubbleTable(sample.v1, sample.cv2, spec.Samplesize);
+    if (spec.xIntegers() && spec.yIntegers()) {
+        // Counted while the sample was drawn, unless its bounds span too many pairs.
+        bubbles = m_countedPairs ? BubbleTableOfPairs(*m_countedPairs)
+                                 : BuildBubbleTable(sample.v1, sample.cv2, spec.Samplesize,
+                                                    [this] { progressHook(); });
+    }
+    m_countedPairs.reset();
     endRun();
 }
 
@@ -171,6 +176,8 @@ void TForm1::showDataTable()
         table->setColumnAlignment(col, Qt::AlignCenter);
         table->setAlignment(col, 0, Qt::AlignCenter);
     }
+    // A table of a new size: its view counts the rows before it is shown, pumping events.
+    table->catchUpRows([this] { progressHook(); });
     ui->Label1->setVisible(true);
     ui->Label2->setVisible(true);
     ui->rgrid->setVisible(true);

@@ -3,22 +3,31 @@
 // and is not kept, which saves a third of the memory of a large sample.
 #pragma once
 
+#include "generation/sample_allocator.h"
+
 #include <cstddef>
 #include <vector>
 
 namespace marlox {
 
+using SampleValues = std::vector<double, SampleAllocator<double>>;
+
 struct Sample
 {
-    std::vector<double> v1;
-    std::vector<double> cv2;
+    SampleValues v1;
+    SampleValues cv2;
 
     int size() const { return v1.empty() ? 0 : static_cast<int>(v1.size()) - 1; }
+    // New elements are uninitialised; element 0 is set to 0, as it is never a case.
     void resize(int n)
     {
         const auto elements = static_cast<std::size_t>(n) + 1;
         v1.resize(elements);
         cv2.resize(elements);
+        if (!v1.empty()) {
+            v1[0] = 0.0;
+            cv2[0] = 0.0;
+        }
     }
 };
 

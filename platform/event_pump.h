@@ -1,6 +1,6 @@
 // Lets the window repaint and react while a long computation runs on the user-interface thread.
-// tick() is cheap enough to call after every case of a large sample: it looks at the clock only
-// every few calls and processes pending events at most every interval.
+// tick() looks at the clock and processes pending events at most every interval; call it after
+// every block of work of a few microseconds or more.
 #pragma once
 
 #include <QElapsedTimer>
@@ -18,7 +18,7 @@ public:
     // Processes pending events when the interval has passed since the last time.
     void tick()
     {
-        if (++m_calls % kCallsBetweenClockReads == 0 && m_sinceProcessing.elapsed() >= m_interval)
+        if (m_sinceProcessing.elapsed() >= m_interval)
             processNow();
     }
     // Processes pending events at once.
@@ -29,9 +29,7 @@ public:
     qint64 longestGap() const { return std::max(m_longestGap, m_sinceProcessing.elapsed()); }
 
 private:
-    static constexpr unsigned kCallsBetweenClockReads = 64;
     int m_interval;
-    unsigned m_calls = 0;
     qint64 m_longestGap = 0;
     QElapsedTimer m_sinceProcessing;
     std::function<void()> m_before;

@@ -79,13 +79,36 @@ int StringGrid::columnCount() const
 
 void StringGrid::setRowCount(int rows)
 {
+    if (m_rowCountDeferredWhileHidden && !isVisible())
+        m_model->deferViewRows();
     m_model->resize(columnCount(), rows);
     applyFixedRows();
 }
 
 int StringGrid::rowCount() const
 {
-    return m_model->rowCount();
+    return m_model->rows();
+}
+
+void StringGrid::setRowCountDeferredWhileHidden(bool deferred)
+{
+    m_rowCountDeferredWhileHidden = deferred;
+    if (!deferred)
+        catchUpRows({});
+}
+
+void StringGrid::catchUpRows(const std::function<void()> &betweenSteps)
+{
+    // Rows taken away meanwhile would have brought the view back to the top.
+    if (m_model->showDeferredRows(betweenSteps))
+        scrollToTop();
+    applyFixedRows();
+}
+
+void StringGrid::showEvent(QShowEvent *event)
+{
+    catchUpRows({});
+    QTableView::showEvent(event);
 }
 
 void StringGrid::setFixedRows(int rows)

@@ -34,6 +34,12 @@ public:
     // The row count includes the fixed caption rows.
     void setRowCount(int rows);
     int rowCount() const;
+    // For a table of millions of rows that is emptied and refilled while hidden: its row count
+    // changes reach the view only when it is shown again (see StringGridModel), or when
+    // catchUpRows() brings them there before.
+    void setRowCountDeferredWhileHidden(bool deferred);
+    // Brings the row count to the view now, in steps with `betweenSteps` run after each.
+    void catchUpRows(const std::function<void()> &betweenSteps);
     void setFixedRows(int rows);
     void setFixedColumns(int columns);
     int fixedRows() const;
@@ -121,6 +127,7 @@ signals:
     void rightClickCell(int col, int row);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -143,6 +150,7 @@ private:
     GridPrintSettings m_printSettings;
     QString m_floatFormat;
     bool m_clipboardEnabled = false;
+    bool m_rowCountDeferredWhileHidden = false;
     // A left press on a caption cell: its drag and release are kept from the view.
     bool m_pressOnCaption = false;
 };

@@ -21,7 +21,7 @@ StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent) 
 
 int StringGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : m_viewRows;
 }
 
 int StringGridModel::columnCount(const QModelIndex &parent) const
@@ -104,24 +104,31 @@ void StringGridModel::resize(int columns, int rows)
 {
     columns = std::max(columns, 0);
     rows = std::max(rows, 0);
-    // A big change of a large table is cheaper for the view as a reset than as inserted or
-    // removed rows, which it would account for one by one.
     constexpr int kResetAbove = 10000;
-    if (std::abs(rows - m_rows) > kResetAbove && columns == m_columns) {
-        beginResetModel();
+    if (m_viewRowsDeferred && rows != m_rows) {
+        // The views catch up in showDeferredRows.
+        m_rowsRemovedUnseen = m_rowsRemovedUnseen || rows < m_rows;
         m_rows = rows;
         m_cells.removeIf([rows](const auto &it) { return rowOf(it.key()) >= rows; });
+        m_rowsChangedUnseen = true;
+    } else if (std::abs(rows - m_rows) > kResetAbove && columns == m_columns) {
+        // A big change of a large table is cheaper for the view as a reset than as inserted or
+        // removed rows, which it would account for one by one.
+        beginResetModel();
+        m_rows = rows;
+        m_viewRows = rows;
+        m_cells.removeIf([rows](const auto &it) { return rowOf(it.key()) >= rows; });
         endResetModel();
-        return;
-    }
-    if (rows < m_rows) {
+    } else if (rows < m_rows) {
         beginRemoveRows({}, rows, m_rows - 1);
         m_rows = rows;
+        m_viewRows = rows;
         m_cells.removeIf([rows](const auto &it) { return rowOf(it.key()) >= rows; });
         endRemoveRows();
     } else if (rows > m_rows) {
         beginInsertRows({}, m_rows, rows - 1);
         m_rows = rows;
+        m_viewRows = rows;
         endInsertRows();
     }
     if (columns < m_columns) {
@@ -134,6 +141,35 @@ void StringGridModel::resize(int columns, int rows)
         m_columns = columns;
         endInsertColumns();
     }
+}
+
+bool StringGridModel::showDeferredRows(const std::function<void()> &betweenSteps)
+{
+    m_viewRowsDeferred = false;
+    if (!m_rowsChangedUnseen)
+        return false;
+    const bool removed = m_rowsRemovedUnseen;
+    m_rowsChangedUnseen = false;
+    m_rowsRemovedUnseen = false;
+    // Resets, as the changes would have ended in one. The first keeps the row count the view
+    // has, which costs it nothing per row, or goes to none when there are fewer rows now: the
+    // view drops a large table at once, where taking rows off its end would cost it a pass over
+    // the rows that stay.
+    beginResetModel();
+    if (m_rows < m_viewRows)
+        m_viewRows = 0;
+    endResetModel();
+    // A reset to more rows costs the view only the new rows' bookkeeping; in steps, a long
+    // table lets the window process events meanwhile.
+    constexpr int kRowsPerStep = 1 << 20;
+    while (m_viewRows < m_rows) {
+        beginResetModel();
+        m_viewRows = m_rows - m_viewRows > kRowsPerStep ? m_viewRows + kRowsPerStep : m_rows;
+        endResetModel();
+        if (betweenSteps)
+            betweenSteps();
+    }
+    return removed;
 }
 
 void StringGridModel::setFixedRows(int rows)
@@ -269,6 +305,7 @@ void StringGridModel::warnOutside(int col, int row) const
 
 void StringGridModel::notifyRows(int firstRow, int lastRow)
 {
+    lastRow = std::min(lastRow, m_viewRows - 1);
     if (m_columns > 0 && firstRow <= lastRow)
         notifyCells(firstRow, lastRow, 0, m_columns - 1);
 }

@@ -44,6 +44,18 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     void resize(int columns, int rows);
+    // The row count of the grid. rowCount() is the one the views see, which lags behind while
+    // row changes are deferred.
+    int rows() const { return m_rows; }
+    // Until showDeferredRows(), row count changes reach the cells at once and the views not at
+    // all: a hidden table of a million rows is emptied and refilled without the view's per-row
+    // bookkeeping, which it then does at most once, and not at all when the table comes back
+    // with the row count it had.
+    void deferViewRows() { m_viewRowsDeferred = true; }
+    // Ends deferring; the views catch up through a model reset and, for more rows than they
+    // had, rows added at the end a step at a time, with `betweenSteps` run after each step. True
+    // when rows were taken away meanwhile.
+    bool showDeferredRows(const std::function<void()> &betweenSteps = {});
     void setFixedRows(int rows);
     void setFixedColumns(int columns);
     int fixedRows() const { return m_fixedRows; }
@@ -79,7 +91,8 @@ public:
             return;
         }
         change(m_cells[key(col, row)]);
-        notifyCells(row, row, col, col);
+        if (row < m_viewRows)
+            notifyCells(row, row, col, col);
     }
 
     // The cell as it is drawn, defaults filled in; nullptr-free for every address.
@@ -109,6 +122,10 @@ private:
     int m_providerFirstRow = 0;
     int m_columns = 0;
     int m_rows = 0;
+    int m_viewRows = 0;
+    bool m_viewRowsDeferred = false;
+    bool m_rowsChangedUnseen = false;
+    bool m_rowsRemovedUnseen = false;
     int m_fixedRows = 1;
     int m_fixedColumns = 1;
     bool m_editable = false;

@@ -2,7 +2,10 @@
 // on the cut-score graph. Reference statistics by hand (and a short python script for the sds).
 #include "cutscore/cut_subset.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 using namespace marlox;
@@ -24,6 +27,8 @@ class TestCutSubset : public QObject
 private slots:
     void casesAbove_data();
     void casesAbove();
+    void sumsAsCaseByCase_data();
+    void sumsAsCaseByCase();
     void tooFewCases_data();
     void tooFewCases();
     void statisticsOfTheSubset();
@@ -69,6 +74,60 @@ void TestCutSubset::casesAbove()
     QFETCH(int, N);
     QFETCH(double, n);
     QCOMPARE(SumsAbove(subset, kX, kY, N, xcut, ycut).n, n);
+}
+
+void TestCutSubset::sumsAsCaseByCase_data()
+{
+    QTest::addColumn<CutSubset>("subset");
+    QTest::addColumn<int>("N");
+    for (int N : {1, 2, 7, 10000, 10001})
+        for (CutSubset subset : {CutSubset::AboveX, CutSubset::AboveY, CutSubset::AboveXY})
+            QTest::addRow("subset %d, N = %d", int(subset), N) << subset << N;
+}
+
+void TestCutSubset::sumsAsCaseByCase()
+{
+    // Whole and fractional values, -0, values on the cuts: every sum bit for bit as adding the
+    // cases above one at a time.
+    QFETCH(CutSubset, subset);
+    QFETCH(int, N);
+    QRandomGenerator random(11);
+    std::vector<double> x{0.0}, y{0.0};
+    for (int i = 0; i < N; ++i) {
+        const int kind = random.bounded(4);
+        x.push_back(kind == 0 ? -0.0 : kind == 1 ? 0.5 : (random.bounded(6.0) - 3.0));
+        y.push_back(kind == 2 ? std::nearbyint((random.bounded(6.0) - 3.0))
+                              : (random.bounded(6.0) - 3.0));
+    }
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (const auto &[xcut, ycut] : {std::pair{0.5, 0.0}, {-1.0, 1.2}, {-10.0, -10.0}}) {
+        SubsetSums expected;
+        double lowest = 1e300, highest = -1e300;
+        for (int i = 1; i <= N; ++i) {
+            const bool xAbove = x[i] > xcut, yAbove = y[i] > ycut;
+            const bool above = subset == CutSubset::AboveX   ? xAbove
+                               : subset == CutSubset::AboveY ? yAbove
+                                                             : xAbove && yAbove;
+            if (!above)
+                continue;
+            expected.n += 1.0;
+            expected.sumx += x[i];
+            expected.sumx2 += x[i] * x[i];
+            expected.sumy += y[i];
+            expected.sumy2 += y[i] * y[i];
+            expected.sumxy += x[i] * y[i];
+            lowest = std::min(lowest, x[i]);
+            highest = std::max(highest, x[i]);
+        }
+        const SubsetSums sums = SumsAbove(subset, x, y, N, xcut, ycut);
+        QCOMPARE(sums.n, expected.n);
+        QCOMPARE(bits(sums.sumx), bits(expected.sumx));
+        QCOMPARE(bits(sums.sumx2), bits(expected.sumx2));
+        QCOMPARE(bits(sums.sumy), bits(expected.sumy));
+        QCOMPARE(bits(sums.sumy2), bits(expected.sumy2));
+        QCOMPARE(bits(sums.sumxy), bits(expected.sumxy));
+        QCOMPARE(sums.xAllEqual, expected.n == 0.0 || lowest == highest);
+    }
 }
 
 void TestCutSubset::tooFewCases_data()

@@ -2,6 +2,7 @@
 // and the radii, with expected radii worked out by hand from the two end points of the line.
 #include "generation/bubble_table.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 #include <cmath>
 #include <utility>
@@ -20,6 +21,9 @@ private slots:
     void pairsInOrderOfFirstAppearance();
     void wideRangesStaySparse();
     void emptySample();
+    void sameTableAsScanningPerXValue_data();
+    void sameTableAsScanningPerXValue();
+    void progressRunsDuringLongPasses();
 };
 
 namespace {
@@ -60,6 +64,48 @@ double RadiusOfPair(const BubbleTable &table, double x, double y)
             if (table.xidval[j] == x && table.yidval[j][k] == y)
                 return table.yradius[j][k];
     return std::nan("");
+}
+
+// The table as the straightforward scans build it: one pass for the distinct X values, then for
+// each of them one pass for its Y values.
+BubbleTable ScannedPerXValue(const Sample &sample)
+{
+    const auto whole = [](double v) {
+        const double w = std::nearbyint(v);
+        return w == 0.0 ? 0.0 : w;
+    };
+    BubbleTable table;
+    table.xidval = {0.0};
+    table.ycatsperx = {0};
+    table.yidval.emplace_back();
+    table.yidcount.emplace_back();
+    for (int i = 1; i <= sample.N; ++i) {
+        const double x = whole(sample.v1[i]);
+        if (std::find(table.xidval.begin() + 1, table.xidval.end(), x) == table.xidval.end()) {
+            ++table.ict;
+            table.xidval.push_back(x);
+        }
+    }
+    for (int j = 1; j <= table.ict; ++j) {
+        std::vector<double> ys{0.0};
+        std::vector<int> counts{0};
+        for (int i = 1; i <= sample.N; ++i) {
+            if (whole(sample.v1[i]) != table.xidval[j])
+                continue;
+            const double y = whole(sample.cv2[i]);
+            const auto at = std::find(ys.begin() + 1, ys.end(), y);
+            if (at == ys.end()) {
+                ys.push_back(y);
+                counts.push_back(1);
+            } else {
+                ++counts[std::size_t(at - ys.begin())];
+            }
+        }
+        table.ycatsperx.push_back(int(ys.size()) - 1);
+        table.yidval.push_back(ys);
+        table.yidcount.push_back(counts);
+    }
+    return table;
 }
 
 } // namespace
@@ -169,6 +215,62 @@ void TestBubbleTable::emptySample()
     QCOMPARE(table.ict, 0);
     const BubbleTable none = BuildBubbleTable({}, {}, 5);
     QCOMPARE(none.ict, 0);
+}
+
+void TestBubbleTable::sameTableAsScanningPerXValue_data()
+{
+    QTest::addColumn<Pairs>("pairs");
+    // Whole numbers around a mean, as a run with two whole-number axes draws them: counted in a
+    // grid over the observed ranges.
+    QRandomGenerator random(7);
+    Pairs normal;
+    for (int i = 0; i < 5000; ++i)
+        normal.emplace_back(
+            std::round(50 + 10 * (random.generateDouble() + random.generateDouble() +
+                                  random.generateDouble() - 1.5)),
+            std::round(-20 + 30 * (random.generateDouble() - 0.5)));
+    QTest::newRow("whole numbers, counted in a grid") << normal;
+    // One case far out makes the grid too large: counted in a hash table instead.
+    Pairs farOut = normal;
+    farOut.insert(farOut.begin() + 2500, {3e7, -4});
+    QTest::newRow("one case far out, counted in a hash table") << farOut;
+    // Values that are not whole are taken as their nearest whole number, -0 as 0.
+    Pairs fractions;
+    for (int i = 0; i < 400; ++i)
+        fractions.emplace_back((i % 9) * 0.5 - 2, (i % 7) * -0.3);
+    QTest::newRow("halves and tenths") << fractions;
+}
+
+void TestBubbleTable::sameTableAsScanningPerXValue()
+{
+    QFETCH(Pairs, pairs);
+    const Sample sample(pairs);
+    const BubbleTable table = BuildBubbleTable(sample.v1, sample.cv2, sample.N);
+    const BubbleTable expected = ScannedPerXValue(sample);
+    QCOMPARE(table.ict, expected.ict);
+    QCOMPARE(table.xidval, expected.xidval);
+    QCOMPARE(table.ycatsperx, expected.ycatsperx);
+    QCOMPARE(table.yidval, expected.yidval);
+    QCOMPARE(table.yidcount, expected.yidcount);
+    // 0 is never -0.
+    for (int j = 1; j <= table.ict; ++j) {
+        QVERIFY(table.xidval[j] != 0.0 || !std::signbit(table.xidval[j]));
+        for (int k = 1; k <= table.ycatsperx[j]; ++k)
+            QVERIFY(table.yidval[j][k] != 0.0 || !std::signbit(table.yidval[j][k]));
+    }
+}
+
+void TestBubbleTable::progressRunsDuringLongPasses()
+{
+    Pairs pairs;
+    for (int i = 0; i < 100000; ++i)
+        pairs.emplace_back(i % 13, i % 7);
+    const Sample sample(pairs);
+    int calls = 0;
+    const BubbleTable table =
+        BuildBubbleTable(sample.v1, sample.cv2, sample.N, [&calls] { ++calls; });
+    QCOMPARE(table.ict, 13);
+    QVERIFY(calls >= 5);
 }
 
 QTEST_GUILESS_MAIN(TestBubbleTable)

@@ -1,10 +1,15 @@
 // The correlated sample: cases from a known generator state (reference values computed
-// separately), rounding and bounds, the resampling question and its counters, the statistics.
+// separately), rounding and bounds, the resampling question and its counters, the statistics,
+// and the block loop against drawing case by case on every vector path this processor runs.
+#include "generation/bubble_table.h"
 #include "generation/correlated_sample_generator.h"
 #include "kernel/random_deviates.h"
+#include "kernel/simd_path.h"
 
 #include <QTest>
+#include <bit>
 #include <cmath>
+#include <map>
 
 using namespace marlox;
 
@@ -27,6 +32,16 @@ private slots:
     void statisticsOfKnownSums();
     void varianceNeverBelowZero();
     void progressRunsAfterEveryCaseAndSample();
+    void progressCasesCountEveryCase();
+    void blocksEqualCaseByCaseDrawing_data();
+    void blocksEqualCaseByCaseDrawing();
+    void blockCasesEqualSingleCases_data();
+    void blockCasesEqualSingleCases();
+    void pairsCountedWhileDrawing_data();
+    void pairsCountedWhileDrawing();
+    void unreachableBoundsLeaveTheCaseByCaseState_data();
+    void unreachableBoundsLeaveTheCaseByCaseState();
+    void cleanup();
 };
 
 namespace {
@@ -61,7 +76,98 @@ struct Run
         outcome = generateCorrelatedSample(spec, sample, stats, recorder.hooks());
     }
 };
+// Stores case i and adds it to the running sums, in the program's order.
+void AddCase(Sample &sample, SampleStatistics &stats, int i, double x, double y)
+{
+    sample.v1[i] = x;
+    sample.cv2[i] = y;
+    stats.sv1 += x;
+    stats.sv1sq += x * x;
+    stats.sv2 += y;
+    stats.sv2sq += y * y;
+    stats.sxy += x * y;
+}
+
+// The sample as drawing case by case with Random_Normal makes it, the way the program drew it
+// before cases were made in blocks; every question is answered No.
+struct CaseByCase
+{
+    Sample sample;
+    SampleStatistics stats;
+    bool reached = true;
+
+    CaseByCase(const RunSettings &spec, std::uint32_t state)
+    {
+        random_state = state;
+        const int n = spec.Samplesize;
+        sample.resize(n);
+        const double rootFactor = std::sqrt(1.0 - spec.r * spec.r);
+        for (;;) {
+            stats.sv1 = stats.sv1sq = stats.sv2 = stats.sv2sq = stats.sxy = 0.0;
+            for (int i = 1; i <= n; ++i) {
+                double x = 0.0;
+                double y = 0.0;
+                long attempt = 0;
+                for (; attempt < kMaximumRedraws; ++attempt) {
+                    const double z1 = Random_Normal();
+                    const double z2 = Random_Normal();
+                    const double standardY = rootFactor * z2 + spec.r * z1;
+                    x = z1 * spec.xsd + spec.xmean;
+                    y = standardY * spec.ysd + spec.ymean;
+                    if (spec.xIntegers())
+                        x = std::nearbyint(x);
+                    if (spec.yIntegers())
+                        y = std::nearbyint(y);
+                    if (spec.xmin <= x && x <= spec.xmax && spec.ymin <= y && y <= spec.ymax)
+                        break;
+                }
+                if (attempt == kMaximumRedraws) {
+                    reached = false;
+                    return;
+                }
+                AddCase(sample, stats, i, x, y);
+            }
+            computeStatistics(n, stats);
+            ++stats.nit;
+            ++stats.cnit;
+            if (withinTolerance(spec.r, stats.r_comp) || stats.nit == spec.iterations)
+                break;
+        }
+        computeObservedRanges(sample, stats);
+    }
+};
+
+// N cases whose correlation is about -0.5 for an r of 0.5, asking after every two samples.
+RunSettings NeverWithinTolerance(int n)
+{
+    RunSettings spec;
+    spec.r = 0.5;
+    spec.xsd = -1;
+    spec.Samplesize = n;
+    spec.iterations = 2;
+    return spec;
+}
+
+// Bit for bit, so that -0 and 0 differ.
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+void addPathRows(const char *what, const RunSettings &spec)
+{
+    for (SimdPath path : supportedSimdPaths())
+        QTest::addRow("%s: %s", simdPathName(path), what) << int(path) << spec;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(marlox::RunSettings)
+
+void TestCorrelatedSampleGenerator::cleanup()
+{
+    setActiveSimdPath(supportedSimdPaths().back());
+}
 
 void TestCorrelatedSampleGenerator::casesFromAKnownState()
 {
@@ -213,17 +319,8 @@ void TestCorrelatedSampleGenerator::statisticsOfKnownSums()
     Sample sample;
     sample.resize(11);
     SampleStatistics stats;
-    for (int i = 1; i <= 11; ++i) {
-        const double x = i;
-        const double y = 3 - 2 * x;
-        sample.v1[i] = x;
-        sample.cv2[i] = y;
-        stats.sv1 += x;
-        stats.sv1sq += x * x;
-        stats.sv2 += y;
-        stats.sv2sq += y * y;
-        stats.sxy += x * y;
-    }
+    for (int i = 1; i <= 11; ++i)
+        AddCase(sample, stats, i, i, 3 - 2.0 * i);
     computeStatistics(11, stats);
     computeObservedRanges(sample, stats);
     QCOMPARE(stats.meanv1, 6.0);
@@ -258,15 +355,282 @@ void TestCorrelatedSampleGenerator::varianceNeverBelowZero()
 
 void TestCorrelatedSampleGenerator::progressRunsAfterEveryCaseAndSample()
 {
-    RunSettings spec;
-    spec.r = 0.5;
-    spec.xsd = -1; // never within tolerance
-    spec.Samplesize = 20;
-    spec.iterations = 2;
-    const Run run(spec, 11u, {true, false});
+    const Run run(NeverWithinTolerance(20), 11u, {true, false});
     // Four samples of 20 cases, one call after each sample, one after the Yes.
     QCOMPARE(run.stats.cnit, 4);
     QCOMPARE(run.recorder.progressCalls, 4 * 20 + 4 + 1);
+}
+
+void TestCorrelatedSampleGenerator::progressCasesCountEveryCase()
+{
+    // With the per-block hook, the counts of each sample add up to N and `progress` runs only
+    // after each sample and after the Yes.
+    const RunSettings spec = NeverWithinTolerance(1500);
+    random_state = 11u;
+    Recorder recorder;
+    recorder.answers = {true, false};
+    GenerationHooks hooks = recorder.hooks();
+    long cases = 0;
+    int blocks = 0;
+    hooks.progressCases = [&](int kept) {
+        QVERIFY(kept > 0);
+        cases += kept;
+        ++blocks;
+    };
+    Sample sample;
+    SampleStatistics stats;
+    QCOMPARE(generateCorrelatedSample(spec, sample, stats, hooks), GenerationOutcome::Accepted);
+    QCOMPARE(stats.cnit, 4);
+    QCOMPARE(cases, 4L * 1500);
+    QVERIFY(blocks >= 4 * 3); // blocks of at most 512 cases
+    QCOMPARE(recorder.progressCalls, 4 + 1);
+}
+
+void TestCorrelatedSampleGenerator::blocksEqualCaseByCaseDrawing_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::addColumn<RunSettings>("spec");
+    RunSettings reals;
+    reals.r = 0.5;
+    reals.Samplesize = 1000;
+    reals.iterations = 3;
+    addPathRows("reals, wide bounds", reals);
+    RunSettings wholes = reals;
+    wholes.Xnumtype = wholes.Ynumtype = kIntegers;
+    wholes.xmean = wholes.ymean = 50;
+    wholes.xsd = wholes.ysd = 10;
+    wholes.xmin = wholes.ymin = 0;
+    wholes.xmax = wholes.ymax = 100;
+    addPathRows("whole numbers, wide bounds", wholes);
+    // About one draw in twenty-five is kept: long runs of redraws inside and across blocks.
+    RunSettings tight = reals;
+    tight.Samplesize = 700;
+    tight.xmin = -0.2, tight.xmax = 0.3, tight.ymin = -0.4, tight.ymax = 0.1;
+    addPathRows("reals, tight bounds", tight);
+    // Whole numbers that round onto the bounds, -0 among them.
+    RunSettings tightWholes = tight;
+    tightWholes.Xnumtype = kIntegers;
+    tightWholes.xmean = 0.3, tightWholes.xsd = 0.8, tightWholes.xmin = -0.5, tightWholes.xmax = 1;
+    addPathRows("whole-number X, real Y, tight bounds", tightWholes);
+    RunSettings mixed = wholes;
+    mixed.Xnumtype = kReals;
+    mixed.r = -0.8;
+    mixed.ysd = 3;
+    mixed.ymin = 45, mixed.ymax = 55;
+    addPathRows("real X, whole-number Y", mixed);
+    for (int n : {11, 511, 512, 513, 4099}) {
+        RunSettings sized = reals;
+        sized.Samplesize = n;
+        addPathRows(qPrintable(QStringLiteral("N = %1").arg(n)), sized);
+    }
+    RunSettings perfect = reals;
+    perfect.r = -1;
+    perfect.ysd = -2;
+    addPathRows("r = -1, negative Y sd", perfect);
+}
+
+void TestCorrelatedSampleGenerator::blocksEqualCaseByCaseDrawing()
+{
+    QFETCH(int, path);
+    QFETCH(RunSettings, spec);
+    QVERIFY(setActiveSimdPath(SimdPath(path)));
+    for (std::uint32_t state : {1u, 649090867u, 3000000019u}) {
+        const CaseByCase expected(spec, state);
+        const std::uint32_t expectedState = random_state;
+        const Run run(spec, state);
+        QCOMPARE(run.outcome, GenerationOutcome::Accepted);
+        QCOMPARE(random_state, expectedState);
+        QCOMPARE(run.stats.cnit, expected.stats.cnit);
+        QCOMPARE(run.stats.nit, expected.stats.nit);
+        for (int i = 1; i <= spec.Samplesize; ++i) {
+            QVERIFY2(sameBits(run.sample.v1[i], expected.sample.v1[i]),
+                     qPrintable(QString::number(i)));
+            QVERIFY2(sameBits(run.sample.cv2[i], expected.sample.cv2[i]),
+                     qPrintable(QString::number(i)));
+        }
+        const double SampleStatistics::*fields[] = {
+            &SampleStatistics::sv1,     &SampleStatistics::sv1sq,   &SampleStatistics::sv2,
+            &SampleStatistics::sv2sq,   &SampleStatistics::sxy,     &SampleStatistics::xn,
+            &SampleStatistics::meanv1,  &SampleStatistics::meanv2,  &SampleStatistics::sdv1,
+            &SampleStatistics::sdv2,    &SampleStatistics::r1,      &SampleStatistics::r2,
+            &SampleStatistics::r_comp,  &SampleStatistics::minvalx, &SampleStatistics::maxvalx,
+            &SampleStatistics::minvaly, &SampleStatistics::maxvaly};
+        for (const auto field : fields)
+            QVERIFY(sameBits(run.stats.*field, expected.stats.*field));
+    }
+}
+
+void TestCorrelatedSampleGenerator::blockCasesEqualSingleCases_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::addColumn<bool>("xIntegers");
+    QTest::addColumn<bool>("yIntegers");
+    for (SimdPath path : supportedSimdPaths())
+        for (bool x : {false, true})
+            for (bool y : {false, true})
+                QTest::addRow("%s, X %s, Y %s", simdPathName(path), x ? "whole" : "real",
+                              y ? "whole" : "real")
+                    << int(path) << x << y;
+}
+
+void TestCorrelatedSampleGenerator::blockCasesEqualSingleCases()
+{
+    // Deviates that give ties, -0, values on the bounds and far beyond 2^52, in every lane.
+    QFETCH(int, path);
+    QFETCH(bool, xIntegers);
+    QFETCH(bool, yIntegers);
+    QVERIFY(setActiveSimdPath(SimdPath(path)));
+    const double edges[] = {0.5,
+                            -0.5,
+                            1.5,
+                            -1.5,
+                            2.5,
+                            -2.5,
+                            -0.3,
+                            0.0,
+                            -0.0,
+                            3.0,
+                            -3.0,
+                            3.5,
+                            -3.49,
+                            1e17,
+                            -4e17,
+                            0x1p52 - 0.5,
+                            2.4999999999999996};
+    std::vector<double> deviates;
+    for (double a : edges)
+        for (double b : edges)
+            deviates.insert(deviates.end(), {a, b});
+    CaseScaling scaling;
+    scaling.r = 0.0;
+    scaling.rootFactor = 1.0;
+    scaling.xmin = scaling.ymin = -3.0;
+    scaling.xmax = scaling.ymax = 3.0;
+    scaling.xIntegers = xIntegers;
+    scaling.yIntegers = yIntegers;
+    const std::size_t cases = deviates.size() / 2;
+    std::vector<double> xs(cases + kCaseBlockSlack), ys(cases + kCaseBlockSlack);
+    for (double ymax : {3.0, 1e300}) {
+        scaling.ymax = ymax; // every Y kept: the X bounds alone decide
+        const KeptCases kept = keepCases(scaling, deviates.data(), cases, xs.data(), ys.data());
+        std::size_t expected = 0;
+        long lastKept = -1;
+        for (std::size_t k = 0; k < cases; ++k) {
+            double x = 0.0;
+            double y = 0.0;
+            if (!scaling.caseOf(deviates[2 * k], deviates[2 * k + 1], x, y))
+                continue;
+            QVERIFY(expected < kept.count);
+            QVERIFY2(sameBits(xs[expected], x) && sameBits(ys[expected], y),
+                     qPrintable(QStringLiteral("case %1").arg(k)));
+            // Rounding as nearbyint does it.
+            if (xIntegers)
+                QVERIFY(sameBits(x, std::nearbyint(deviates[2 * k] * scaling.xsd + scaling.xmean)));
+            ++expected;
+            lastKept = long(k);
+        }
+        QCOMPARE(kept.count, expected);
+        QCOMPARE(kept.lastKept, lastKept);
+    }
+}
+
+void TestCorrelatedSampleGenerator::pairsCountedWhileDrawing_data()
+{
+    QTest::addColumn<RunSettings>("spec");
+    QTest::addColumn<bool>("counted");
+    QTest::addColumn<int>("samples"); // 0: any number
+    RunSettings wholes;
+    wholes.r = 0.5;
+    wholes.Samplesize = 3000;
+    wholes.iterations = 4;
+    wholes.Xnumtype = wholes.Ynumtype = kIntegers;
+    wholes.xmean = wholes.ymean = 50;
+    wholes.xsd = wholes.ysd = 10;
+    wholes.xmin = wholes.ymin = 0;
+    wholes.xmax = wholes.ymax = 100;
+    QTest::newRow("whole numbers") << wholes << true << 0;
+    // Bounds between whole numbers, values of -0 among the cases, a sample that misses the
+    // tolerance and is drawn again: the counts are those of the accepted sample.
+    RunSettings narrow = wholes;
+    narrow.xmean = 0.2, narrow.xsd = 0.7, narrow.xmin = -0.5, narrow.xmax = 1.5;
+    narrow.ymean = -1, narrow.ysd = 3, narrow.ymin = -7.2, narrow.ymax = 4.9;
+    narrow.r = 0.9;
+    QTest::newRow("narrow bounds, redrawn samples") << narrow << true << 4;
+    RunSettings wide = wholes;
+    wide.xmin = -1e9, wide.xmax = 1e9;
+    QTest::newRow("bounds too wide for a grid") << wide << false << 0;
+    RunSettings reals = wholes;
+    reals.Ynumtype = kReals;
+    QTest::newRow("a real axis") << reals << false << 0;
+}
+
+void TestCorrelatedSampleGenerator::pairsCountedWhileDrawing()
+{
+    QFETCH(RunSettings, spec);
+    QFETCH(bool, counted);
+    QFETCH(int, samples);
+    random_state = 2024u;
+    Recorder recorder;
+    Sample sample;
+    SampleStatistics stats;
+    std::optional<PairCounts> pairs = PairCounts{{1, 2, 3}};
+    QCOMPARE(generateCorrelatedSample(spec, sample, stats, recorder.hooks(), &pairs),
+             GenerationOutcome::Accepted);
+    QCOMPARE(pairs.has_value(), counted);
+    if (!counted)
+        return;
+    if (samples > 0)
+        QCOMPARE(stats.cnit, samples);
+    // The same table as counting the sample afterwards.
+    const BubbleTable fromCounts = BubbleTableOfPairs(*pairs);
+    const BubbleTable fromSample = BuildBubbleTable(sample.v1, sample.cv2, spec.Samplesize);
+    QCOMPARE(fromCounts.ict, fromSample.ict);
+    QCOMPARE(fromCounts.xidval, fromSample.xidval);
+    QCOMPARE(fromCounts.yidval, fromSample.yidval);
+    QCOMPARE(fromCounts.yidcount, fromSample.yidcount);
+    QCOMPARE(fromCounts.yradius, fromSample.yradius);
+    for (const PairCount &pair : *pairs)
+        QVERIFY(!std::signbit(pair.x) || pair.x != 0.0);
+}
+
+void TestCorrelatedSampleGenerator::unreachableBoundsLeaveTheCaseByCaseState_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::addColumn<quint32>("state");
+    // About one draw in ten million reaches X above 5.2: from state 1 no case is drawn before
+    // 10,000,000 draws fail, from state 4 one case is.
+    for (SimdPath path : supportedSimdPaths())
+        for (quint32 state : {1u, 4u})
+            QTest::addRow("%s, state %u", simdPathName(path), state) << int(path) << state;
+}
+
+void TestCorrelatedSampleGenerator::unreachableBoundsLeaveTheCaseByCaseState()
+{
+    // The state is the one that the failed draws leave, and the next run seeds from it.
+    QFETCH(int, path);
+    QFETCH(quint32, state);
+    QVERIFY(setActiveSimdPath(SimdPath(path)));
+    RunSettings spec;
+    spec.Samplesize = 11;
+    spec.xmin = 5.2;
+    spec.xmax = 1e9;
+    const Run run(spec, state);
+    QCOMPARE(run.outcome, GenerationOutcome::Unreachable);
+#if defined(__SANITIZE_ADDRESS__)
+    // Twenty million deviates one call at a time take too long under the sanitizers: they check
+    // the block loop's memory, the plain build compares with drawing case by case.
+    return;
+#endif
+    const std::uint32_t blockState = random_state;
+    static std::map<quint32, std::pair<std::uint32_t, double>> expectedByState;
+    if (!expectedByState.count(state)) {
+        const CaseByCase expected(spec, state);
+        QVERIFY(!expected.reached);
+        expectedByState[state] = {random_state, expected.sample.v1[1]};
+    }
+    QCOMPARE(blockState, expectedByState[state].first);
+    if (state == 4u)
+        QCOMPARE(run.sample.v1[1], expectedByState[state].second);
 }
 
 QTEST_GUILESS_MAIN(TestCorrelatedSampleGenerator)

@@ -8,7 +8,9 @@
 #include "user_actions.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 namespace {
@@ -44,6 +46,7 @@ private slots:
     void graphsAfterARun();
     void sameXValuesLeaveTheSlopeUndefined();
     void bubbleTableOnlyForTwoWholeNumberAxes();
+    void dataTableKeepsItsRowsForTheSameN();
 
 private:
     void run(const QStringList &sgridValues, const QStringList &xValues = {},
@@ -223,6 +226,32 @@ void TestRunResults::bubbleTableOnlyForTwoWholeNumberAxes()
     run({"0.5", "300"});
     QCOMPARE(w.bubbles.ict, ict);
     QCOMPARE(w.bubbles.bubble_sig, 0);
+}
+
+void TestRunResults::dataTableKeepsItsRowsForTheSameN()
+{
+    // A second run of the same size refills the table without the view counting its rows again,
+    // and shows the new sample from the top.
+    fixture.open();
+    TForm1 &w = *fixture.window;
+    run({"0.5", "30000"});
+    StringGrid *table = w.cordat();
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->verticalHeader()->count(), 30002);
+    table->scrollToBottom();
+    QSignalSpy viewCounts(table->verticalHeader(), &QHeaderView::sectionCountChanged);
+    run({"0.5", "30000"});
+    QCOMPARE(viewCounts.count(), 0);
+    QCOMPARE(table->verticalHeader()->count(), 30002);
+    QVERIFY(table->isRowHidden(0));
+    QCOMPARE(table->rowAt(0), 1);
+    QCOMPARE(table->cell(1, 30000), QString::asprintf("%.10f", w.sample.v1[30000]));
+
+    // Another size: the view follows.
+    run({"0.5", "20"});
+    QCOMPARE(table->verticalHeader()->count(), 22);
+    QCOMPARE(table->rowCount(), 22);
+    QCOMPARE(table->cell(0, 20), QStringLiteral("20"));
 }
 
 QTEST_MAIN(TestRunResults)

@@ -100,6 +100,7 @@ private slots:
     void clearing();
     void writesOutsideAreIgnored();
     void providedTenMillionRows();
+    void hiddenTableCatchesUpOnce();
     void htmlHoldsTheWholeGrid();
     void renderStacksTitleBlockAndTable();
     void bgrColors_data();
@@ -716,6 +717,80 @@ void TestStringGrid::providedTenMillionRows()
     QCOMPARE(grid.cell(0, 0), QString());
     grid.setRowCount(2);
     QCOMPARE(grid.rowCount(), 2);
+}
+
+void TestStringGrid::hiddenTableCatchesUpOnce()
+{
+    // The data table's run: shown with a large sample, then hidden, emptied, sized for the N read
+    // and for two rows, refilled and shown again. The cells follow every step; the view does no
+    // per-row work while the table is hidden, and none at all when it comes back at its count.
+    constexpr int cases = 1'000'000;
+    const auto provider = [](int col, int row) {
+        return row > cases ? QString() : QString::number(col * cases + row);
+    };
+    StringGrid grid;
+    grid.setColumnCount(3);
+    grid.setRowCountDeferredWhileHidden(true);
+    grid.setRowCount(cases + 2);
+    grid.setCellProvider(1, provider);
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCOMPARE(grid.verticalHeader()->count(), cases + 2);
+    grid.scrollToBottom();
+    QCOMPARE(grid.rowAt(grid.viewport()->height() - 2), cases + 1);
+
+    QSignalSpy viewCounts(grid.verticalHeader(), &QHeaderView::sectionCountChanged);
+    grid.hide();
+    grid.clearCells();
+    grid.setRowCount(cases);
+    grid.setCell(0, 0, u"Case #"_s);
+    QCOMPARE(grid.rowCount(), cases);
+    QCOMPARE(grid.cell(0, 5), QString());
+    grid.setRowCount(2);
+    QCOMPARE(grid.rowCount(), 2);
+    QCOMPARE(grid.cell(0, 0), u"Case #"_s);
+    QCOMPARE(grid.cell(1, 1), QString());
+    grid.setRowCount(cases + 2);
+    grid.setCellProvider(1, provider);
+    QCOMPARE(grid.cell(2, cases), QString::number(2 * cases + cases));
+    grid.show();
+    QCOMPARE(viewCounts.count(), 0);
+    QCOMPARE(grid.verticalHeader()->count(), cases + 2);
+    QVERIFY(grid.isRowHidden(0)); // the caption row stays in the frozen header
+    // Back at the top, as after showing two rows, and the selection is gone.
+    QCOMPARE(grid.rowAt(0), 1);
+    QVERIFY(!grid.grab().isNull());
+
+    // Another row count: the view follows once, when shown.
+    grid.hide();
+    grid.setRowCount(2);
+    grid.setRowCount(13);
+    QCOMPARE(viewCounts.count(), 0);
+    grid.show();
+    QCOMPARE(grid.verticalHeader()->count(), 13);
+    QVERIFY(grid.isRowHidden(0));
+    QCOMPARE(grid.cell(0, 12), u"12"_s);
+    grid.scrollToBottom();
+    QCOMPARE(grid.rowAt(grid.rowViewportPosition(12)), 12);
+
+    // A table that is shown follows at once.
+    grid.setRowCount(20);
+    QCOMPARE(grid.verticalHeader()->count(), 20);
+
+    // Many more rows reach the hidden view in steps, each followed by the caller's pump.
+    grid.hide();
+    grid.setRowCount(3 * cases);
+    int steps = 0;
+    grid.catchUpRows([&] {
+        ++steps;
+        QVERIFY(grid.verticalHeader()->count() <= 3 * cases);
+    });
+    QVERIFY(steps >= 3);
+    QCOMPARE(grid.verticalHeader()->count(), 3 * cases);
+    QVERIFY(grid.isRowHidden(0));
+    grid.show();
+    QCOMPARE(grid.verticalHeader()->count(), 3 * cases);
 }
 
 void TestStringGrid::htmlHoldsTheWholeGrid()

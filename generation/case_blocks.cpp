@@ -1,0 +1,20 @@
+#include "generation/case_blocks.h"
+
+#include "generation/case_block_kernels.h"
+#include "kernel/simd_path.h"
+
+namespace marlox {
+
+KeptCases keepCases(const CaseScaling &scaling, const double *deviates, std::size_t cases,
+                    double *xs, double *ys)
+{
+    switch (activeSimdPath()) {
+    case SimdPath::Baseline:
+        break;
+    case SimdPath::Avx2:
+        return keepCasesAvx2(scaling, deviates, cases, xs, ys);
+    }
+    return keepCasesBaseline(scaling, deviates, cases, xs, ys);
+}
+
+} // namespace marlox
