@@ -50,10 +50,10 @@ public:
     QString saveFileName(const QString &, const QString &, const QStringList &,
                          SaveDialogOptions &) override
     {
-        return {};
+        return pathToSave;
     }
-    void printPreview(const std::function<void(QPrinter &)> &) override {}
-    void print(QPageLayout::Orientation, const std::function<void(QPrinter &)> &) override {}
+    QString pathToSave;
+    bool printerSetup(QPrinter &) override { return false; }
     void setClipboard(QMimeData *data) override { delete data; }
     void openWithShell(const QString &) override {}
 };
