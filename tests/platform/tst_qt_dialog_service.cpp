@@ -36,6 +36,9 @@ void whenDialogShows(const std::function<void(QFileDialog &)> &act)
         poll->stop();
         poll->deleteLater();
         act(*dialog);
+        // A step that failed leaves the dialog open, which would wait for ever.
+        if (QTest::currentTestFailed() && dialog->isVisible())
+            dialog->reject();
     });
     poll->start();
 }
