@@ -25,7 +25,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
@@ -56,13 +55,15 @@ void limitFileSize(rlim_t bytes)
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-// A run of the main window, as the user leaves it after "Compute".
-void compute(TForm1 &w, int cases)
+// A run of the main window as the user makes it: the specification typed, then "Compute"
+// pressed. False when a step failed: a child process says so itself, since outside a test
+// function the test library's failures show nowhere.
+bool compute(MainWindowFixture &fixture, int cases)
 {
-    w.sgrid()->setCell(1, 1, QStringLiteral("0.5"));
-    w.sgrid()->setCell(1, 2, QString::number(cases));
-    w.sgrid()->setCell(1, 4, QStringLiteral("100000"));
-    w.ComputeClick();
+    return fixture.typeSetup({QStringLiteral("s1=0.5"),
+                              QStringLiteral("s2=") + QString::number(cases),
+                              QStringLiteral("s4=100000")}) &&
+           user::click(fixture.window->computeButton()) && fixture.window->stats.cnit > 0;
 }
 
 DataTexts csvTexts(int rows)
@@ -91,22 +92,26 @@ int writeUnderLimit(const QString &kind, const QString &path, rlim_t limit)
         MainWindowFixture fixture;
         fixture.open();
         TForm1 &w = *fixture.window;
-        compute(w, 200);
-        const QString folder = QFileInfo(path).absolutePath();
-        w.paths.lastdirpath = folder + QStringLiteral("/fixed");
-        w.paths.outpath = QStringLiteral("/old/");
-        fixture.dialogs.expect(DialogKind::Save);
-        fixture.dialogs.expect(DialogKind::Error);
-        fixture.dialogs.pathsToSave = {path};
-        limitFileSize(limit);
-        // A child process: a failure shows in its test log and report.
-        user::chooseMenuEntry(w.control<QToolButton>("AdvGlowMenuButton2"),
-                              w.menuEntry("s_cordat"));
+        QString failedStep;
+        if (!compute(fixture, 200)) {
+            failedStep = QStringLiteral("the run");
+        } else {
+            const QString folder = QFileInfo(path).absolutePath();
+            w.paths.lastdirpath = folder + QStringLiteral("/fixed");
+            w.paths.outpath = QStringLiteral("/old/");
+            fixture.dialogs.expect(DialogKind::Save);
+            fixture.dialogs.expect(DialogKind::Error);
+            fixture.dialogs.pathsToSave = {path};
+            limitFileSize(limit);
+            if (!fixture.chooseFromSaveMenu(QStringLiteral("The Correlated Data")))
+                failedStep = QStringLiteral("choosing \"The Correlated Data\" on the Save menu");
+        }
         QJsonArray errors;
         for (const RecordedDialog &dialog : fixture.dialogs.shown)
             if (dialog.kind == DialogKind::Error)
                 errors.append(dialog.text);
         const QJsonObject report{
+            {QStringLiteral("failedStep"), failedStep},
             {QStringLiteral("errors"), errors},
             {QStringLiteral("outpath"), w.paths.outpath},
             {QStringLiteral("notices"), w.smbox()->visibleNotices().size()},
@@ -119,13 +124,16 @@ int writeUnderLimit(const QString &kind, const QString &path, rlim_t limit)
         if (kind.startsWith(u"graph-")) {
             MainWindowFixture fixture;
             fixture.open();
-            compute(*fixture.window, 200);
-            const GraphFileWriter writer(*fixture.window->Chart1());
-            int type = 1;
-            while (graphFileExtension(static_cast<GraphFileType>(type)) != kind.mid(6))
-                ++type;
-            limitFileSize(limit);
-            writer.write(path, static_cast<GraphFileType>(type));
+            if (compute(fixture, 200)) {
+                const GraphFileWriter writer(*fixture.window->Chart1());
+                int type = 1;
+                while (graphFileExtension(static_cast<GraphFileType>(type)) != kind.mid(6))
+                    ++type;
+                limitFileSize(limit);
+                writer.write(path, static_cast<GraphFileType>(type));
+            } else {
+                outcome = QStringLiteral("the run failed");
+            }
         } else {
             limitFileSize(limit);
             if (kind == u"csv-small")
@@ -229,7 +237,11 @@ void TestFullDisk::windowReportsNothingSaved()
     writeFile(lastdir, oldFolder);
 
     // The new data file of 200 cases is larger than the limit but smaller than a write buffer.
-    const QJsonObject report = QJsonDocument::fromJson(runChild(u"window"_qs, data, 1024)).object();
+    const QByteArray printed = runChild(u"window"_qs, data, 1024);
+    const QJsonObject report = QJsonDocument::fromJson(printed).object();
+    QVERIFY2(!report.isEmpty(), printed.constData());
+    QVERIFY2(report[u"failedStep"_qs].toString().isEmpty(),
+             qPrintable(u"the child failed at "_qs + report[u"failedStep"_qs].toString()));
     QVERIFY2(report[u"allDialogsCame"_qs].toBool(), "the save or its error dialog did not come");
     const QJsonArray errors = report[u"errors"_qs].toArray();
     QCOMPARE(errors.size(), 1);

@@ -9,20 +9,15 @@
 #include "platform/chart.h"
 #include "platform/color_picker.h"
 #include "platform/float_spin_edit.h"
-#include "platform/radio_group.h"
 #include "platform/string_grid.h"
 #include "reader_images.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QImage>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStandardPaths>
-#include <QStyleOptionButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -79,15 +74,6 @@ QString pdfText(const QString &path)
         .replace(QChar(0xFB01), QStringLiteral("fi"));
 }
 
-// Clicks a check box or radio button on its indicator, where a click surely lands.
-void clickIndicator(QAbstractButton *button, QStyle::SubElement indicator)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QRect box = button->style()->subElementRect(indicator, &option, button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, box.center());
-}
-
 // A graph as it is shown on screen and as the readers show its files.
 struct ShownGraph
 {
@@ -101,6 +87,10 @@ struct ShownGraph
 // The graph formats as the readers are told them; "copy" is the clipboard's metafile.
 const QStringList graphFormats = {u"bmp"_s, u"jpg"_s, u"png"_s, u"svg"_s,
                                   u"pdf"_s, u"emf"_s, u"wmf"_s, u"copy"_s};
+
+// The graphs' entries of the Save and Print menus.
+const QString kScatterplot = u"Scatterplot"_s;
+const QString kCutScoreGraph = u"Cut-Score Graph"_s;
 
 } // namespace
 
@@ -129,21 +119,35 @@ private slots:
 private:
     TForm1 &w() { return *fixture.window; }
     void compute() { fixture.computeSmallRun(); }
-    // Saves the scatterplot through the menu entry as typed, with file type type.
-    void save(const QString &typed, GraphFileType type, const char *entry = "s_splot")
+    // Saves a graph (the scatterplot unless entry names the other) through its entry of the
+    // Save menu, as typed, with file type type.
+    void save(const QString &typed, GraphFileType type, const QString &entry = kScatterplot)
     {
         fixture.dialogs.expect(DialogKind::Save);
         fixture.dialogs.pathsToSave << dir->filePath(typed);
         fixture.dialogs.fileTypesToChoose << static_cast<int>(type);
-        w().menuEntry(entry)->trigger();
+        QVERIFY(fixture.chooseFromSaveMenu(entry));
+    }
+    // The save dialog of a graph, cancelled.
+    void cancelSave(const QString &entry)
+    {
+        fixture.dialogs.expect(DialogKind::Save);
+        fixture.dialogs.pathsToSave.clear();
+        QVERIFY(fixture.chooseFromSaveMenu(entry));
     }
 
     void showPage(QWidget *page)
     {
-        QTabBar *tabs = w().pager()->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {},
-                          tabs->tabRect(w().pager()->indexOf(page)).center());
-        QCOMPARE(w().pager()->currentWidget(), page);
+        QTabWidget *pager = w().pager();
+        QVERIFY(user::clickTab(pager, pager->tabText(pager->indexOf(page))));
+        QCOMPARE(pager->currentWidget(), page);
+    }
+    // A right click on the graph, away from its plotted points.
+    void copyByRightClick(Chart &chart)
+    {
+        fixture.dialogs.clipboard.reset();
+        QVERIFY(user::click(chart.plot(), QPoint(20, 20), Qt::RightButton));
+        QVERIFY(fixture.dialogs.clipboard);
     }
     void zoomIn(Chart &chart);
     ShownGraph shownNow(Chart &chart);
@@ -272,12 +276,14 @@ void TestGraphOutput::defaultNamesFollowTheLocale()
     QFETCH(QLocale, locale);
     QFETCH(QString, r);
     fixture.open(locale);
+    fixture.computeSmallRun();
+    // The cut-score graph can be saved once a cut is set.
+    fixture.switchCutOn("xcutbox");
     w().paths.outpath = dir->path();
+    // The sample's r exactly 0.5: a run meets the required r only within its tolerance.
     w().stats.r_comp = 0.5;
-    fixture.dialogs.expect(DialogKind::Save);
-    fixture.dialogs.expect(DialogKind::Save);
-    w().s_splotClick();
-    w().s_cplotClick();
+    cancelSave(kScatterplot);
+    cancelSave(kCutScoreGraph);
     const auto &shown = fixture.dialogs.shown;
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.at(0).caption, QStringLiteral("Save the Scatterplot"));
@@ -325,9 +331,9 @@ void TestGraphOutput::extensionIsToldByTheLastThreeCharacters()
 void TestGraphOutput::cancelledSaveWritesNothing()
 {
     compute();
+    fixture.switchCutOn("xcutbox");
     const QString before = w().paths.outpath;
-    fixture.dialogs.expect(DialogKind::Save);
-    w().s_cplotClick();
+    cancelSave(kCutScoreGraph);
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(w().paths.outpath, before);
 }
@@ -335,11 +341,11 @@ void TestGraphOutput::cancelledSaveWritesNothing()
 void TestGraphOutput::fileTypeIsKeptForTheNextSave()
 {
     compute();
+    fixture.switchCutOn("xcutbox");
     QCOMPARE(fixture.dialogs.openedWithFileType, 0);
     save(QStringLiteral("first"), GraphFileType::Svg);
     QCOMPARE(fixture.dialogs.openedWithFileType, 1);
-    fixture.dialogs.expect(DialogKind::Save);
-    w().s_cplotClick(); // cancelled
+    cancelSave(kCutScoreGraph);
     QCOMPARE(fixture.dialogs.openedWithFileType, static_cast<int>(GraphFileType::Svg));
 }
 
@@ -352,7 +358,7 @@ void TestGraphOutput::unwritableRememberedFolderKeepsTheGraphFile()
     fixture.dialogs.expect(DialogKind::Error);
     fixture.dialogs.pathsToSave << dir->filePath(QStringLiteral("kept"));
     fixture.dialogs.fileTypesToChoose << static_cast<int>(GraphFileType::Png);
-    w().menuEntry("s_splot")->trigger();
+    QVERIFY(fixture.chooseFromSaveMenu(kScatterplot));
     QVERIFY(QFile::exists(dir->filePath(QStringLiteral("kept.png"))));
     QCOMPARE(w().paths.outpath, before);
 }
@@ -366,13 +372,13 @@ void TestGraphOutput::printPreviewDrawsOnePage()
     fixture.dialogs.onWindow = [&](QDialog &preview) {
         shownDuringPreview = w().isVisible();
         caption = preview.windowTitle();
-        QTest::mouseClick(preview.findChild<QPushButton *>(QStringLiteral("printButton")),
-                          Qt::LeftButton);
+        QVERIFY(user::click(preview.findChild<QPushButton *>(QStringLiteral("printButton"))));
     };
+    // Margins as an earlier preview may have left them.
     w().Chart1()->setPrintMargins(QMarginsF(1, 1, 1, 1));
     fixture.dialogs.expect(DialogKind::Window);
     fixture.dialogs.expect(DialogKind::Print);
-    w().menuEntry("p_splot")->trigger();
+    QVERIFY(fixture.chooseFromPrintMenu(kScatterplot));
     QVERIFY(!shownDuringPreview);
     QVERIFY(w().isVisible());
     QCOMPARE(caption, QStringLiteral("Print the Correlation Scatterplot"));
@@ -386,10 +392,13 @@ void TestGraphOutput::printPreviewDrawsOnePage()
         QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
     }
 
+    // The cut-score graph can be printed once a cut is set.
+    fixture.switchCutOn("xcutbox");
     fixture.dialogs.onWindow = [&](QDialog &preview) { caption = preview.windowTitle(); };
     fixture.dialogs.expect(DialogKind::Window);
-    w().p_cplotClick(); // its menu entry waits for a cut
+    const bool chosen = fixture.chooseFromPrintMenu(kCutScoreGraph);
     fixture.dialogs.onWindow = nullptr;
+    QVERIFY(chosen);
     QCOMPARE(caption, QStringLiteral("Print the Cut-Score Scatterplot"));
     QCOMPARE(w().Chart2()->printMargins(), QMarginsF(15, 9, 15, 9));
 }
@@ -397,13 +406,13 @@ void TestGraphOutput::printPreviewDrawsOnePage()
 void TestGraphOutput::pressOnAGraphCopiesAMetafileOf670By520()
 {
     compute();
+    // Both graphs carry the same titles: one of its own tells the cut-score graph's copy apart.
     w().Chart2()->setTitleText(QStringLiteral("Only on the cut-score graph"));
+    // A size the window never gives it, so the copy's size cannot come from the screen's.
     w().Chart2()->resize(400, 300);
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
-        fixture.dialogs.clipboard.reset();
-        QTest::mousePress(chart->plot(), Qt::RightButton, {}, QPoint(20, 20));
-        QTest::mouseRelease(chart->plot(), Qt::RightButton, {}, QPoint(20, 20));
-        QVERIFY(fixture.dialogs.clipboard);
+        showPage(chart->parentWidget());
+        copyByRightClick(*chart);
         const QMimeData &data = *fixture.dialogs.clipboard;
         const QByteArray emf = data.data(QStringLiteral("image/x-emf"));
         const QList<Record> records = emfRecords(emf);
@@ -424,7 +433,7 @@ void TestGraphOutput::zoomIn(Chart &chart)
 {
     showPage(chart.parentWidget());
     for (int i = 0; i < 4; ++i)
-        QTest::mouseClick(w().control<QPushButton>("AdvGlowButton2"), Qt::LeftButton);
+        QVERIFY(user::clickButton(&w(), QStringLiteral("Larger")));
     QCoreApplication::processEvents();
 }
 
@@ -455,16 +464,14 @@ void TestGraphOutput::prepareShownGraphs()
     Chart &scatter = *w().Chart1();
     Chart &cutScore = *w().Chart2();
     showPage(scatter.parentWidget());
-    // Bubbles in a colour of their own, to tell them from text and lines.
-    for (QRadioButton *item : w().control<RadioGroup>("graphtype")->findChildren<QRadioButton *>())
-        if (item->text() == u"Bubble")
-            clickIndicator(item, QStyle::SE_RadioButtonIndicator);
-    w().control<ColorPicker>("symb_bordercolor")->selectColor(QColor(255, 140, 0));
+    // Bubbles in an orange of their own, to tell them from text and lines.
+    QVERIFY(user::clickButton(&w(), QStringLiteral("Bubble")));
+    QVERIFY(user::pickPaletteColor(w().control<ColorPicker>("symb_bordercolor"),
+                                   QColor(0xE3, 0x6C, 0x09)));
     QVERIFY(scatter.series(Chart1Series::Bubbles).isActive());
     zoomIn(scatter);
-    showPage(cutScore.parentWidget());
-    clickIndicator(w().control<QCheckBox>("xcutbox"), QStyle::SE_CheckBoxIndicator);
-    clickIndicator(w().control<QCheckBox>("ycutbox"), QStyle::SE_CheckBoxIndicator);
+    fixture.switchCutOn("xcutbox");
+    fixture.switchCutOn("ycutbox");
     QVERIFY(cutScore.series(Chart2Series::XCut).isActive());
     zoomIn(cutScore);
 
@@ -489,12 +496,15 @@ void TestGraphOutput::prepareShownGraphs()
     }
 
     std::array<ShownGraph, 4> shown;
-    const std::array<std::pair<Chart *, const char *>, 2> graphs = {
-        {{&scatter, "s_splot"}, {&cutScore, "s_cplot"}}};
+    const std::array<std::pair<Chart *, QString>, 2> graphs = {
+        {{&scatter, kScatterplot}, {&cutScore, kCutScoreGraph}}};
     for (int g = 0; g < 2; ++g) {
         Chart &chart = *graphs[g].first;
         showPage(chart.parentWidget());
         shown[g] = shownNow(chart);
+        // The bubbles show in the orange that tells them apart.
+        QVERIFY(pixelsInside(screenImage(shown[g].screen), shown[g].screen.size(), shown[g].frame,
+                             bubbleOrange) > 0);
         for (int type = 1; type <= 7; ++type)
             save(QStringLiteral("graph-%1").arg(g), static_cast<GraphFileType>(type),
                  graphs[g].second);
@@ -503,10 +513,7 @@ void TestGraphOutput::prepareShownGraphs()
         const QSize size = chart.size();
         chart.resize(670, 520);
         shown[g + 2] = shownNow(chart);
-        fixture.dialogs.clipboard.reset();
-        QTest::mousePress(chart.plot(), Qt::RightButton, {}, QPoint(20, 20));
-        QTest::mouseRelease(chart.plot(), Qt::RightButton, {}, QPoint(20, 20));
-        QVERIFY(fixture.dialogs.clipboard);
+        copyByRightClick(chart);
         QFile copy(dir->filePath(QStringLiteral("copy-%1.emf").arg(g)));
         QVERIFY(copy.open(QIODevice::WriteOnly));
         copy.write(fixture.dialogs.clipboard->data(QStringLiteral("image/x-emf")));

@@ -1,7 +1,6 @@
 // The output commands of the main window: saving the data table, printing the setup and
 // cut-score tables, and the right-click copies of the grids with their notices.
 #include "cutscore/comparison_panel.h"
-#include "generation/cordat_view.h"
 #include "main_window_fixture.h"
 #include "platform/notice_box.h"
 #include "platform/progress_indicator.h"
@@ -11,10 +10,12 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -78,52 +79,23 @@ private slots:
 
 private:
     void openWindow(const QLocale &locale);
-    // A sample of the given cases shown in the data table, as a run leaves it.
-    void loadSample(const QList<double> &xs, const QList<double> &ys, bool integers = false)
-    {
-        TForm1 &w = *fixture.window;
-        w.spec.Samplesize = int(xs.size());
-        w.sample.resize(w.spec.Samplesize);
-        for (int i = 0; i < xs.size(); ++i) {
-            w.sample.v1[size_t(i) + 1] = xs[i];
-            w.sample.cv2[size_t(i) + 1] = ys[i];
-        }
-        const marlox::CordatView view{w.sample.v1, w.sample.cv2, w.spec.Samplesize, integers,
-                                      integers};
-        StringGrid *table = w.cordat();
-        table->setRowCount(view.rowCount());
-        for (int col = 0; col < 3; ++col)
-            table->setCell(col, 0, view.text(col, 0));
-        table->setCellProvider(
-            1, [view, table](int col, int row) { return view.text(col, row, table->locale()); });
-    }
-    // Saves through the menu entry with the dialog answering path.
-    void save(const QString &path, bool failing = false)
-    {
-        fixture.dialogs.expect(DialogKind::Save);
-        if (failing)
-            fixture.dialogs.expect(DialogKind::Error);
-        fixture.dialogs.pathsToSave = {path};
-        fixture.window->menuEntry("s_cordat")->trigger();
-    }
-
-    // A run as the user makes it: the specification typed, then a click on "Compute".
+    // A run as the user makes it: r 0.5 and cases typed, "Integer Values Only" ticked or cleared
+    // on both axes by clicking (whole numbers around 50 between 0 and 100), then "Compute".
     void compute(int cases, bool integers = false)
     {
         TForm1 &w = *fixture.window;
-        const QStringList axis{u"50"_qs, u"10"_qs, u"0"_qs, u"100"_qs};
+        QVERIFY(user::clickTab(w.pager(), u"Correlation Setup && Data"_qs));
         for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
-            grid->setCheckBoxState(1, 6, integers);
-            if (integers)
-                for (int row = 1; row <= 4; ++row)
-                    grid->setCell(1, row, axis[row - 1]);
+            if (grid->checkBoxState(1, 6) != integers)
+                QVERIFY(user::clickGridCheckBox(grid, 1, 6));
         }
-        w.xgridCheckBoxClick();
-        w.ygridCheckBoxClick();
-        w.sgrid()->setCell(1, 1, QLocale().toString(0.5));
-        w.sgrid()->setCell(1, 2, QString::number(cases));
-        w.sgrid()->setCell(1, 4, u"100000"_qs);
-        QTest::mouseClick(w.computeButton(), Qt::LeftButton);
+        QStringList cells{u"s1="_qs + QLocale().toString(0.5), u"s2="_qs + QString::number(cases),
+                          u"s4=100000"_qs};
+        if (integers)
+            cells << u"x1=50"_qs << u"x2=10"_qs << u"x3=0"_qs << u"x4=100"_qs << u"y1=50"_qs
+                  << u"y2=10"_qs << u"y3=0"_qs << u"y4=100"_qs;
+        QVERIFY(fixture.typeSetup(cells));
+        fixture.compute();
         QCOMPARE(w.sample.size(), cases);
     }
     // "The Correlated Data" chosen from the Save menu, the dialog answering path.
@@ -133,9 +105,38 @@ private:
         if (failing)
             fixture.dialogs.expect(DialogKind::Error);
         fixture.dialogs.pathsToSave = {path};
-        TForm1 &w = *fixture.window;
-        QVERIFY(user::chooseMenuEntry(w.control<QToolButton>("AdvGlowMenuButton2"),
-                                      w.menuEntry("s_cordat")));
+        QVERIFY(fixture.chooseFromSaveMenu(u"The Correlated Data"_qs));
+    }
+    // A right click on a cell of the grid, on the page that shows it.
+    bool rightClick(StringGrid *grid, int col, int row)
+    {
+        QTabWidget *pager = fixture.window->pager();
+        for (int page = 0; page < pager->count(); ++page) {
+            if (pager->widget(page)->isAncestorOf(grid))
+                return user::clickTab(pager, pager->tabText(page)) &&
+                       user::clickGridCell(grid, col, row, Qt::RightButton);
+        }
+        return false;
+    }
+    // Whether the notice, once faded in, paints the end of its gradient (just above its bottom
+    // edge) in color, as it shows over a white screen through its opacity.
+    static bool gradientEndsIn(Notice *notice, const QColor &color)
+    {
+        QImage onWhite(notice->size(), QImage::Format_RGB32);
+        onWhite.fill(Qt::white);
+        QPainter(&onWhite).drawPixmap(0, 0, notice->grab());
+        const double opacity = notice->settings().opacity / 255.0;
+        const auto mixed = [opacity](int channel) {
+            return int(std::lround(channel * opacity + 255 * (1 - opacity)));
+        };
+        const QColor shown = onWhite.pixelColor(notice->width() / 2, notice->height() - 2);
+        return user::looksLike(
+            shown, QColor(mixed(color.red()), mixed(color.green()), mixed(color.blue())));
+    }
+    // The words a notice paints, its outer blanks aside.
+    static QString paintedText(Notice *notice)
+    {
+        return user::paintedTexts(notice).join(QString()).trimmed();
     }
 
     MainWindowFixture fixture;
@@ -156,8 +157,6 @@ void TestOutputCommands::openWindow(const QLocale &locale)
     fixture.window->paths.outpath = dir->path();
     fixture.dialogs.printOutputFolder = dir->path();
     fixture.dialogs.printedFiles.clear();
-    // As after a run with cuts set.
-    fixture.window->enable_menu_options();
 }
 
 void TestOutputCommands::saveDialogOffersNameAndFilters_data()
@@ -175,11 +174,15 @@ void TestOutputCommands::saveDialogOffersNameAndFilters()
     QFETCH(QLocale, locale);
     QFETCH(double, r);
     QFETCH(QString, name);
-    fixture.open(locale);
+    openWindow(locale);
+    fixture.computeSmallRun();
     fixture.window->paths.outpath = u"/some/folder/"_qs;
+    // The sample's r exactly as the row names it: a run meets the required r only within its
+    // tolerance.
     fixture.window->stats.r_comp = r;
     fixture.dialogs.expect(DialogKind::Save);
-    fixture.window->s_cordatClick();
+    fixture.dialogs.pathsToSave.clear(); // cancelled
+    QVERIFY(fixture.chooseFromSaveMenu(u"The Correlated Data"_qs));
     QCOMPARE(fixture.dialogs.shown.size(), 1);
     QCOMPARE(fixture.dialogs.shown[0].text, u"/some/folder/|"_qs + name);
     QCOMPARE(fixture.dialogs.shown[0].caption, u"Save the Correlated Data"_qs);
@@ -191,9 +194,9 @@ void TestOutputCommands::saveDialogOffersNameAndFilters()
 
 void TestOutputCommands::cancelWritesNothing()
 {
-    loadSample({1, 2}, {3, 4});
+    fixture.computeSmallRun();
     const QString before = fixture.window->paths.outpath;
-    save(QString());
+    saveThroughTheMenu(QString());
     QCOMPARE(fixture.window->paths.outpath, before);
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
     QVERIFY(QDir(dir->filePath(u"fixed"_qs)).entryList(QDir::Files).isEmpty());
@@ -227,12 +230,26 @@ void TestOutputCommands::csvOfTheDataTable()
     QFETCH(bool, integers);
     QFETCH(QByteArray, expected);
     openWindow(locale);
-    if (integers)
-        loadSample({0, 2, -4}, {-1, 3, 0}, true);
-    else
-        loadSample({0.5, 2, -4}, {-1.25, 3.12345678912, 0}, false);
+    // A run of the fewest cases it takes, whose cases then get values chosen in place: no run
+    // can be told to make them. The table is a view over the sample, so it shows them.
+    constexpr int cases = 11;
+    compute(cases, integers);
+    const QList<double> xs = integers ? QList<double>{0, 2, -4} : QList<double>{0.5, 2, -4};
+    const QList<double> ys =
+        integers ? QList<double>{-1, 3, 0} : QList<double>{-1.25, 3.12345678912, 0};
+    for (int i = 1; i <= cases; ++i) {
+        const qsizetype chosen = std::min<qsizetype>(i, xs.size()) - 1;
+        fixture.window->sample.v1[size_t(i)] = xs[chosen];
+        fixture.window->sample.cv2[size_t(i)] = ys[chosen];
+    }
+    // The cases after the third repeat its values under their own numbers.
+    const QByteArray thirdRow =
+        expected.sliced(expected.lastIndexOf("\r\n", expected.size() - 3) + 2);
+    const QByteArray thirdValues = thirdRow.sliced(thirdRow.indexOf(','));
+    for (int i = int(xs.size()) + 1; i <= cases; ++i)
+        expected += QByteArray::number(i) + thirdValues;
     const QString file = dir->filePath(u"run1.csv"_qs);
-    save(file);
+    saveThroughTheMenu(file);
     QCOMPARE(fileBytes(file), "\xEF\xBB\xBF" + expected + "\"\",\"\",\"\"\r\n");
     const QString folder = QDir::toNativeSeparators(dir->path()) + QDir::separator();
     QCOMPARE(fixture.window->paths.outpath, folder);
@@ -241,10 +258,10 @@ void TestOutputCommands::csvOfTheDataTable()
 
 void TestOutputCommands::workbookByTheLastThreeCharacters()
 {
-    loadSample({0.5, 2}, {-1.25, 3});
+    fixture.computeSmallRun();
     // ".CSV" is not "csv": the workbook path takes it, as it does the other names.
     for (const QString &name : {u"a.xls"_qs, u"b.xlsx"_qs, u"c.CSV"_qs}) {
-        save(dir->filePath(name));
+        saveThroughTheMenu(dir->filePath(name));
         const QByteArray bytes = fileBytes(dir->filePath(name));
         const bool compoundFile = bytes.startsWith("\xD0\xCF\x11\xE0");
         const bool zip = bytes.startsWith("PK");
@@ -255,11 +272,11 @@ void TestOutputCommands::workbookByTheLastThreeCharacters()
 
 void TestOutputCommands::missingFixedFolderAfterTheDataFile()
 {
-    loadSample({1, 2}, {3, 4});
+    fixture.computeSmallRun();
     TForm1 &w = *fixture.window;
     w.paths.lastdirpath = dir->filePath(u"Marlox Output Files"_qs);
     const QString before = w.paths.outpath;
-    save(dir->filePath(u"run.csv"_qs), true);
+    saveThroughTheMenu(dir->filePath(u"run.csv"_qs), true);
     QVERIFY(QFileInfo::exists(dir->filePath(u"run.csv"_qs)));
     QVERIFY(fixture.dialogs.shown.last().text.contains(u"lastdir.txt"_qs));
     QCOMPARE(w.paths.outpath, before);
@@ -393,13 +410,22 @@ void TestOutputCommands::longSaveKeepsTheWindowPainting()
 
 void TestOutputCommands::tooManyCasesRefusedBeforeAnyWork()
 {
-    // The table holds a cell that cannot be read as a number: reading the table first would end
-    // with the grid's message instead of the refusal.
+    // After a "Compute" that a check rejects, the data table is emptied while the Save entry
+    // stays: the save then reads the table's own cells. The sample size of the rejected run is
+    // refused first; the table holds a cell that cannot be read as a number, so reading it
+    // first would end with the grid's message instead of the refusal.
     TForm1 &w = *fixture.window;
-    loadSample({1, 2}, {3, 4});
-    w.cordat()->setCellProvider(1, {});
-    w.cordat()->setCell(1, 1, u"not a number"_qs);
-    w.spec.Samplesize = 70000;
+    fixture.computeSmallRun();
+    const auto rejectedRun = [&](int cases) {
+        fixture.dialogs.expect(DialogKind::Error); // the correlation must be between -1 and +1
+        QVERIFY(fixture.typeSetup({u"s1=2"_qs, u"s2="_qs + QString::number(cases)}));
+        fixture.compute();
+        QCOMPARE(w.spec.Samplesize, cases);
+        QVERIFY(!w.cordat()->isVisible());
+        // No run leaves such a cell, and no user can type into the table.
+        w.cordat()->setCell(1, 1, u"not a number"_qs);
+    };
+    rejectedRun(70000);
     const QString file = dir->filePath(u"run.xls"_qs);
     saveThroughTheMenu(file, true);
     QCOMPARE(fixture.dialogs.shown.last().text,
@@ -408,7 +434,7 @@ void TestOutputCommands::tooManyCasesRefusedBeforeAnyWork()
     QVERIFY(!QFileInfo::exists(file));
     QVERIFY(QDir(dir->filePath(u"fixed"_qs)).entryList(QDir::Files).isEmpty());
 
-    w.spec.Samplesize = 10000000;
+    rejectedRun(10000000);
     saveThroughTheMenu(dir->filePath(u"run.xlsx"_qs), true);
     QCOMPARE(fixture.dialogs.shown.last().text,
              u"10,000,000 cases do not fit an .xlsx worksheet, which holds 1,048,575 cases below "
@@ -419,15 +445,19 @@ void TestOutputCommands::tooManyCasesRefusedBeforeAnyWork()
 void TestOutputCommands::printSetupTables()
 {
     TForm1 &w = *fixture.window;
-    w.sgrid()->setCell(0, 1, u"Marker Cell"_qs);
+    fixture.computeSmallRun();
+    // A value of its own in the setup grid, to find in the print.
+    QVERIFY(user::typeIntoCell(w.sgrid(), 1, 1, u"0.4321"_qs));
     fixture.dialogs.expect(DialogKind::Print);
-    w.menuEntry("p_table1")->trigger();
+    QVERIFY(fixture.chooseFromPrintMenu(u"Tables: Correlation Setup"_qs));
     QCOMPARE(fixture.dialogs.printedFiles.size(), 1);
     QCOMPARE(w.s1, u"   Correlation Setup grids printed   "_qs);
     const QList<Notice *> notices = w.smbox()->visibleNotices();
     QCOMPARE(notices.size(), 1);
+    QCOMPARE(paintedText(notices[0]), u"Correlation Setup grids printed"_qs);
     QCOMPARE(notices[0]->displayTimeMs(), 1500);
     QCOMPARE(notices[0]->settings().gradientTo, QColor(255, 255, 0));
+    QTRY_VERIFY(gradientEndsIn(notices[0], QColor(255, 255, 0)));
 
     const QString pdf = fixture.dialogs.printedFiles[0];
     const QString info = poppler(u"pdfinfo"_qs, {pdf});
@@ -438,7 +468,7 @@ void TestOutputCommands::printSetupTables()
     const QString text = poppler(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
     // Pieces without ligatures, which the text extraction does not give back as letters.
     const QStringList order{u"MarLox 1.2"_qs,        u"Setup details"_qs,
-                            u"Setup data"_qs,        u"Marker Cell"_qs,
+                            u"Setup data"_qs,        u"0.4321"_qs,
                             u"X-axis Data Grid"_qs,  u"Y-axis Data Grid"_qs,
                             u"Linear Regression"_qs, u"Total Generated Data"_qs};
     qsizetype at = 0;
@@ -449,7 +479,7 @@ void TestOutputCommands::printSetupTables()
     }
     // The same page again.
     fixture.dialogs.expect(DialogKind::Print);
-    w.p_table1Click();
+    QVERIFY(fixture.chooseFromPrintMenu(u"Tables: Correlation Setup"_qs));
     QCOMPARE(poppler(u"pdftotext"_qs, {u"-layout"_qs, fixture.dialogs.printedFiles[1], u"-"_qs}),
              text);
 }
@@ -457,9 +487,15 @@ void TestOutputCommands::printSetupTables()
 void TestOutputCommands::printCutScoreTables()
 {
     TForm1 &w = *fixture.window;
+    fixture.computeSmallRun();
+    // The cut-score tables can be printed once a cut is set.
+    fixture.switchCutOn("xcutbox");
     fixture.dialogs.expect(DialogKind::Print);
-    w.menuEntry("p_table2")->trigger();
+    QVERIFY(fixture.chooseFromPrintMenu(u"Tables: Cut-Score diagnostics"_qs));
     QCOMPARE(w.s1, u"   Cut-Score grids printed   "_qs);
+    const QList<Notice *> notices = w.smbox()->visibleNotices();
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(paintedText(notices[0]), u"Cut-Score grids printed"_qs);
     QCOMPARE(fixture.dialogs.printedFiles.size(), 1);
     const QString pdf = fixture.dialogs.printedFiles[0];
     const QString info = poppler(u"pdfinfo"_qs, {pdf});
@@ -478,11 +514,12 @@ void TestOutputCommands::failedTablePrintShowsNoNotice_data()
     QTest::addColumn<bool>("installed");
     QTest::addColumn<QString>("message");
     QTest::newRow("setup tables, no printer")
-        << "p_table1" << false << "There is no printer installed.";
+        << "Tables: Correlation Setup" << false << "There is no printer installed.";
     QTest::newRow("cut-score tables, no printer")
-        << "p_table2" << false << "There is no printer installed.";
+        << "Tables: Cut-Score diagnostics" << false << "There is no printer installed.";
     QTest::newRow("setup tables, printer fails")
-        << "p_table1" << true << "Cannot print to the file \"%1/missing/print-1.pdf\".";
+        << "Tables: Correlation Setup" << true
+        << "Cannot print to the file \"%1/missing/print-1.pdf\".";
 }
 
 void TestOutputCommands::failedTablePrintShowsNoNotice()
@@ -491,12 +528,14 @@ void TestOutputCommands::failedTablePrintShowsNoNotice()
     QFETCH(bool, installed);
     QFETCH(QString, message);
     TForm1 &w = *fixture.window;
+    fixture.computeSmallRun();
+    if (entry.contains(u"Cut-Score"_qs))
+        fixture.switchCutOn("xcutbox");
     fixture.dialogs.noPrinterInstalled = !installed;
     fixture.dialogs.printOutputFolder = dir->filePath(u"missing"_qs);
     fixture.dialogs.expect(DialogKind::Print);
     fixture.dialogs.expect(DialogKind::Error);
-    QVERIFY(user::chooseMenuEntry(w.control<QToolButton>("Printbutton"),
-                                  w.menuEntry(qPrintable(entry))));
+    QVERIFY(fixture.chooseFromPrintMenu(entry));
     QCOMPARE(fixture.dialogs.shown.last().kind, DialogKind::Error);
     QCOMPARE(fixture.dialogs.shown.last().text, message.arg(dir->path()));
     QVERIFY(fixture.dialogs.printedFiles.isEmpty());
@@ -533,9 +572,13 @@ void TestOutputCommands::gridCopies()
                     : grid == u"ygrid"_qs ? w.ygrid()
                     : grid == u"rgrid"_qs ? w.rgrid()
                                           : w.agrid();
+    // A run, and a cut for the consequences page with its two grids.
+    fixture.computeSmallRun();
+    fixture.switchCutOn("xcutbox");
+    // A text with HTML's own characters, which no result cell holds, in the last cell.
     g->setCell(g->columnCount() - 1, g->rowCount() - 1, u"last <cell>"_qs);
     // A right click on a caption cell copies the whole grid as well.
-    emit g->rightClickCell(0, 0);
+    QVERIFY(rightClick(g, 0, 0));
     QVERIFY(fixture.dialogs.clipboard);
     QCOMPARE(fixture.dialogs.clipboard->html(), g->toHtml());
     QCOMPARE(fixture.dialogs.clipboard->text(), g->toHtml());
@@ -544,23 +587,34 @@ void TestOutputCommands::gridCopies()
     const QList<Notice *> notices = w.smbox()->visibleNotices();
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices[0]->text(), notice);
+    QCOMPARE(paintedText(notices[0]), notice.trimmed());
     QCOMPARE(notices[0]->displayTimeMs(), 600);
     QCOMPARE(notices[0]->settings().gradientTo, QColor(0xFE, 0xD8, 0xE1));
+    QTRY_VERIFY(gradientEndsIn(notices[0], QColor(0xFE, 0xD8, 0xE1)));
 }
 
 void TestOutputCommands::noticesStackAndVariantsEnd()
 {
     TForm1 &w = *fixture.window;
+    fixture.computeSmallRun();
+    fixture.switchCutOn("xcutbox");
     fixture.dialogs.expect(DialogKind::Print);
-    w.p_table2Click();
-    emit w.sgrid()->rightClickCell(1, 1);
-    emit w.xgrid()->rightClickCell(1, 1);
+    QVERIFY(fixture.chooseFromPrintMenu(u"Tables: Cut-Score diagnostics"_qs));
+    QVERIFY(rightClick(w.sgrid(), 1, 1));
+    QVERIFY(rightClick(w.xgrid(), 1, 1));
     const QList<Notice *> notices = w.smbox()->visibleNotices();
     QCOMPARE(notices.size(), 3);
+    const QStringList shown{paintedText(notices[0]), paintedText(notices[1]),
+                            paintedText(notices[2])};
+    QCOMPARE(shown,
+             QStringList({u"Cut-Score grids printed"_qs, u"Correlation grid copied to clipboard"_qs,
+                          u"X-grid copied to clipboard"_qs}));
     // The print notice stays yellow and long; the copies after it are standard again.
     QCOMPARE(notices[0]->displayTimeMs(), 1500);
     QCOMPARE(notices[1]->displayTimeMs(), 600);
     QCOMPARE(notices[1]->settings().gradientTo, QColor(0xFE, 0xD8, 0xE1));
+    QTRY_VERIFY(gradientEndsIn(notices[0], QColor(255, 255, 0)));
+    QTRY_VERIFY(gradientEndsIn(notices[1], QColor(0xFE, 0xD8, 0xE1)));
     for (int i = 1; i < 3; ++i) {
         QCOMPARE(notices[i]->x(), notices[i - 1]->x());
         QCOMPARE(notices[i]->y(), notices[i - 1]->geometry().bottom() + 2);

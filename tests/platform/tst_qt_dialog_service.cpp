@@ -17,7 +17,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolButton>
 #include <functional>
 
 namespace {
@@ -37,6 +36,9 @@ void whenDialogShows(const std::function<void(QFileDialog &)> &act)
         poll->stop();
         poll->deleteLater();
         act(*dialog);
+        // A step that failed leaves the dialog open, which would wait for ever.
+        if (QTest::currentTestFailed() && dialog->isVisible())
+            dialog->reject();
     });
     poll->start();
 }
@@ -47,14 +49,18 @@ void pickType(QFileDialog &dialog, int type, Picking picking)
     auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     QVERIFY(types);
     if (picking == Picking::Keyboard) {
-        types->setFocus();
+        // Tab from the name field until the type box has the focus.
+        QVERIFY(user::click(dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))));
+        for (int tabs = 0; tabs < 20 && !types->hasFocus(); ++tabs)
+            QVERIFY(user::pressKey(Qt::Key_Tab));
+        QVERIFY(types->hasFocus());
         const int from = types->currentIndex();
         for (int step = from; step < type - 1; ++step)
             QTest::keyClick(types, Qt::Key_Down);
         for (int step = from; step > type - 1; --step)
             QTest::keyClick(types, Qt::Key_Up);
     } else {
-        QTest::mouseClick(types, Qt::LeftButton);
+        QVERIFY(user::click(types));
         QAbstractItemView *list = types->view();
         QTRY_VERIFY(list->isVisible());
         // A release right after the list opens counts as the end of the opening click.
@@ -117,14 +123,12 @@ void TestQtDialogService::nameStaysWholeWhenATypeIsPicked()
         QVERIFY(name);
         QCOMPARE(name->text(), proposed);
         if (!typed.isEmpty()) {
-            name->setFocus();
-            name->selectAll();
-            QTest::keyClicks(name, typed);
+            QVERIFY(user::typeInto(name, typed, false));
         }
         pickType(dialog, type, static_cast<Picking>(picking));
         nameAfterPicking = name->text();
-        name->setFocus();
-        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(user::click(name));
+        QVERIFY(user::pressKey(Qt::Key_Return));
     });
     const QString chosen = service.saveFileName(dir.path(), proposed, graphFileFilters(), options);
     const QString expected = typed.isEmpty() ? proposed : typed;
@@ -149,20 +153,20 @@ void TestQtDialogService::graphSavesOfTwoRunsGetTwoNames()
 
     QStringList expected;
     for (const char *r : {"0.3", "0.5"}) {
-        w.sgrid()->setCell(1, 1, QString::fromLatin1(r));
-        w.sgrid()->setCell(1, 2, u"200"_qs);
-        w.sgrid()->setCell(1, 4, u"100000"_qs);
-        w.ComputeClick();
+        QVERIFY(
+            fixture.typeSetup({u"s1="_qs + QLatin1StringView(r), u"s2=200"_qs, u"s4=100000"_qs}));
+        fixture.compute();
+        QVERIFY(w.stats.cnit > 0);
         const QString name =
             u"MarLox dataset r = "_qs + marlox::FixedPointText(w.stats.r_comp, 5, 3);
         QString shown;
         whenDialogShows([&](QFileDialog &dialog) {
             shown = nameField(dialog)->text();
             pickType(dialog, static_cast<int>(GraphFileType::Png), Picking::Keyboard);
-            QTest::keyClick(nameField(dialog), Qt::Key_Return);
+            // Return where the keyboard left the focus saves.
+            QVERIFY(user::pressKey(Qt::Key_Return));
         });
-        QVERIFY(user::chooseMenuEntry(w.control<QToolButton>("AdvGlowMenuButton2"),
-                                      w.menuEntry("s_splot")));
+        QVERIFY(fixture.chooseFromSaveMenu(u"Scatterplot"_qs));
         QCOMPARE(shown, name);
         expected << name + u".png"_qs;
     }

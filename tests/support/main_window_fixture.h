@@ -9,12 +9,14 @@
 #include "scripted_dialog_service.h"
 #include "user_actions.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLocale>
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -63,7 +65,7 @@ public:
 
     // Types a specification of 300 cases with X and Y around 5 between 0 and 10, ticks or clears
     // "Integer Values Only" on both axes by clicking (an all-integer sample can be shown as
-    // frequency bubbles), and presses "Compute".
+    // frequency bubbles), and presses "Compute". Numbers are typed as the locale writes them.
     void computeSmallSample(bool integers)
     {
         QVERIFY(user::clickTab(window->pager(), "Correlation Setup && Data"));
@@ -74,22 +76,46 @@ public:
             QVERIFY(user::typeIntoCell(grid, 1, 3, QStringLiteral("0")));
             QVERIFY(user::typeIntoCell(grid, 1, 4, QStringLiteral("10")));
         }
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 1, QStringLiteral("0.5")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 1, QLocale().toString(0.5)));
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 2, QStringLiteral("300")));
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 4, QStringLiteral("100000")));
         compute();
         QVERIFY(window->stats.cnit > 0);
     }
 
-    // A quick run: required correlation 0.5 and 200 cases, resampled as often as it takes.
+    // A quick run: required correlation 0.5 (typed as the locale writes it) and 200 cases,
+    // resampled as often as it takes.
     void computeSmallRun()
     {
         QVERIFY(user::clickTab(window->pager(), "Correlation Setup && Data"));
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 1, QStringLiteral("0.5")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 1, QLocale().toString(0.5)));
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 2, QStringLiteral("200")));
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 4, QStringLiteral("100000")));
         compute();
         QVERIFY(window->stats.cnit > 0);
+    }
+
+    // Switches a cut on with its box beside the cut-score graph ("xcutbox" or "ycutbox"), as a
+    // user does: the consequences page shows and the cut-score entries of the menus are enabled.
+    void switchCutOn(const char *box)
+    {
+        QVERIFY(user::clickTab(window->pager(), QStringLiteral("Cut-Score Graphics")));
+        auto *check = window->control<QCheckBox>(box);
+        QVERIFY(check && !check->isChecked());
+        QVERIFY(user::click(check));
+        QVERIFY(check->isChecked());
+    }
+
+    // Chooses an entry by its caption from the Save or the Print menu, each opened with its tool
+    // button as a user does.
+    bool chooseFromSaveMenu(const QString &entry, user::Where where = user::Where::current())
+    {
+        return user::chooseMenuEntry(window->control<QToolButton>("AdvGlowMenuButton2"), entry,
+                                     where);
+    }
+    bool chooseFromPrintMenu(const QString &entry, user::Where where = user::Where::current())
+    {
+        return user::chooseMenuEntry(window->control<QToolButton>("Printbutton"), entry, where);
     }
 
     // Types into the setup grids as a user does: "s2=200" into sgrid [1,2], "x3=-1" into xgrid
