@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <charconv>
 
 namespace {
 const QColor kCrimson = bgrColor(0x4B15F7);
@@ -73,8 +74,15 @@ private:
             return false;
         return !finish || user::pressKey(Qt::Key_Tab);
     }
-    // Every digit a double needs, so the typed text reads back as exactly that value.
-    static QString exactText(double value) { return QString::number(value, 'g', 17); }
+    // Every digit a double needs, so the typed text reads back as exactly that value; fixed
+    // notation, which is what a user types into the box (a mean near 0 would otherwise come out
+    // with an exponent).
+    static QString exactText(double value)
+    {
+        char text[400];
+        const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+        return QString::fromLatin1(text, end.ptr - text);
+    }
     // The edit field of a value box as painted, without the arrows and frame around it.
     static QImage shownField(FloatSpinEdit *edit)
     {
