@@ -2,8 +2,8 @@
 // and the process's peak memory.
 #pragma once
 
-#include "generation/correlated_sample_generator.h"
-#include "kernel/random_deviates.h"
+#include "core/generation/correlated_sample_generator.h"
+#include "core/kernel/random_deviates.h"
 
 #include <QElapsedTimer>
 #include <sys/resource.h>
@@ -34,7 +34,7 @@ inline BareGeneration generateBareFromState(const marlox::RunSettings &settings)
 // Generates from a fresh seed.
 inline BareGeneration generateBare(const marlox::RunSettings &settings)
 {
-    marlox::Seed_Random();
+    marlox::seedRandom();
     return generateBareFromState(settings);
 }
 

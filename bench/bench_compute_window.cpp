@@ -11,12 +11,12 @@
 // without processing events; the last line of each case is "figures:" with those values. The
 // real-axes case at N = 10^6 then saves its data as .csv and .xlsx, and as .xls, which refuses
 // 10^6 cases, with the time of each save and its longest gap.
-#include "app/Marlox_Unit1.h"
-#include "app/program_windows.h"
+#include "ui/app/main_window.h"
+#include "ui/app/program_windows.h"
 #include "bare_generation.h"
-#include "kernel/random_deviates.h"
-#include "platform/dialog_service.h"
-#include "platform/string_grid.h"
+#include "core/kernel/random_deviates.h"
+#include "ui/platform/dialog_service.h"
+#include "ui/platform/string_grid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +58,7 @@ public:
     void openWithShell(const QString &) override {}
 };
 
-void setUp(TForm1 &window, bool integers, int n)
+void setUp(MainWindow &window, bool integers, int n)
 {
     // Whole numbers need a spread wide enough for rounding to keep the correlation reachable.
     const QStringList axis = integers ? QStringList{QStringLiteral("50"), QStringLiteral("10"),
@@ -100,7 +100,7 @@ struct RunTimes
     double cpuRatio() const { return wholeCpu / bareCpu; }
 };
 
-RunTimes computeOnce(TForm1 &window)
+RunTimes computeOnce(MainWindow &window)
 {
     // The window is painted and idle before the command starts, as when a user clicks.
     for (int pass = 0; pass < 5; ++pass)
@@ -118,7 +118,7 @@ RunTimes computeOnce(TForm1 &window)
     times.samples = window.stats.cnit;
     times.longestGap = window.lastRunLongestEventGap();
 
-    marlox::random_state = window.lastRunSeed();
+    marlox::randomState = window.lastRunSeed();
     const double bareCpuBefore = threadSeconds();
     const bench::BareGeneration bare = bench::generateBareFromState(window.spec);
     times.bareCpu = threadSeconds() - bareCpuBefore;
@@ -128,7 +128,7 @@ RunTimes computeOnce(TForm1 &window)
     return times;
 }
 
-void measureSaves(TForm1 &window, SilentDialogs &dialogs)
+void measureSaves(MainWindow &window, SilentDialogs &dialogs)
 {
     const QTemporaryDir folder;
     window.paths.lastdirpath = folder.path();
@@ -159,7 +159,7 @@ int measure(bool integers, int n)
     setDialogService(&dialogs);
     {
         ProgramWindows windows;
-        TForm1 &window = windows.mainWindow();
+        MainWindow &window = windows.mainWindow();
         window.show();
         setUp(window, integers, n);
         const RunTimes first = computeOnce(window);

@@ -4,7 +4,7 @@
 // of several, in processor time. Goals: a cut change costs at most three plain passes, and at
 // most 0.2 times one sample.
 #include "bare_generation.h"
-#include "cutscore/cut_consequences.h"
+#include "core/cutscore/cut_consequences.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -56,13 +56,13 @@ int main()
     });
 
     marlox::CutInputs inputs{sample.v1, sample.cv2, spec.Samplesize, stats, 0.0, 0.0};
-    const double yCount = marlox::YCutRegression(inputs).count; // the Y cut stays where it is
+    const double yCount = marlox::yCutRegression(inputs).count; // the Y cut stays where it is
     const double perChange = bestOf(20, [&](int change) {
         inputs.xcut = -1.0 + 0.1 * change;
-        const marlox::CutRegression x = marlox::XCutRegression(inputs);
+        const marlox::CutRegression x = marlox::xCutRegression(inputs);
         const marlox::AboveCutsSoFar soFar{x.count, yCount, x.aboveXt1.value_or(0.0),
                                            x.aboveXt2.value_or(0.0)};
-        const marlox::CutRegression both = marlox::XYCutRegression(inputs, soFar);
+        const marlox::CutRegression both = marlox::xYCutRegression(inputs, soFar);
         keep = both.count;
     });
     std::printf("one sample: %.4f s; one plain pass over both arrays: %.5f s; one cut change: "

@@ -1,6 +1,6 @@
 // Throughput of the kernel: deviates, the normal and the bivariate normal distribution functions.
-#include "kernel/normal_distribution.h"
-#include "kernel/random_deviates.h"
+#include "core/kernel/normal_distribution.h"
+#include "core/kernel/random_deviates.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,9 +8,9 @@ using namespace marlox;
 
 static void BM_RandomNormal(benchmark::State &state)
 {
-    random_state = 1;
+    randomState = 1;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Random_Normal());
+        benchmark::DoNotOptimize(randomNormal());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RandomNormal);
@@ -19,7 +19,7 @@ static void BM_Cumnorm(benchmark::State &state)
 {
     double x = -4.0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Cumnorm(x));
+        benchmark::DoNotOptimize(normalCdf(x));
         x = x > 8.0 ? -8.0 : x + 0.001;
     }
     state.SetItemsProcessed(state.iterations());
@@ -30,7 +30,7 @@ static void BM_Bivarcumnorm(benchmark::State &state)
 {
     double a = -3.0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Bivarcumnorm(a, 0.5, 0.6));
+        benchmark::DoNotOptimize(bivariateNormalCdf(a, 0.5, 0.6));
         a = a > 3.0 ? -3.0 : a + 0.001;
     }
     state.SetItemsProcessed(state.iterations());

@@ -9,4 +9,4 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target MarLox
 # The folder that remembers the last save location; an installer would create it.
 mkdir -p "$HOME/Public/Marlox Output Files"
-exec ./build/app/MarLox
+exec ./build/ui/app/MarLox

@@ -2,11 +2,11 @@
 // each of its pages, the About window, the calculator and the three style dialogs are opened as
 // a user opens them, and every visible label, button and group title is measured against the
 // room its control gives it, as is the longest value every spin box and value field can hold.
-#include "cutscore/comparison_panel.h"
-#include "generation/settings_checks.h"
+#include "ui/cutscore/comparison_panel.h"
+#include "core/generation/settings_checks.h"
 #include "main_window_fixture.h"
-#include "platform/string_grid.h"
-#include "platform/wrapping_button.h"
+#include "ui/platform/string_grid.h"
+#include "ui/platform/wrapping_button.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -223,7 +223,7 @@ private slots:
     void everyCaptionFitsItsControl();
 
 private:
-    TForm1 &w() { return *fixture.window; }
+    MainWindow &w() { return *fixture.window; }
     // Opens one of the program's windows through the main window's control with that caption
     // and walks it while it is shown.
     void walkWindowOpenedBy(const QString &opener, const QString &where)

@@ -1,8 +1,8 @@
 // The Help menu as the user reaches it: the help page and the About window with its two
 // addresses.
-#include "app/Marlox_Unit5_About.h"
+#include "ui/app/about_window.h"
 #include "main_window_fixture.h"
-#include "platform/qt_dialog_service.h"
+#include "ui/platform/qt_dialog_service.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,19 +2,19 @@
 // accept it, it needs nothing beyond its own folder, and the captions and messages it documents
 // are exactly those the program shows. The test runs in the source folder, where the program is
 // started from and the page is shipped.
-#include "app/Marlox_Unit5_About.h"
-#include "cutscore/Marlox_Unit7_Norm.h"
-#include "cutscore/cut_score_calculator.h"
-#include "cutscore/two_test_comparison.h"
-#include "generation/correlated_sample_generator.h"
-#include "generation/settings_checks.h"
-#include "graphs/Marlox_Unit2.h"
-#include "graphs/Marlox_Unit3.h"
-#include "graphs/Marlox_Unit4.h"
+#include "ui/app/about_window.h"
+#include "ui/cutscore/cut_score_calculator.h"
+#include "core/cutscore/cut_scores_from_percentages.h"
+#include "core/cutscore/two_test_comparison.h"
+#include "core/generation/correlated_sample_generator.h"
+#include "core/generation/settings_checks.h"
+#include "ui/graphs/titles_dialog.h"
+#include "ui/graphs/axes_dialog.h"
+#include "ui/graphs/lines_dialog.h"
 #include "main_window_fixture.h"
-#include "platform/chart.h"
-#include "platform/gradient_panel.h"
-#include "platform/string_grid.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/gradient_panel.h"
+#include "ui/platform/string_grid.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -184,12 +184,12 @@ QStringList programMessages()
     marlox::BgridInputs needData = validComparison();
     for (marlox::CellReading &cell : needData[0])
         cell = {true, 0.0};
-    messages << marlox::CompareTests(needData).message;
+    messages << marlox::compareTests(needData).message;
     for (int test = 0; test < 2; ++test)
         for (auto [row, value] : {std::pair{1, 0.0}, {3, 0.0}, {4, 1.5}}) {
             marlox::BgridInputs inputs = validComparison();
             inputs[test][row] = {false, value};
-            messages << marlox::CompareTests(inputs).message;
+            messages << marlox::compareTests(inputs).message;
         }
 
     const marlox::TestParamsTable unit{{{0, 1, 0, 1}, {0, 1, 0, 1}}};
@@ -200,7 +200,7 @@ QStringList programMessages()
                 for (auto &column : percentages)
                     column = {marlox::CellReading{false, 50.0}, marlox::CellReading{false, 50.0}};
                 percentages[test][row] = {false, percentage};
-                messages << marlox::ComputeCutScores(true, true, unit, percentages).message;
+                messages << marlox::computeCutScores(true, true, unit, percentages).message;
             }
     messages << QStringLiteral("Cell does not contain a float value")
              << QStringLiteral("Cell does not contain integer value");
@@ -292,7 +292,7 @@ void TestHelpPage::pageNeedsNothingBeyondItsFolder()
 void TestHelpPage::documentedCaptionsAreTheProgramsOwn()
 {
     QSet<QString> shown;
-    TForm1 *main = fixture.window;
+    MainWindow *main = fixture.window;
     // The data table gets its header with the first run.
     QVERIFY(user::click(main->computeButton()));
     QVERIFY(!main->isRunning());

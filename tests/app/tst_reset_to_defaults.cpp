@@ -1,18 +1,18 @@
 // "Clear data and Reset all controls to Defaults" after a run with cuts, all set up as a user
 // does: what it empties, what it switches off, and what it leaves for the next run.
-#include "cutscore/comparison_panel.h"
-#include "graphs/Marlox_Unit2.h"
-#include "graphs/Marlox_Unit3.h"
-#include "graphs/Marlox_Unit4.h"
-#include "graphs/graph_design.h"
+#include "ui/cutscore/comparison_panel.h"
+#include "ui/graphs/titles_dialog.h"
+#include "ui/graphs/axes_dialog.h"
+#include "ui/graphs/lines_dialog.h"
+#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
-#include "platform/bgr_color.h"
-#include "platform/chart.h"
-#include "platform/float_spin_edit.h"
-#include "platform/int_spin_edit.h"
-#include "platform/preview_edit.h"
-#include "platform/radio_group.h"
-#include "platform/string_grid.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/float_spin_edit.h"
+#include "ui/platform/int_spin_edit.h"
+#include "ui/platform/preview_edit.h"
+#include "ui/platform/radio_group.h"
+#include "ui/platform/string_grid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,7 +39,7 @@ private slots:
     void styleDialogsTakeTheirDefaults();
 
 private:
-    TForm1 &w() { return *fixture.window; }
+    MainWindow &w() { return *fixture.window; }
     QCheckBox *box(const char *name) { return w().control<QCheckBox>(name); }
     MainWindowFixture fixture;
 };
@@ -154,11 +154,11 @@ void TestResetToDefaults::styleDialogsTakeTheirDefaults()
     // The ellipse made dotted and 5 pixels wide, the X axis held, then a reset.
     fixture.compute();
     fixture.openStyleDialog("line colors, type, widths", [](QDialog &) {
-        QVERIFY(user::click(Form4->dashBox(TForm4::Line::Ellipse)));
-        QVERIFY(user::clickSpinArrow(Form4->widthEdit(TForm4::Line::Ellipse), user::Arrow::Up, 4));
+        QVERIFY(user::click(Form4->dashBox(LinesDialog::Line::Ellipse)));
+        QVERIFY(user::clickSpinArrow(Form4->widthEdit(LinesDialog::Line::Ellipse), user::Arrow::Up, 4));
     });
-    QVERIFY(Form4->dashBox(TForm4::Line::Ellipse)->isChecked());
-    QCOMPARE(Form4->seriesOf(TForm4::Line::Ellipse).first()->penWidth(), 5);
+    QVERIFY(Form4->dashBox(LinesDialog::Line::Ellipse)->isChecked());
+    QCOMPARE(Form4->seriesOf(LinesDialog::Line::Ellipse).first()->penWidth(), 5);
     fixture.openStyleDialog("axis labels, increments, and min-max values", [](QDialog &) {
         QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Horizontal), "2"));
     });
@@ -166,12 +166,12 @@ void TestResetToDefaults::styleDialogsTakeTheirDefaults()
     QVERIFY(user::clickButton(&w(), kReset));
 
     QVERIFY(!Form3->xchange && !Form3->ychange);
-    QCOMPARE(Form2->edit(TForm2::Row::Title)->text(), QStringLiteral("Main Title"));
-    QCOMPARE(Form2->edit(TForm2::Row::XAxis)->text(), QStringLiteral("X-AxisTitle"));
-    QCOMPARE(Form2->edit(TForm2::Row::YAxis)->text(), QStringLiteral("Y-Axis Title"));
-    QVERIFY(!Form4->dashBox(TForm4::Line::Ellipse)->isChecked());
-    QCOMPARE(Form4->widthEdit(TForm4::Line::Ellipse)->value(), 1);
-    for (Series *series : Form4->seriesOf(TForm4::Line::Ellipse)) {
+    QCOMPARE(Form2->edit(TitlesDialog::Row::Title)->text(), QStringLiteral("Main Title"));
+    QCOMPARE(Form2->edit(TitlesDialog::Row::XAxis)->text(), QStringLiteral("X-AxisTitle"));
+    QCOMPARE(Form2->edit(TitlesDialog::Row::YAxis)->text(), QStringLiteral("Y-Axis Title"));
+    QVERIFY(!Form4->dashBox(LinesDialog::Line::Ellipse)->isChecked());
+    QCOMPARE(Form4->widthEdit(LinesDialog::Line::Ellipse)->value(), 1);
+    for (Series *series : Form4->seriesOf(LinesDialog::Line::Ellipse)) {
         QCOMPARE(series->penStyle(), Qt::SolidLine);
         QCOMPARE(series->penWidth(), 1);
     }

@@ -1,10 +1,10 @@
 // The main window as the program starts: defaults of the setup grids, caption, pages, menus,
 // and the remembered folder, as the user sees and reaches them.
-#include "app/remembered_folder.h"
+#include "core/app/remembered_folder.h"
 #include "main_window_fixture.h"
-#include "platform/bgr_color.h"
-#include "platform/splash_panel.h"
-#include "platform/string_grid.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/splash_panel.h"
+#include "ui/platform/string_grid.h"
 
 #include <QAction>
 #include <QDialog>
@@ -60,7 +60,7 @@ void TestStartup::setupGridDefaults()
     QFETCH(QLocale, locale);
     QFETCH(QStringList, axisTexts);
     fixture.open(locale);
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     QCOMPARE(w.sgrid()->cell(1, 1), QString());
     QCOMPARE(w.sgrid()->cell(1, 2), QStringLiteral("1000"));
     QCOMPARE(w.sgrid()->cell(1, 3), QStringLiteral("1000"));
@@ -89,7 +89,7 @@ void TestStartup::setupGridDefaults()
 void TestStartup::frameAfterStart()
 {
     fixture.open();
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     QCOMPARE(w.windowTitle(), QStringLiteral("MarLox v.1.2"));
     QCOMPARE(w.paths.formtitle, QStringLiteral("MarLox v.1.2"));
     QCOMPARE(w.paths.basedir, QDir::currentPath());
@@ -108,7 +108,7 @@ void TestStartup::frameAfterStart()
 void TestStartup::requiredCorrelationEmptiedOnlyOnFirstShow()
 {
     fixture.open();
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     QCOMPARE(w.spec.r, 0.0);
     QVERIFY(user::typeIntoCell(w.sgrid(), 1, 1, QStringLiteral("0.4")));
     // A modal window opened and closed hands the focus back without a new activation.
@@ -129,7 +129,7 @@ void TestStartup::requiredCorrelationEmptiedOnlyOnFirstShow()
 void TestStartup::gridCheckBoxesSetTheAxisTypes()
 {
     fixture.open();
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     // Ticked from code (as the reset does), the boxes change nothing until a click; a click on
     // either box of a grid re-reads both of that grid's boxes and leaves the other grid's flags
     // alone.

@@ -1,11 +1,11 @@
 // A whole session with the keyboard and the mouse only, as a new user works: a specification
 // typed into the setup grids, whole numbers ticked on both axes, "Compute" pressed, the bubble
 // plot chosen, an X cut typed on the consequences page, and what the windows then show.
-#include "graphs/graph_design.h"
+#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
-#include "platform/chart.h"
-#include "platform/float_spin_edit.h"
-#include "platform/string_grid.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/float_spin_edit.h"
+#include "ui/platform/string_grid.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -22,7 +22,7 @@ private slots:
     void wholeNumberRunWithBubblesAndAnXCut();
 
 private:
-    TForm1 &w() { return *fixture.window; }
+    MainWindow &w() { return *fixture.window; }
     MainWindowFixture fixture;
 };
 

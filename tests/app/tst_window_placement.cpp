@@ -51,7 +51,7 @@ void TestWindowPlacement::opensInsideTheScreen()
 
     setDialogService(&dialogs);
     windows = std::make_unique<ProgramWindows>();
-    TForm1 &window = windows->mainWindow();
+    MainWindow &window = windows->mainWindow();
     window.setScreen(screen);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

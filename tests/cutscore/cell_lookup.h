@@ -1,7 +1,7 @@
 // Reads the texts that a command hands to its window as the grid would show them afterwards.
 #pragma once
 
-#include "cutscore/grid_cells.h"
+#include "core/cutscore/grid_cells.h"
 
 #include <QList>
 #include <QString>

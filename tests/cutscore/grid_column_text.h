@@ -1,7 +1,7 @@
 // Grid columns as one text, "a|b|c", so a table row of a test can state a whole column.
 #pragma once
 
-#include "platform/string_grid.h"
+#include "ui/platform/string_grid.h"
 #include "user_actions.h"
 
 #include <QStringList>

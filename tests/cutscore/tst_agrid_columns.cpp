@@ -2,7 +2,7 @@
 // Expected texts by hand: 1000 x 0.158655 = 158.655 rounds to 159; 15.8655% has five significant
 // digits 15.866 and so shows 15.87%; 0.127398 / 0.158655 = 0.80299 shows 0.803.
 #include "cell_lookup.h"
-#include "cutscore/agrid_columns.h"
+#include "core/cutscore/agrid_columns.h"
 #include "generation/locale_cases.h"
 
 #include <QTest>
@@ -75,7 +75,7 @@ void TestAgridColumns::totalColumn()
     stats.meanv2 = -0.5;
     stats.sdv2 = 1.25;
     stats.r_comp = 0.5004999;
-    const QList<GridCellText> cells = AgridTotalColumn(1000, stats);
+    const QList<GridCellText> cells = agridTotalColumn(1000, stats);
     const QStringList expected{u"1000"_s,     u"-"_s,        u"100%"_s,      u"-"_s,
                                u"-"_s,        u"-"_s,        u"-"_s,         u"-"_s,
                                u"0.012346"_s, u"0.987650"_s, u"-0.500000"_s, u"1.250000"_s,
@@ -114,7 +114,7 @@ void TestAgridColumns::headers()
     QFETCH(double, cut);
     QFETCH(QString, header);
     const testing::DefaultLocale userLocale(locale);
-    QCOMPARE(AgridHeaderText(subset, cut, cut), header);
+    QCOMPARE(agridHeaderText(subset, cut, cut), header);
 }
 
 void TestAgridColumns::subsetColumn_data()
@@ -204,8 +204,8 @@ void TestAgridColumns::subsetColumn()
     values.aboveXt1 = aboveXt1;
     values.aboveXt2 = aboveXt2;
 
-    const QList<GridCellText> cells = AgridSubsetColumn(values);
-    const int col = AgridColumnOf(subset);
+    const QList<GridCellText> cells = agridSubsetColumn(values);
+    const int col = agridColumnOf(subset);
     QCOMPARE(cells.size(), kAgridRows);
     for (int row = 0; row < kAgridRows; ++row) {
         QCOMPARE(testing::WritesAt(cells, col, row), 1);
@@ -216,10 +216,10 @@ void TestAgridColumns::subsetColumn()
 void TestAgridColumns::clearedColumnEmptiesTheHeaderToo()
 {
     for (CutSubset subset : {CutSubset::AboveX, CutSubset::AboveY, CutSubset::AboveXY}) {
-        const QList<GridCellText> cells = AgridClearedColumn(subset);
+        const QList<GridCellText> cells = agridClearedColumn(subset);
         QCOMPARE(cells.size(), kAgridRows);
         for (int row = 0; row < kAgridRows; ++row)
-            QCOMPARE(testing::TextAt(cells, AgridColumnOf(subset), row), QString());
+            QCOMPARE(testing::TextAt(cells, agridColumnOf(subset), row), QString());
     }
 }
 

@@ -1,14 +1,14 @@
 // The cut-score calculator driven through its window: the working-dialog frame, the cuts from
 // typed percentages, the range and finite-cut messages, the columns of a test not in use, each
 // showing starting empty, typing hiding the results, and "Autofill" into the comparison grid.
-#include "cutscore/Marlox_Unit7_Norm.h"
-#include "cutscore/comparison_panel.h"
+#include "ui/cutscore/cut_score_calculator.h"
+#include "ui/cutscore/comparison_panel.h"
 #include "generation/locale_cases.h"
 #include "grid_column_text.h"
 #include "main_window_fixture.h"
-#include "platform/bgr_color.h"
-#include "platform/gradient_panel.h"
-#include "platform/string_grid.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/gradient_panel.h"
+#include "ui/platform/string_grid.h"
 
 #include <QLabel>
 #include <QLineEdit>

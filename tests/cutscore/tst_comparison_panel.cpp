@@ -1,14 +1,14 @@
 // The two-test comparison driven through its panel: the grid's design and start-up styles,
 // "Autofill" from the setup grids, "Compute" with its results, checks and selected cells, the
 // user's changes that empty the results, and the four outcomes of "Create Cut-Scores".
-#include "cutscore/Marlox_Unit7_Norm.h"
-#include "cutscore/comparison_panel.h"
+#include "ui/cutscore/cut_score_calculator.h"
+#include "ui/cutscore/comparison_panel.h"
 #include "generation/locale_cases.h"
 #include "grid_column_text.h"
 #include "main_window_fixture.h"
-#include "platform/bgr_color.h"
-#include "platform/string_grid.h"
-#include "platform/wrapping_button.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/string_grid.h"
+#include "ui/platform/wrapping_button.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -231,7 +231,7 @@ void TestComparisonPanel::autofill()
     QFETCH(QString, column);
     open(locale);
     if (!setup.isEmpty()) {
-        TForm1 &w = *fixture.window;
+        MainWindow &w = *fixture.window;
         QVERIFY(user::typeIntoCell(w.xgrid(), 1, 1, setup[0]));
         QVERIFY(user::typeIntoCell(w.xgrid(), 1, 2, setup[1]));
         QVERIFY(user::typeIntoCell(w.ygrid(), 1, 1, setup[2]));

@@ -2,10 +2,10 @@
 // in an English and in a German locale: the locale's decimal separator reads as one, and the
 // group separator (the other convention's decimal separator) makes the cell no number, instead of
 // a value a thousand times too large.
-#include "cutscore/Marlox_Unit7_Norm.h"
-#include "cutscore/comparison_panel.h"
+#include "ui/cutscore/cut_score_calculator.h"
+#include "ui/cutscore/comparison_panel.h"
 #include "main_window_fixture.h"
-#include "platform/string_grid.h"
+#include "ui/platform/string_grid.h"
 
 #include <QDialog>
 

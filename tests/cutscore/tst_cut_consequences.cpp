@@ -2,8 +2,8 @@
 // samples built so that the counts above each cut are known by construction; and the cells A to
 // D, whose sum must be N for any cuts.
 #include "cell_lookup.h"
-#include "cutscore/agrid_columns.h"
-#include "cutscore/cut_consequences.h"
+#include "core/cutscore/agrid_columns.h"
+#include "core/cutscore/cut_consequences.h"
 #include "generation/locale_cases.h"
 
 #include <QTest>
@@ -66,14 +66,14 @@ struct ThreeRegressions
 ThreeRegressions RunAll(const CutInputs &inputs)
 {
     ThreeRegressions r;
-    r.x = XCutRegression(inputs);
-    r.y = YCutRegression(inputs);
+    r.x = xCutRegression(inputs);
+    r.y = yCutRegression(inputs);
     AboveCutsSoFar soFar;
     soFar.n_aboveX = r.x.count;
     soFar.n_aboveY = r.y.count;
     soFar.aboveXt1 = r.x.aboveXt1.value_or(0.0);
     soFar.aboveXt2 = r.x.aboveXt2.value_or(0.0);
-    r.xy = XYCutRegression(inputs, soFar);
+    r.xy = xYCutRegression(inputs, soFar);
     return r;
 }
 
@@ -81,7 +81,7 @@ ThreeRegressions RunAll(const CutInputs &inputs)
 qlonglong DichotSum(const CutRegression &xy, int N, double n_aboveY)
 {
     const DichotCells &cells = *xy.dichot;
-    const std::optional<QString> d = DichotDText(N, n_aboveY, cells.B);
+    const std::optional<QString> d = dichotDText(N, n_aboveY, cells.B);
     return cells.A.toLongLong() + cells.B.toLongLong() + cells.C.toLongLong() +
            (d ? d->toLongLong() : -1);
 }
@@ -143,11 +143,11 @@ void TestCutConsequences::selectionRatioAndSuccesses()
     QCOMPARE(r.xy.dichot->A, u"150"_s);
     QCOMPARE(r.xy.dichot->B, u"50"_s);
     QCOMPARE(r.xy.dichot->C, u"100"_s);
-    QCOMPARE(DichotDText(1000, r.y.count, r.xy.dichot->B), std::optional<QString>(u"700"_s));
+    QCOMPARE(dichotDText(1000, r.y.count, r.xy.dichot->B), std::optional<QString>(u"700"_s));
 
     for (const CutRegression *each : {&r.x, &r.y, &r.xy}) {
         QCOMPARE(each->line.change, SeriesChange::Draw);
-        QCOMPARE(each->totalColumn, AgridTotalColumn(1000, Inputs(sample, 0.5, 0.5).stats));
+        QCOMPARE(each->totalColumn, agridTotalColumn(1000, Inputs(sample, 0.5, 0.5).stats));
     }
 }
 
@@ -182,7 +182,7 @@ void TestCutConsequences::fiveOrSixCasesAboveTheCut()
     QFETCH(double, xcut);
     QFETCH(bool, enough);
     const BuiltSample sample;
-    const CutRegression x = XCutRegression(Inputs(sample, xcut, -10.0));
+    const CutRegression x = xCutRegression(Inputs(sample, xcut, -10.0));
     QCOMPARE(x.count, enough ? 6.0 : 5.0);
     QCOMPARE(x.statistics.has_value(), enough);
     QCOMPARE(x.aboveXt1.has_value(), enough);
@@ -192,7 +192,7 @@ void TestCutConsequences::fiveOrSixCasesAboveTheCut()
 
     // Above both cuts takes the same cases (Y above -10 for all): no A to D with five.
     AboveCutsSoFar soFar{x.count, 1000.0, x.aboveXt1.value_or(0.0), x.aboveXt2.value_or(0.0)};
-    const CutRegression xy = XYCutRegression(Inputs(sample, xcut, -10.0), soFar);
+    const CutRegression xy = xYCutRegression(Inputs(sample, xcut, -10.0), soFar);
     QCOMPARE(xy.dichot.has_value(), enough);
     QCOMPARE(testing::TextAt(xy.column, 4, 13) == u"too few cases"_s, !enough);
 }
@@ -200,7 +200,7 @@ void TestCutConsequences::fiveOrSixCasesAboveTheCut()
 void TestCutConsequences::cutBelowTheSmallestValue()
 {
     const BuiltSample sample;
-    const CutRegression x = XCutRegression(Inputs(sample, -5.0, 0.0));
+    const CutRegression x = xCutRegression(Inputs(sample, -5.0, 0.0));
     QCOMPARE(testing::TextAt(x.column, 2, 1), u"1000"_s);
     QCOMPARE(testing::TextAt(x.column, 2, 3), u"100.00%"_s);
     QCOMPARE(x.aboveXt1, std::optional<double>(1.0));
@@ -219,7 +219,7 @@ void TestCutConsequences::everyXEqualAboveTheCut()
     inputs.stats.sdv2 = 2.0;
     inputs.stats.maxvalx = 3.0;
     inputs.xcut = 2.5;
-    const CutRegression r = XCutRegression(inputs);
+    const CutRegression r = xCutRegression(inputs);
     QCOMPARE(r.line.change, SeriesChange::Clear);
     QCOMPARE(testing::TextAt(r.column, 2, 1), u"6"_s);
     // Y: 2 5 3 8 1 4, mean 23/6 = 3.833333.
@@ -268,9 +268,9 @@ void TestCutConsequences::dichotCellsSumToN()
 
 void TestCutConsequences::dichotDNeedsAnIntegerB()
 {
-    QCOMPARE(DichotDText(1000, 250.0, u"50"_s), std::optional<QString>(u"700"_s));
-    QVERIFY(!DichotDText(1000, 250.0, u"fifty"_s).has_value());
-    QVERIFY(!DichotDText(1000, 250.0, u"50.5"_s).has_value());
+    QCOMPARE(dichotDText(1000, 250.0, u"50"_s), std::optional<QString>(u"700"_s));
+    QVERIFY(!dichotDText(1000, 250.0, u"fifty"_s).has_value());
+    QVERIFY(!dichotDText(1000, 250.0, u"50.5"_s).has_value());
 }
 
 QTEST_GUILESS_MAIN(TestCutConsequences)

@@ -1,12 +1,12 @@
 // The cut controls driven through the main window: switching cuts on and off from either page,
 // typed values inside and outside the observed range, "Sticky" through a new run, and the
 // consequences they leave in the grid, the graph, the cells A to D and the menus.
-#include "graphs/graph_design.h"
+#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
-#include "platform/bgr_color.h"
-#include "platform/chart.h"
-#include "platform/float_spin_edit.h"
-#include "platform/string_grid.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/float_spin_edit.h"
+#include "ui/platform/string_grid.h"
 #include "user_actions.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ private slots:
     void captionRowShowsATypedCut();
 
 private:
-    TForm1 &w() { return *fixture.window; }
+    MainWindow &w() { return *fixture.window; }
     QCheckBox *box(const char *name) { return w().control<QCheckBox>(name); }
     FloatSpinEdit *spin(const char *name) { return w().control<FloatSpinEdit>(name); }
     // Types the specification on the setup page and presses "Compute".

@@ -2,7 +2,7 @@
 // shown five decimals; the rational approximation is within 1.2e-9 relative), the percentage
 // read back with two decimals, every message in its order, and what "Autofill" writes back.
 #include "cell_lookup.h"
-#include "cutscore/cut_score_calculator.h"
+#include "core/cutscore/cut_scores_from_percentages.h"
 #include "generation/locale_cases.h"
 
 #include <QTest>
@@ -113,7 +113,7 @@ void TestCutScoreCalculator::cutScores()
     TestParamsTable params = kParams;
     params[static_cast<std::size_t>(test - 1)].meanx = meanx;
     params[static_cast<std::size_t>(test - 1)].meany = meany;
-    const CalculatorOutcome outcome = ComputeCutScores(test == 1, test == 2, params, percentages);
+    const CalculatorOutcome outcome = computeCutScores(test == 1, test == 2, params, percentages);
     QVERIFY2(outcome.message.isEmpty(), qPrintable(outcome.message));
     QVERIFY(!outcome.unreadable);
     QVERIFY(outcome.showResults);
@@ -176,7 +176,7 @@ void TestCutScoreCalculator::checks()
     QFETCH(int, cutCells);
     const PercentInputs percentages{std::array<CellReading, 2>{cells[0], cells[1]},
                                     std::array<CellReading, 2>{cells[2], cells[3]}};
-    const CalculatorOutcome outcome = ComputeCutScores(t1sig, true, kParams, percentages);
+    const CalculatorOutcome outcome = computeCutScores(t1sig, true, kParams, percentages);
     QCOMPARE(outcome.message, message);
     QCOMPARE(outcome.showResults, message.isEmpty());
     QCOMPARE(outcome.percentCells.size(), percentCells);
@@ -188,7 +188,7 @@ void TestCutScoreCalculator::unreadablePercentage()
 {
     const PercentInputs percentages{std::array<CellReading, 2>{Typed(10.0), kNotANumber},
                                     std::array<CellReading, 2>{Typed(10.0), Typed(10.0)}};
-    const CalculatorOutcome outcome = ComputeCutScores(true, true, kParams, percentages);
+    const CalculatorOutcome outcome = computeCutScores(true, true, kParams, percentages);
     QCOMPARE(outcome.unreadable, std::optional<CellPos>(CellPos{1, 2}));
     QVERIFY(outcome.message.isEmpty());
     QVERIFY(!outcome.showResults);
@@ -211,12 +211,12 @@ void TestCutScoreCalculator::autofill()
     // From "Compute" to the comparison grid: 59.99815 shows as 59.998150 in bgrid [1,6].
     const PercentInputs percentages{std::array<CellReading, 2>{Typed(15.866), Typed(2.5)},
                                     std::array<CellReading, 2>{Typed(50.0), Typed(50.0)}};
-    const CalculatorOutcome computed = ComputeCutScores(true, true, kParams, percentages);
+    const CalculatorOutcome computed = computeCutScores(true, true, kParams, percentages);
     std::array<std::array<QString, 2>, 2> cgrid;
     for (const GridCellText &cell : computed.cutCells)
         cgrid[static_cast<std::size_t>(cell.col - 1)][static_cast<std::size_t>(cell.row - 1)] =
             cell.text;
-    const CalculatorAutofill both = CalculatorAutofillCells(true, true, cgrid);
+    const CalculatorAutofill both = calculatorAutofillCells(true, true, cgrid);
     QVERIFY(!both.unreadable);
     QCOMPARE(both.bgridCells, (QList<GridCellText>{{1, 6, in(u"59.998150"_s)},
                                                    {1, 7, in(u"129.399460"_s)},
@@ -225,11 +225,11 @@ void TestCutScoreCalculator::autofill()
 
     // Only the tests in use are written; the other column's cgrid cells are not read.
     cgrid[0] = {u"n/a"_s, QString()};
-    const CalculatorAutofill second = CalculatorAutofillCells(false, true, cgrid);
+    const CalculatorAutofill second = calculatorAutofillCells(false, true, cgrid);
     QCOMPARE(second.bgridCells.size(), 2);
     QCOMPARE(second.bgridCells.first().col, 2);
 
-    const CalculatorAutofill unreadable = CalculatorAutofillCells(true, false, cgrid);
+    const CalculatorAutofill unreadable = calculatorAutofillCells(true, false, cgrid);
     QCOMPARE(unreadable.unreadable, std::optional<CellPos>(CellPos{1, 1}));
     QVERIFY(unreadable.bgridCells.isEmpty());
 }

@@ -1,6 +1,6 @@
 // Checks which cases lie above the cuts, the too-few rule, the subset's statistics and its line
 // on the cut-score graph. Reference statistics by hand (and a short python script for the sds).
-#include "cutscore/cut_subset.h"
+#include "core/cutscore/cut_subset.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -73,7 +73,7 @@ void TestCutSubset::casesAbove()
     QFETCH(double, ycut);
     QFETCH(int, N);
     QFETCH(double, n);
-    QCOMPARE(SumsAbove(subset, kX, kY, N, xcut, ycut).n, n);
+    QCOMPARE(sumsAbove(subset, kX, kY, N, xcut, ycut).n, n);
 }
 
 void TestCutSubset::sumsAsCaseByCase_data()
@@ -119,7 +119,7 @@ void TestCutSubset::sumsAsCaseByCase()
             lowest = std::min(lowest, x[i]);
             highest = std::max(highest, x[i]);
         }
-        const SubsetSums sums = SumsAbove(subset, x, y, N, xcut, ycut);
+        const SubsetSums sums = sumsAbove(subset, x, y, N, xcut, ycut);
         QCOMPARE(sums.n, expected.n);
         QCOMPARE(bits(sums.sumx), bits(expected.sumx));
         QCOMPARE(bits(sums.sumx2), bits(expected.sumx2));
@@ -143,16 +143,16 @@ void TestCutSubset::tooFewCases()
 {
     QFETCH(double, xcut);
     QFETCH(bool, tooFew);
-    const SubsetSums sums = SumsAbove(CutSubset::AboveX, kX, kY, 8, xcut, 0.0);
-    QCOMPARE(TooFewCases(sums.n), tooFew);
-    QCOMPARE(!StatisticsOf(sums).has_value(), tooFew);
+    const SubsetSums sums = sumsAbove(CutSubset::AboveX, kX, kY, 8, xcut, 0.0);
+    QCOMPARE(marlox::tooFewCases(sums.n), tooFew);
+    QCOMPARE(!statisticsOf(sums).has_value(), tooFew);
 }
 
 void TestCutSubset::statisticsOfTheSubset()
 {
     // Cases 3 to 8: X 3..8, Y 5 3 6 4 8 7. Means 5.5; both sds sqrt(17.5 / 5) = 1.8708286934;
     // r = 11.5 / 17.5 = 23/35; b = r (equal sds); a = 5.5 - 5.5 x 23/35 = 66/35.
-    const auto s = StatisticsOf(SumsAbove(CutSubset::AboveX, kX, kY, 8, 2.0, 0.0));
+    const auto s = statisticsOf(sumsAbove(CutSubset::AboveX, kX, kY, 8, 2.0, 0.0));
     QVERIFY(s.has_value());
     const double tolerance = 1e-12;
     QVERIFY(qAbs(s->meanx - 5.5) < tolerance);
@@ -169,7 +169,7 @@ void TestCutSubset::everyYEqualGivesAFlatLine()
 {
     const std::vector<double> x{0, 1, 2, 3, 4, 5, 6, 7};
     const std::vector<double> y{0, 9, 4, 4, 4, 4, 4, 4};
-    const auto s = StatisticsOf(SumsAbove(CutSubset::AboveX, x, y, 7, 1.0, 0.0));
+    const auto s = statisticsOf(sumsAbove(CutSubset::AboveX, x, y, 7, 1.0, 0.0));
     QVERIFY(s.has_value());
     QCOMPARE(s->r2, 0.0);
     QCOMPARE(s->r, 0.0);
@@ -197,12 +197,12 @@ void TestCutSubset::everyXEqualGivesNoLine()
     QFETCH(std::vector<double>, y);
     const int N = static_cast<int>(x.size()) - 1;
     const double xcut = x.back() - 0.5;
-    const auto s = StatisticsOf(SumsAbove(CutSubset::AboveX, x, y, N, xcut, 0.0));
+    const auto s = statisticsOf(sumsAbove(CutSubset::AboveX, x, y, N, xcut, 0.0));
     QVERIFY(s.has_value());
     QVERIFY(!s->line.has_value());
     QVERIFY(qAbs(s->meanx - x.back()) < 1e-15);
     QVERIFY(s->sdx >= 0.0 && s->sdx < 1e-7);
-    QCOMPARE(SubsetLineOf(CutSubset::AboveX, s, xcut, 0.0, 9.0).change, SeriesChange::Clear);
+    QCOMPARE(subsetLineOf(CutSubset::AboveX, s, xcut, 0.0, 9.0).change, SeriesChange::Clear);
 }
 
 void TestCutSubset::lineEnds_data()
@@ -221,8 +221,8 @@ void TestCutSubset::lineEnds()
     QFETCH(CutSubset, subset);
     QFETCH(int, series);
     QFETCH(double, x0);
-    const auto s = StatisticsOf(SumsAbove(CutSubset::AboveX, kX, kY, 8, 2.0, 0.0));
-    const SubsetLine line = SubsetLineOf(subset, s, 2.0, 1.0, 8.0);
+    const auto s = statisticsOf(sumsAbove(CutSubset::AboveX, kX, kY, 8, 2.0, 0.0));
+    const SubsetLine line = subsetLineOf(subset, s, 2.0, 1.0, 8.0);
     QCOMPARE(line.series, series);
     QCOMPARE(line.change, SeriesChange::Draw);
     QCOMPARE(line.ends[0].x(), x0);
@@ -231,7 +231,7 @@ void TestCutSubset::lineEnds()
     QVERIFY(qAbs(line.ends[1].y() - (66.0 + 23.0 * 8.0) / 35.0) < 1e-12);
 
     // Too few cases leave the series as it was.
-    const SubsetLine kept = SubsetLineOf(subset, std::nullopt, 2.0, 1.0, 8.0);
+    const SubsetLine kept = subsetLineOf(subset, std::nullopt, 2.0, 1.0, 8.0);
     QCOMPARE(kept.series, series);
     QCOMPARE(kept.change, SeriesChange::Keep);
 }

@@ -1,7 +1,7 @@
 // Checks the normal-theory shares above the cuts against an independent evaluation (python's
 // NormalDist and a 20,000-step Simpson rule over the bivariate normal's correlation integral),
 // the undefined standardised cut and the rounding of the expected count.
-#include "cutscore/expected_shares.h"
+#include "core/cutscore/expected_shares.h"
 
 #include <QTest>
 
@@ -52,7 +52,7 @@ void TestExpectedShares::sharesAbove()
     QFETCH(double, pXY);
     QFETCH(double, tolerance);
     // The marginal shares are Hart's Phi, good to about 1e-15.
-    const ExpectedShares shares = SharesAbove(h, k, r);
+    const ExpectedShares shares = marlox::sharesAbove(h, k, r);
     QVERIFY(qAbs(shares.pX - pX) < 1e-12);
     QVERIFY(qAbs(shares.pY - pY) < 1e-12);
     QVERIFY2(qAbs(shares.pXY - pXY) < tolerance, qPrintable(QString::number(shares.pXY, 'g', 17)));
@@ -60,7 +60,7 @@ void TestExpectedShares::sharesAbove()
 
 void TestExpectedShares::independenceAtTheMeansIsExact()
 {
-    const ExpectedShares shares = SharesAbove(0.0, 0.0, 0.0);
+    const ExpectedShares shares = marlox::sharesAbove(0.0, 0.0, 0.0);
     QCOMPARE(shares.pX, 0.5);
     QCOMPARE(shares.pY, 0.5);
     QCOMPARE(shares.pXY, 0.25);
@@ -75,7 +75,7 @@ void TestExpectedShares::sampleStandardisesTheCuts()
     stats.sdv2 = 15.0;
     stats.r_comp = 0.5;
     // h = (60 - 50) / 10 = 1, k = (100 - 100) / 15 = 0: the first row above.
-    const auto shares = SampleSharesAbove(60.0, 100.0, stats);
+    const auto shares = sampleSharesAbove(60.0, 100.0, stats);
     QVERIFY(shares.has_value());
     QVERIFY(qAbs(shares->pX - 0.158655253931) < 1e-12);
     QCOMPARE(shares->pY, 0.5);
@@ -98,7 +98,7 @@ void TestExpectedShares::noStandardisedCut()
     SampleStatistics stats;
     stats.sdv1 = sdv1;
     stats.sdv2 = sdv2;
-    QVERIFY(!SampleSharesAbove(1e9, 0.5, stats).has_value());
+    QVERIFY(!sampleSharesAbove(1e9, 0.5, stats).has_value());
 }
 
 void TestExpectedShares::expectedCountRoundsHalfToEven_data()
@@ -118,7 +118,7 @@ void TestExpectedShares::expectedCountRoundsHalfToEven()
     QFETCH(int, N);
     QFETCH(double, share);
     QFETCH(long long, count);
-    QCOMPARE(ExpectedCount(N, share), count);
+    QCOMPARE(expectedCount(N, share), count);
 }
 
 QTEST_GUILESS_MAIN(TestExpectedShares)

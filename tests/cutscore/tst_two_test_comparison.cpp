@@ -3,7 +3,7 @@
 // with their messages and selected cells, the order of the written cells, "Autofill" and the
 // choice of tests for the calculator.
 #include "cell_lookup.h"
-#include "cutscore/two_test_comparison.h"
+#include "core/cutscore/two_test_comparison.h"
 #include "generation/locale_cases.h"
 
 #include <QTest>
@@ -107,7 +107,7 @@ void TestTwoTestComparison::results()
     // The test once in each column, the other column holding the defaults.
     for (int col = 1; col <= 2; ++col) {
         const BgridOutcome outcome =
-            CompareTests(col == 1 ? Inputs(values, kDefaults) : Inputs(kDefaults, values));
+            compareTests(col == 1 ? Inputs(values, kDefaults) : Inputs(kDefaults, values));
         QVERIFY2(outcome.message.isEmpty(), qPrintable(outcome.message));
         QVERIFY(!outcome.unreadable);
         QCOMPARE(outcome.select, std::optional<CellPos>(CellPos{0, 0}));
@@ -119,7 +119,7 @@ void TestTwoTestComparison::results()
 
 void TestTwoTestComparison::writesInTheCommandsOrder()
 {
-    const BgridOutcome outcome = CompareTests(Inputs(kValid, kDefaults));
+    const BgridOutcome outcome = compareTests(Inputs(kValid, kDefaults));
     QList<CellPos> order;
     for (const GridCellText &cell : outcome.cells)
         order.append({cell.col, cell.row});
@@ -135,7 +135,7 @@ void TestTwoTestComparison::noShareAboveTheTestCut()
 {
     // A test cut nine sds above the mean: pX is 0 in double precision.
     const BgridOutcome outcome =
-        CompareTests(Inputs({0.0, 1.0, 0.0, 1.0, 0.5, 9.0, 0.0}, kDefaults));
+        compareTests(Inputs({0.0, 1.0, 0.0, 1.0, 0.5, 9.0, 0.0}, kDefaults));
     QVERIFY(outcome.message.isEmpty());
     QCOMPARE(testing::TextAt(outcome.cells, 1, 8), u"0.00%"_s);
     QCOMPARE(testing::TextAt(outcome.cells, 1, 10), u"0.00%"_s);
@@ -209,7 +209,7 @@ void TestTwoTestComparison::failedChecks()
     std::array<double, 7> first, second;
     std::copy(test1.begin(), test1.end(), first.begin());
     std::copy(test2.begin(), test2.end(), second.begin());
-    const BgridOutcome outcome = CompareTests(Inputs(first, second));
+    const BgridOutcome outcome = compareTests(Inputs(first, second));
     QCOMPARE(outcome.message, message);
     QCOMPARE(outcome.select, std::optional<CellPos>(select));
     QVERIFY(outcome.cells.isEmpty()); // rows 1 to 12 stay as they were
@@ -221,14 +221,14 @@ void TestTwoTestComparison::unreadableCells()
     BgridInputs inputs = Inputs(kValid, kValid);
     inputs[0][0].value.reset();
     inputs[0][1] = {false, 0.0};
-    BgridOutcome outcome = CompareTests(inputs);
+    BgridOutcome outcome = compareTests(inputs);
     QCOMPARE(outcome.select, std::optional<CellPos>(CellPos{1, 2}));
     QVERIFY(!outcome.unreadable);
 
     // Read back in row order: [1,1] to [1,3] are written before [2,3] ends the command.
     inputs = Inputs(kValid, kValid);
     inputs[1][2].value.reset();
-    outcome = CompareTests(inputs);
+    outcome = compareTests(inputs);
     QCOMPARE(outcome.unreadable, std::optional<CellPos>(CellPos{2, 3}));
     QVERIFY(outcome.message.isEmpty());
     QVERIFY(!outcome.select);
@@ -238,7 +238,7 @@ void TestTwoTestComparison::unreadableCells()
     // A checked cell ends the command at its check.
     inputs = Inputs(kValid, kValid);
     inputs[1][3].value.reset();
-    outcome = CompareTests(inputs);
+    outcome = compareTests(inputs);
     QCOMPARE(outcome.unreadable, std::optional<CellPos>(CellPos{2, 4}));
     QVERIFY(outcome.cells.isEmpty());
 }
@@ -255,13 +255,13 @@ void TestTwoTestComparison::autofill()
     QFETCH(QLocale, locale);
     const testing::DefaultLocale userLocale(locale);
 
-    const QList<GridCellText> cleared = BgridClearCells();
+    const QList<GridCellText> cleared = bgridClearCells();
     QCOMPARE(cleared.size(), 24);
     QCOMPARE(cleared.first(), (GridCellText{1, 1, QString()}));
     QCOMPARE(cleared.at(1), (GridCellText{2, 1, QString()}));
     QCOMPARE(cleared.last(), (GridCellText{2, 12, QString()}));
 
-    const QList<GridCellText> filled = BgridAutofillCells({0.0, 1.0, 0.0, 1.0, 0.0});
+    const QList<GridCellText> filled = bgridAutofillCells({0.0, 1.0, 0.0, 1.0, 0.0});
     const QStringList values{u"0.000000"_s, u"1.000000"_s, u"0.000000"_s, u"1.000000"_s,
                              u"0.000000"_s};
     QCOMPARE(filled.size(), 10);
@@ -270,10 +270,10 @@ void TestTwoTestComparison::autofill()
         QCOMPARE(filled[i].row, 1 + i % 5);
         QCOMPARE(filled[i].text, testing::InLocale(values[i % 5], locale));
     }
-    QCOMPARE(BgridAutofillCells({12.5, 2.25, -3.0, 0.125, 0.65})[4].text,
+    QCOMPARE(bgridAutofillCells({12.5, 2.25, -3.0, 0.125, 0.65})[4].text,
              testing::InLocale(u"0.650000"_s, locale));
 
-    const QList<GridCellText> results = BgridResultClearCells();
+    const QList<GridCellText> results = bgridResultClearCells();
     QCOMPARE(results.size(), 10);
     for (const GridCellText &cell : results)
         QVERIFY(cell.row >= 8 && cell.row <= 12 && cell.text.isEmpty());
@@ -329,7 +329,7 @@ void TestTwoTestComparison::createCutScores()
     std::array<double, 7> first{}, second{};
     std::copy(test1.begin(), test1.end(), first.begin());
     std::copy(test2.begin(), test2.end(), second.begin());
-    const CreateCutOutcome outcome = CreateCutChecks(Inputs(first, second));
+    const CreateCutOutcome outcome = createCutChecks(Inputs(first, second));
     QCOMPARE(outcome.t1sig, t1sig);
     QCOMPARE(outcome.t2sig, t2sig);
     QCOMPARE(outcome.openCalculator, opens);

@@ -1,6 +1,6 @@
 // Checks the increments and ranges a run gives the two axes, with and without the axes dialog
 // holding the axis. Expected values worked out by hand.
-#include "generation/axis_scaling.h"
+#include "core/generation/axis_scaling.h"
 
 #include <QTest>
 #include <cmath>
@@ -48,7 +48,7 @@ void TestAxisScaling::increment()
     QFETCH(bool, integers);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
-    const double inc = AxisIncrement(minval, maxval, integers);
+    const double inc = axisIncrement(minval, maxval, integers);
     QVERIFY2(std::fabs(inc - expected) <= tolerance, qPrintable(QString::number(inc, 'g', 17)));
 }
 
@@ -92,7 +92,7 @@ void TestAxisScaling::axisForRun()
     QFETCH(double, expectedInc);
     QFETCH(bool, editsTakeObserved);
     QFETCH(bool, editsShownValid);
-    const RunAxis axis = AxisForRun(userHolds, minval, maxval, 2.0, {editMin, editMax, 5.0});
+    const RunAxis axis = marlox::axisForRun(userHolds, minval, maxval, 2.0, {editMin, editMax, 5.0});
     QCOMPARE(axis.min, expectedMin);
     QCOMPARE(axis.max, expectedMax);
     QCOMPARE(axis.inc, expectedInc);

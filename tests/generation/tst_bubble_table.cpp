@@ -1,6 +1,6 @@
 // Checks the frequency-bubble table: the order and counts of distinct pairs, its sparseness,
 // and the radii, with expected radii worked out by hand from the two end points of the line.
-#include "generation/bubble_table.h"
+#include "core/generation/bubble_table.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -138,7 +138,7 @@ void TestBubbleTable::radiusLine()
     QFETCH(int, testmax);
     QFETCH(int, count);
     QFETCH(double, radius);
-    const BubbleRadiusLine line = BubbleRadii(testmin, testmax);
+    const BubbleRadiusLine line = bubbleRadii(testmin, testmax);
     QVERIFY2(std::fabs(line.radius(count) - radius) <= 1e-15,
              qPrintable(QString::number(line.radius(count), 'g', 17)));
     QCOMPARE(line.maxradius, 0.4);
@@ -164,7 +164,7 @@ void TestBubbleTable::radiiOfBuiltTables()
     QFETCH(Pairs, pairs);
     QFETCH(Pairs, radii);
     const Sample sample(pairs);
-    const BubbleTable table = BuildBubbleTable(sample.v1, sample.cv2, sample.N);
+    const BubbleTable table = buildBubbleTable(sample.v1, sample.cv2, sample.N);
     for (const auto &[count, radius] : radii)
         QVERIFY2(std::fabs(RadiusOfPair(table, count, -count) - radius) <= 1e-10,
                  qPrintable(QStringLiteral("pair with %1 cases").arg(count)));
@@ -182,7 +182,7 @@ void TestBubbleTable::pairsInOrderOfFirstAppearance()
     // value, and values are read as their nearest whole number.
     const Sample sample(
         Pairs{{5, 1}, {2, 1}, {5, 3}, {9, 1}, {2.0, 1}, {5, 1}, {5, 1}, {-0.0, 0}, {0.0, -0.0}});
-    const BubbleTable table = BuildBubbleTable(sample.v1, sample.cv2, sample.N);
+    const BubbleTable table = buildBubbleTable(sample.v1, sample.cv2, sample.N);
     QCOMPARE(table.ict, 4);
     QCOMPARE(table.xidval, (std::vector<double>{0, 5, 2, 9, 0}));
     QCOMPARE(table.ycatsperx, (std::vector<int>{0, 2, 1, 1, 1}));
@@ -201,7 +201,7 @@ void TestBubbleTable::wideRangesStaySparse()
 {
     // Observed ranges of two billion: the table holds the three distinct pairs only.
     const Sample sample(Pairs{{-1e9, 1e9}, {1e9, -1e9}, {-1e9, 1e9}, {1e9, 1e9}});
-    const BubbleTable table = BuildBubbleTable(sample.v1, sample.cv2, sample.N);
+    const BubbleTable table = buildBubbleTable(sample.v1, sample.cv2, sample.N);
     QCOMPARE(table.ict, 2);
     QCOMPARE(table.xidval.size(), std::size_t(3));
     QCOMPARE(table.yidval[2], (std::vector<double>{0, -1e9, 1e9}));
@@ -211,9 +211,9 @@ void TestBubbleTable::wideRangesStaySparse()
 void TestBubbleTable::emptySample()
 {
     const Sample sample(Pairs{});
-    const BubbleTable table = BuildBubbleTable(sample.v1, sample.cv2, 0);
+    const BubbleTable table = buildBubbleTable(sample.v1, sample.cv2, 0);
     QCOMPARE(table.ict, 0);
-    const BubbleTable none = BuildBubbleTable({}, {}, 5);
+    const BubbleTable none = buildBubbleTable({}, {}, 5);
     QCOMPARE(none.ict, 0);
 }
 
@@ -245,7 +245,7 @@ void TestBubbleTable::sameTableAsScanningPerXValue()
 {
     QFETCH(Pairs, pairs);
     const Sample sample(pairs);
-    const BubbleTable table = BuildBubbleTable(sample.v1, sample.cv2, sample.N);
+    const BubbleTable table = buildBubbleTable(sample.v1, sample.cv2, sample.N);
     const BubbleTable expected = ScannedPerXValue(sample);
     QCOMPARE(table.ict, expected.ict);
     QCOMPARE(table.xidval, expected.xidval);
@@ -268,7 +268,7 @@ void TestBubbleTable::progressRunsDuringLongPasses()
     const Sample sample(pairs);
     int calls = 0;
     const BubbleTable table =
-        BuildBubbleTable(sample.v1, sample.cv2, sample.N, [&calls] { ++calls; });
+        buildBubbleTable(sample.v1, sample.cv2, sample.N, [&calls] { ++calls; });
     QCOMPARE(table.ict, 13);
     QVERIFY(calls >= 5);
 }

@@ -2,8 +2,8 @@
 // a rejected settings leaves, unreadable cells, unreachable bounds, and a run that goes
 // through.
 #include "main_window_fixture.h"
-#include "platform/progress_indicator.h"
-#include "platform/string_grid.h"
+#include "ui/platform/progress_indicator.h"
+#include "ui/platform/string_grid.h"
 #include "user_actions.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@ const QString kX = QStringLiteral("Range Check Warning - X variable ...");
 const QString kY = QStringLiteral("Range Check Warning - Y variable ...");
 
 // "s1=0.5" types 0.5 into sgrid [1,1]; "x3=-1" into xgrid [1,3]; "y4=2" into ygrid [1,4].
-void typeCells(TForm1 &w, const QStringList &cells)
+void typeCells(MainWindow &w, const QStringList &cells)
 {
     for (const QString &edit : cells) {
         StringGrid *grid = edit[0] == u's' ? w.sgrid() : edit[0] == u'x' ? w.xgrid() : w.ygrid();
@@ -24,7 +24,7 @@ void typeCells(TForm1 &w, const QStringList &cells)
     }
 }
 
-void pressCompute(TForm1 &w)
+void pressCompute(MainWindow &w)
 {
     QVERIFY(user::clickButton(&w, "Compute"));
 }
@@ -139,7 +139,7 @@ void TestComputeCommand::checks()
     QFETCH(QList<ExpectedDialog>, dialogs);
     QFETCH(QString, focus);
     QFETCH(bool, goesOn);
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     typeCells(w, cells);
     for (const ExpectedDialog &dialog : dialogs)
         fixture.dialogs.expect(dialog.kind, dialog.answer);
@@ -165,7 +165,7 @@ void TestComputeCommand::checks()
 
 void TestComputeCommand::rejectedRunSettingsState()
 {
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     // A rejected N of 5 is kept, and sizes the data table while the next run clears it.
     typeCells(w, {"s1=1.5", "s2=5"});
     fixture.dialogs.expect(DialogKind::Error);
@@ -211,7 +211,7 @@ void TestComputeCommand::unreadableCellEndsTheCommand()
     QFETCH(QString, edit);
     QFETCH(QString, message);
     QFETCH(QString, rWritten);
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     typeCells(w, {"s1=0.3", edit});
     fixture.dialogs.expect(DialogKind::Error);
     // The guard shows the grid's message.
@@ -226,7 +226,7 @@ void TestComputeCommand::unreadableCellEndsTheCommand()
 
 void TestComputeCommand::unreachableBoundsKeepThePreviousSample()
 {
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     typeCells(w, {"s1=1", "s2=50"});
     pressCompute(w);
     QCOMPARE(w.sample.size(), 50);
@@ -250,7 +250,7 @@ void TestComputeCommand::unreachableBoundsKeepThePreviousSample()
 
 void TestComputeCommand::completedRun()
 {
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     typeCells(w, {"s1=-1", "s2=300"});
     pressCompute(w);
     QCOMPARE(w.sample.size(), 300);
@@ -266,7 +266,7 @@ void TestComputeCommand::runIsNotReentered()
 {
     // While the resampling question is open the run is still going: Compute is off and a second
     // click on it does nothing.
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     typeCells(w, {"s1=0.5", "s2=100", "s4=1", "x2=-1"});
     bool lockedDuringRun = false;
     fixture.dialogs.onDialog = [&](const RecordedDialog &) {

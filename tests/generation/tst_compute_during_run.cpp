@@ -2,13 +2,13 @@
 // the middle of it. Every control that reads or changes the sample, the specification or the
 // results ignores the user until the run ends, however it ends, and then works as before; closing
 // the window stops the run and ends the program without another question.
-#include "cutscore/comparison_panel.h"
-#include "graphs/graph_design.h"
+#include "ui/cutscore/comparison_panel.h"
+#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
-#include "platform/chart.h"
-#include "platform/progress_indicator.h"
-#include "platform/radio_group.h"
-#include "platform/string_grid.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/progress_indicator.h"
+#include "ui/platform/radio_group.h"
+#include "ui/platform/string_grid.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -27,7 +27,7 @@ namespace {
 class DuringTheRun
 {
 public:
-    DuringTheRun(TForm1 &window, std::function<void()> action, int passes = 1)
+    DuringTheRun(MainWindow &window, std::function<void()> action, int passes = 1)
     {
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, [this, &window, action, passes] {
@@ -49,7 +49,7 @@ private:
 
 // The controls through which a user could read or change the sample, the specification or the
 // results: the commands, the setup grids, the graph tools, both cut panels and "Autofill".
-QList<QWidget *> sampleControls(TForm1 &w)
+QList<QWidget *> sampleControls(MainWindow &w)
 {
     QList<QWidget *> controls{w.computeButton(), w.sgrid(), w.xgrid(), w.ygrid(),
                               w.comparison()->autofillButton()};
@@ -127,7 +127,7 @@ private slots:
     void closingTheWindowDuringADataSaveEndsTheProgramAfterIt();
 
 private:
-    TForm1 &w() { return *fixture.window; }
+    MainWindow &w() { return *fixture.window; }
     MainWindowFixture fixture;
 };
 

@@ -2,9 +2,9 @@
 // next run as quick as any, a real typed with a group separator is not a number, and a sample
 // whose statistics overflow ends the run with a message instead of "nan" results.
 #include "main_window_fixture.h"
-#include "platform/chart.h"
-#include "platform/progress_indicator.h"
-#include "platform/string_grid.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/progress_indicator.h"
+#include "ui/platform/string_grid.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -29,7 +29,7 @@ private slots:
     void overflowingStatisticsEndTheRun();
 
 private:
-    TForm1 &w() { return *fixture.window; }
+    MainWindow &w() { return *fixture.window; }
     bool compute() { return user::click(w().computeButton()); }
     MainWindowFixture fixture;
 };

@@ -1,6 +1,6 @@
 // Checks the 95% ellipse: its shape at r = 0 and at r = +-1 from geometry worked out by hand, and
 // single points at r = +-0.5 against a Python evaluation of the same formulas.
-#include "generation/confidence_ellipse.h"
+#include "core/generation/confidence_ellipse.h"
 
 #include <QTest>
 #include <cmath>
@@ -32,7 +32,7 @@ bool near(double a, double b, double tolerance = 1e-12)
 void TestConfidenceEllipse::closedCurveOf361Points()
 {
     for (double r : {-0.7, 0.0, 0.3, 1.0}) {
-        const auto points = EllipsePoints(r, m1, s1, m2, s2);
+        const auto points = ellipsePoints(r, m1, s1, m2, s2);
         QCOMPARE(points.size(), std::size_t(361));
         QVERIFY(near(points.front().x(), points.back().x()));
         QVERIFY(near(points.front().y(), points.back().y()));
@@ -43,7 +43,7 @@ void TestConfidenceEllipse::uncorrelatedIsAxisAligned()
 {
     // A circle of radius 2.4477469 in standard units, drawn from 1 degree on, clockwise from
     // the top.
-    const auto points = EllipsePoints(0.0, m1, s1, m2, s2);
+    const auto points = ellipsePoints(0.0, m1, s1, m2, s2);
     for (const QPointF &p : points) {
         const double zx = (p.x() - m1) / s1;
         const double zy = (p.y() - m2) / s2;
@@ -73,7 +73,7 @@ void TestConfidenceEllipse::perfectCorrelationIsASegment()
     QFETCH(double, direction);
     // b = 0: every point lies on the line through the means with standard slope +-1, reaching
     // 2.4477469 standard units at 90 and 270 degrees.
-    const auto points = EllipsePoints(r, m1, s1, m2, s2);
+    const auto points = ellipsePoints(r, m1, s1, m2, s2);
     double widest = 0.0;
     for (const QPointF &p : points) {
         QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
@@ -105,7 +105,7 @@ void TestConfidenceEllipse::correlatedPoints()
     QFETCH(int, degree);
     QFETCH(double, x);
     QFETCH(double, y);
-    const QPointF p = EllipsePoints(r, m1, s1, m2, s2)[static_cast<std::size_t>(degree - 1)];
+    const QPointF p = ellipsePoints(r, m1, s1, m2, s2)[static_cast<std::size_t>(degree - 1)];
     QVERIFY2(near(p.x(), x) && near(p.y(), y),
              qPrintable(QStringLiteral("%1, %2").arg(p.x(), 0, 'g', 17).arg(p.y(), 0, 'g', 17)));
 }

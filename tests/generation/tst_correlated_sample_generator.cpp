@@ -1,10 +1,10 @@
 // The correlated sample: cases from a known generator state (reference values computed
 // separately), rounding and bounds, the resampling question and its counters, the statistics,
 // and the block loop against drawing case by case on every vector path this processor runs.
-#include "generation/bubble_table.h"
-#include "generation/correlated_sample_generator.h"
-#include "kernel/random_deviates.h"
-#include "kernel/simd_path.h"
+#include "core/generation/bubble_table.h"
+#include "core/generation/correlated_sample_generator.h"
+#include "core/kernel/random_deviates.h"
+#include "core/kernel/simd_path.h"
 
 #include <QTest>
 #include <bit>
@@ -71,7 +71,7 @@ struct Run
 
     Run(const RunSettings &spec, std::uint32_t state, QList<bool> answers = {})
     {
-        random_state = state;
+        randomState = state;
         recorder.answers = answers;
         outcome = generateCorrelatedSample(spec, sample, stats, recorder.hooks());
     }
@@ -88,7 +88,7 @@ void AddCase(Sample &sample, SampleStatistics &stats, int i, double x, double y)
     stats.sxy += x * y;
 }
 
-// The sample as drawing case by case with Random_Normal makes it, the way the program drew it
+// The sample as drawing case by case with randomNormal makes it, the way the program drew it
 // before cases were made in blocks; every question is answered No.
 struct CaseByCase
 {
@@ -98,7 +98,7 @@ struct CaseByCase
 
     CaseByCase(const RunSettings &spec, std::uint32_t state)
     {
-        random_state = state;
+        randomState = state;
         const int n = spec.Samplesize;
         sample.resize(n);
         const double rootFactor = std::sqrt(1.0 - spec.r * spec.r);
@@ -109,8 +109,8 @@ struct CaseByCase
                 double y = 0.0;
                 long attempt = 0;
                 for (; attempt < kMaximumRedraws; ++attempt) {
-                    const double z1 = Random_Normal();
-                    const double z2 = Random_Normal();
+                    const double z1 = randomNormal();
+                    const double z2 = randomNormal();
                     const double standardY = rootFactor * z2 + spec.r * z1;
                     x = z1 * spec.xsd + spec.xmean;
                     y = standardY * spec.ysd + spec.ymean;
@@ -366,7 +366,7 @@ void TestCorrelatedSampleGenerator::progressCasesCountEveryCase()
     // With the per-block hook, the counts of each sample add up to N and `progress` runs only
     // after each sample and after the Yes.
     const RunSettings spec = NeverWithinTolerance(1500);
-    random_state = 11u;
+    randomState = 11u;
     Recorder recorder;
     recorder.answers = {true, false};
     GenerationHooks hooks = recorder.hooks();
@@ -436,10 +436,10 @@ void TestCorrelatedSampleGenerator::blocksEqualCaseByCaseDrawing()
     QVERIFY(setActiveSimdPath(SimdPath(path)));
     for (std::uint32_t state : {1u, 649090867u, 3000000019u}) {
         const CaseByCase expected(spec, state);
-        const std::uint32_t expectedState = random_state;
+        const std::uint32_t expectedState = randomState;
         const Run run(spec, state);
         QCOMPARE(run.outcome, GenerationOutcome::Accepted);
-        QCOMPARE(random_state, expectedState);
+        QCOMPARE(randomState, expectedState);
         QCOMPARE(run.stats.cnit, expected.stats.cnit);
         QCOMPARE(run.stats.nit, expected.stats.nit);
         for (int i = 1; i <= spec.Samplesize; ++i) {
@@ -569,7 +569,7 @@ void TestCorrelatedSampleGenerator::pairsCountedWhileDrawing()
     QFETCH(RunSettings, spec);
     QFETCH(bool, counted);
     QFETCH(int, samples);
-    random_state = 2024u;
+    randomState = 2024u;
     Recorder recorder;
     Sample sample;
     SampleStatistics stats;
@@ -582,8 +582,8 @@ void TestCorrelatedSampleGenerator::pairsCountedWhileDrawing()
     if (samples > 0)
         QCOMPARE(stats.cnit, samples);
     // The same table as counting the sample afterwards.
-    const BubbleTable fromCounts = BubbleTableOfPairs(*pairs);
-    const BubbleTable fromSample = BuildBubbleTable(sample.v1, sample.cv2, spec.Samplesize);
+    const BubbleTable fromCounts = bubbleTableOfPairs(*pairs);
+    const BubbleTable fromSample = buildBubbleTable(sample.v1, sample.cv2, spec.Samplesize);
     QCOMPARE(fromCounts.ict, fromSample.ict);
     QCOMPARE(fromCounts.xidval, fromSample.xidval);
     QCOMPARE(fromCounts.yidval, fromSample.yidval);
@@ -621,12 +621,12 @@ void TestCorrelatedSampleGenerator::unreachableBoundsLeaveTheCaseByCaseState()
     // the block loop's memory, the plain build compares with drawing case by case.
     return;
 #endif
-    const std::uint32_t blockState = random_state;
+    const std::uint32_t blockState = randomState;
     static std::map<quint32, std::pair<std::uint32_t, double>> expectedByState;
     if (!expectedByState.count(state)) {
         const CaseByCase expected(spec, state);
         QVERIFY(!expected.reached);
-        expectedByState[state] = {random_state, expected.sample.v1[1]};
+        expectedByState[state] = {randomState, expected.sample.v1[1]};
     }
     QCOMPARE(blockState, expectedByState[state].first);
     if (state == 4u)

@@ -1,6 +1,6 @@
 // Checks the fixed-point text F(v; p, d) and the grid float format against texts computed
 // outside the code (Python's decimal module and printf), in the C locale and a comma locale.
-#include "generation/fixed_point_text.h"
+#include "core/generation/fixed_point_text.h"
 #include "locale_cases.h"
 
 #include <QTest>
@@ -94,17 +94,17 @@ void TestFixedPointText::fixedPoint()
     QFETCH(int, p);
     QFETCH(int, d);
     QFETCH(QString, expected);
-    QCOMPARE(FixedPointText(v, p, d, locale), expected);
+    QCOMPARE(fixedPointText(v, p, d, locale), expected);
     // The user's locale is the default.
     const testing::DefaultLocale userLocale(locale);
-    QCOMPARE(FixedPointText(v, p, d), expected);
+    QCOMPARE(fixedPointText(v, p, d), expected);
 }
 
 void TestFixedPointText::nonFiniteValues()
 {
-    QCOMPARE(FixedPointText(std::numeric_limits<double>::infinity(), 5, 3), u"inf"_s);
-    QCOMPARE(FixedPointText(-std::numeric_limits<double>::infinity(), 5, 3), u"-inf"_s);
-    QCOMPARE(FixedPointText(std::numeric_limits<double>::quiet_NaN(), 5, 3), u"nan"_s);
+    QCOMPARE(fixedPointText(std::numeric_limits<double>::infinity(), 5, 3), u"inf"_s);
+    QCOMPARE(fixedPointText(-std::numeric_limits<double>::infinity(), 5, 3), u"-inf"_s);
+    QCOMPARE(fixedPointText(std::numeric_limits<double>::quiet_NaN(), 5, 3), u"nan"_s);
 }
 
 void TestFixedPointText::floatFormat_data()
@@ -148,7 +148,7 @@ void TestFixedPointText::floatFormat()
     QFETCH(QString, format);
     QFETCH(double, v);
     QFETCH(QString, expected);
-    QCOMPARE(FloatFormatText(format, v, locale), expected);
+    QCOMPARE(floatFormatText(format, v, locale), expected);
 }
 
 void TestFixedPointText::unsupportedFloatFormats_data()
@@ -162,7 +162,7 @@ void TestFixedPointText::unsupportedFloatFormats_data()
 void TestFixedPointText::unsupportedFloatFormats()
 {
     QFETCH(QString, format);
-    QCOMPARE(FloatFormatText(format, 1.5), QString());
+    QCOMPARE(floatFormatText(format, 1.5), QString());
 }
 
 QTEST_GUILESS_MAIN(TestFixedPointText)

@@ -1,5 +1,5 @@
 // Checks the regression of Y on X, its grid texts and the fit line's ends; values by hand.
-#include "generation/regression_line.h"
+#include "core/generation/regression_line.h"
 #include "locale_cases.h"
 
 #include <QTest>
@@ -54,7 +54,7 @@ void TestRegressionLine::coefficients()
     QFETCH(double, r_comp);
     QFETCH(double, b0);
     QFETCH(double, b1);
-    const auto line = RegressionOfYOnX(meanv1, sdv1, meanv2, sdv2, r_comp);
+    const auto line = regressionOfYOnX(meanv1, sdv1, meanv2, sdv2, r_comp);
     QVERIFY(line.has_value());
     QCOMPARE(line->b0, b0);
     QCOMPARE(line->b1, b1);
@@ -71,11 +71,11 @@ void TestRegressionLine::undefinedSlope_data()
 void TestRegressionLine::undefinedSlope()
 {
     QFETCH(double, sdv1);
-    const auto line = RegressionOfYOnX(4.0, sdv1, 2.0, 1.5, 0.0);
+    const auto line = regressionOfYOnX(4.0, sdv1, 2.0, 1.5, 0.0);
     QVERIFY(!line.has_value());
     for (const QLocale &locale : testing::TextLocales()) {
-        QCOMPARE(RegressionCellText(line, 0, locale), u"undefined"_s);
-        QCOMPARE(RegressionCellText(line, 1, locale), u"undefined"_s);
+        QCOMPARE(regressionCellText(line, 0, locale), u"undefined"_s);
+        QCOMPARE(regressionCellText(line, 1, locale), u"undefined"_s);
     }
 }
 
@@ -105,8 +105,8 @@ void TestRegressionLine::cellTexts()
     QFETCH(QString, slope);
     const testing::DefaultLocale userLocale(locale);
     const std::optional<Regression> line = Regression{b0, b1};
-    QCOMPARE(RegressionCellText(line, 0), intercept);
-    QCOMPARE(RegressionCellText(line, 1), slope);
+    QCOMPARE(regressionCellText(line, 0), intercept);
+    QCOMPARE(regressionCellText(line, 1), slope);
 }
 
 void TestRegressionLine::fitLineSpansTheObservedRange()

@@ -1,10 +1,10 @@
 // What a completed run shows: the Actual columns and their colours, the regression grid, the
 // data table, both graphs, the bubble table and the end state of menus and pages.
-#include "graphs/graph_design.h"
+#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
-#include "platform/bgr_color.h"
-#include "platform/chart.h"
-#include "platform/string_grid.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/string_grid.h"
 #include "user_actions.h"
 
 #include <QAction>
@@ -52,7 +52,7 @@ private:
     void run(const QStringList &sgridValues, const QStringList &xValues = {},
              const QStringList &yValues = {})
     {
-        TForm1 &w = *fixture.window;
+        MainWindow &w = *fixture.window;
         QVERIFY(user::clickTab(w.pager(), "Correlation Setup && Data"));
         // Plenty of resamples, so that no run stops to ask whether to go on.
         QVERIFY(user::typeIntoCell(w.sgrid(), 1, 4, "100000"));
@@ -65,7 +65,7 @@ private:
     // Ticks or clears "Integer Values Only" of each axis with a click where it differs.
     void setIntegers(bool x, bool y)
     {
-        TForm1 &w = *fixture.window;
+        MainWindow &w = *fixture.window;
         QVERIFY(user::clickTab(w.pager(), "Correlation Setup && Data"));
         for (auto [grid, integers] : {std::pair{w.xgrid(), x}, std::pair{w.ygrid(), y}}) {
             if (grid->checkBoxState(1, 6) != integers)
@@ -81,7 +81,7 @@ void TestRunResults::smallestSample()
 {
     fixture.open();
     run({"1", "11"});
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     QCOMPARE(w.cordat()->rowCount(), 13);
     QCOMPARE(w.cordat()->cell(0, 11), QStringLiteral("11"));
     QCOMPARE(w.cordat()->cell(1, 12), QString());
@@ -109,7 +109,7 @@ void TestRunResults::actualColumnsUnderTwoLocales()
     QFETCH(QLocale, locale);
     QFETCH(QChar, separator);
     fixture.open(locale);
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     run({QStringLiteral("0") + separator + QStringLiteral("15"), "2000"});
     // r written back with three decimals, the sample's r with six.
     QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0") + separator + QStringLiteral("150"));
@@ -139,7 +139,7 @@ void TestRunResults::minimumOfZeroIsBlue()
     fixture.open();
     setIntegers(true, false);
     run({"0.3", "1000"}, {"2", "1", "0", "4"});
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     QCOMPARE(w.stats.minvalx, 0.0);
     QCOMPARE(w.xgrid()->cell(2, 3), QStringLiteral("0.000000"));
     QVERIFY(textShownIn(w.xgrid(), 2, 3, kBlue));
@@ -151,7 +151,7 @@ void TestRunResults::mixedAxisTypesInTheDataTable()
     fixture.open();
     setIntegers(true, false);
     run({"0.5", "500"});
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     for (int row = 1; row <= 500; row += 37) {
         bool whole = false;
         const QString x = w.cordat()->cell(1, row);
@@ -166,7 +166,7 @@ void TestRunResults::graphsAfterARun()
 {
     fixture.open();
     run({"1", "1000", "300"});
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     for (Chart *chart : {w.Chart1(), w.Chart2()}) {
         QCOMPARE(chart->series(0).count(), 299);
         QCOMPARE(chart->series(1).count(), 2);
@@ -200,7 +200,7 @@ void TestRunResults::sameXValuesLeaveTheSlopeUndefined()
     setIntegers(true, false);
     // Every X rounds to 0.
     run({"0", "100"}, {"0", "0.01", "-0.5", "0.5"});
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     QCOMPARE(w.stats.sdv1, 0.0);
     QCOMPARE(w.rgrid()->cell(1, 0), QStringLiteral("undefined"));
     QCOMPARE(w.rgrid()->cell(1, 1), QStringLiteral("undefined"));
@@ -213,7 +213,7 @@ void TestRunResults::bubbleTableOnlyForTwoWholeNumberAxes()
     fixture.open();
     setIntegers(true, true);
     run({"0.5", "400"}, {"5", "2", "0", "10"}, {"5", "2", "0", "10"});
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     int total = 0;
     for (int j = 1; j <= w.bubbles.ict; ++j)
         for (int k = 1; k <= w.bubbles.ycatsperx[j]; ++k)
@@ -233,7 +233,7 @@ void TestRunResults::dataTableKeepsItsRowsForTheSameN()
     // A second run of the same size refills the table without the view counting its rows again,
     // and shows the new sample from the top.
     fixture.open();
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     run({"0.5", "30000"});
     StringGrid *table = w.cordat();
     QVERIFY(table->isVisible());

@@ -1,5 +1,5 @@
 // Checks the graph title and the axis titles a run writes, in the C locale and a comma locale.
-#include "generation/run_titles.h"
+#include "core/generation/run_titles.h"
 
 #include "locale_cases.h"
 
@@ -61,7 +61,7 @@ void TestRunTitles::graphTitle()
     QFETCH(int, cnit);
     QFETCH(QString, expected);
     const testing::DefaultLocale userLocale(locale);
-    QCOMPARE(GraphTitleText(r, r_comp, cnit), expected);
+    QCOMPARE(graphTitleText(r, r_comp, cnit), expected);
 }
 
 void TestRunTitles::axisTitle_data()
@@ -105,7 +105,7 @@ void TestRunTitles::axisTitle()
     QFETCH(bool, integers);
     QFETCH(QString, expected);
     const testing::DefaultLocale userLocale(locale);
-    QCOMPARE(AxisTitleText(diagnostic, mean, sd, minval, maxval, integers), expected);
+    QCOMPARE(axisTitleText(diagnostic, mean, sd, minval, maxval, integers), expected);
 }
 
 QTEST_GUILESS_MAIN(TestRunTitles)

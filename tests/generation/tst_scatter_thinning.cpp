@@ -1,6 +1,6 @@
 // Checks which cases the scatter plots, against case lists computed outside the code (a Python
 // loop with the same accumulation and ties to even).
-#include "generation/scatter_thinning.h"
+#include "core/generation/scatter_thinning.h"
 
 #include <QTest>
 #include <numeric>
@@ -41,7 +41,7 @@ void TestScatterThinning::listedCases()
     QFETCH(int, N);
     QFETCH(int, points);
     QFETCH(std::vector<int>, expected);
-    QCOMPARE(ThinnedCases(N, points), expected);
+    QCOMPARE(thinnedCases(N, points), expected);
 }
 
 void TestScatterThinning::longLists_data()
@@ -73,7 +73,7 @@ void TestScatterThinning::longLists()
     QFETCH(std::vector<int>, tail);
     QFETCH(int, count);
     QFETCH(long long, sum);
-    const std::vector<int> cases = ThinnedCases(N, points);
+    const std::vector<int> cases = thinnedCases(N, points);
     QCOMPARE(static_cast<int>(cases.size()), count);
     QVERIFY(std::equal(head.begin(), head.end(), cases.begin()));
     QVERIFY(std::equal(tail.rbegin(), tail.rend(), cases.rbegin()));

@@ -1,5 +1,5 @@
 // The checks of the settings: which one fails first, with its text, dialog and focus.
-#include "generation/settings_checks.h"
+#include "core/generation/settings_checks.h"
 
 #include <QTest>
 

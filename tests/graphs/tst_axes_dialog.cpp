@@ -1,14 +1,14 @@
 // The axes dialog as a user drives it, opened from the graph tools: range edits that are valid or
 // not, the increment worked out from the bounds, the flags a run honours, the colours of the range
 // boxes as painted, "Reset to defaults", and tick-label and legend styles on both graphs.
-#include "graphs/Marlox_Unit3.h"
+#include "ui/graphs/axes_dialog.h"
 #include "main_window_fixture.h"
-#include "platform/bgr_color.h"
-#include "platform/chart.h"
-#include "platform/float_spin_edit.h"
-#include "platform/font_size_box.h"
-#include "platform/string_grid.h"
-#include "platform/style_toggle.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/float_spin_edit.h"
+#include "ui/platform/font_size_box.h"
+#include "ui/platform/string_grid.h"
+#include "ui/platform/style_toggle.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -86,7 +86,7 @@ private slots:
     void invalidBoxIsPaintedCrimson();
 
 private:
-    TForm1 &w() { return *fixture.window; }
+    MainWindow &w() { return *fixture.window; }
     FloatSpinEdit *xmin() { return Form3->minimumBox(Qt::Horizontal); }
     FloatSpinEdit *xmax() { return Form3->maximumBox(Qt::Horizontal); }
     FloatSpinEdit *xinc() { return Form3->incrementSpin(Qt::Horizontal); }
@@ -125,7 +125,7 @@ void TestAxesDialog::captionAndOpener()
 {
     QCOMPARE(Form3->windowTitle(), "MarLox v.1.2: Edit Axis Labels, Increments, and Legend Text");
     open([] {});
-    QCOMPARE(fixture.dialogs.shown.last().text, "TForm3");
+    QCOMPARE(fixture.dialogs.shown.last().text, "AxesDialog");
 }
 
 void TestAxesDialog::validRangeEdit_data()
@@ -318,7 +318,7 @@ void TestAxesDialog::resetToDefaultsAfterZoom()
 
 void TestAxesDialog::legendStyleOnBothGraphs()
 {
-    const FontRow &legend = Form3->styleControls(TForm3::Row::Legend);
+    const FontRow &legend = Form3->styleControls(AxesDialog::Row::Legend);
     open([&] {
         QVERIFY(user::chooseInComboBox(legend.size, "14"));
         QVERIFY(user::click(legend.bold));
@@ -336,7 +336,7 @@ void TestAxesDialog::mainWindowResetClearsFlagsAndStyles()
     open([] {
         QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Horizontal), "2"));
         QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Vertical), "2"));
-        QVERIFY(user::click(Form3->styleControls(TForm3::Row::XTickLabels).italic));
+        QVERIFY(user::click(Form3->styleControls(AxesDialog::Row::XTickLabels).italic));
     });
     QVERIFY(user::clickButton(&w(), "Clear data and Reset all controls to Defaults"));
     QVERIFY(!Form3->xchange && !Form3->ychange);

@@ -1,10 +1,10 @@
 // Checks the program's two graphs as designed (series layout with exact titles, styles, the
 // cut-score graph's series switched off at start, legends, walls) and what the graph tools do to
 // them: symbol size, hollow or filled symbols, colours, outline width and the plot type.
-#include "graphs/graph_design.h"
-#include "graphs/graph_tools.h"
-#include "platform/bgr_color.h"
-#include "platform/chart.h"
+#include "ui/graphs/graph_design.h"
+#include "ui/graphs/graph_tools.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
 
 #include <QImage>
 #include <QPainter>

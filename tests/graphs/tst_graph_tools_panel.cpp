@@ -1,12 +1,12 @@
 // The graph tools driven through the main window: which series each control changes, zoom on the
 // graph in view, the bubble plot added once per data set, and when the tools show.
-#include "cutscore/comparison_panel.h"
-#include "graphs/graph_design.h"
+#include "ui/cutscore/comparison_panel.h"
+#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
-#include "platform/chart.h"
-#include "platform/color_picker.h"
-#include "platform/radio_group.h"
-#include "platform/string_grid.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/color_picker.h"
+#include "ui/platform/radio_group.h"
+#include "ui/platform/string_grid.h"
 #include "user_actions.h"
 
 #include <QCheckBox>
@@ -30,7 +30,7 @@ private slots:
     void tickLabelsStayApartWhenZoomedOut();
 
 private:
-    TForm1 &w() { return *fixture.window; }
+    MainWindow &w() { return *fixture.window; }
     void compute(bool integers) { fixture.computeSmallSample(integers); }
     // The colour that fills the chart around pos (a patch, so that a grid line or a point there
     // does not decide it), as the screen shows it once its pending repaint has run.

@@ -2,25 +2,25 @@
 // and the ellipse on both graphs and the cut-score lines on the cut-score graph alone; boxes run
 // their handlers when set from code, widths do not; a run and the cut regressions tick the boxes
 // of their lines.
-#include "graphs/Marlox_Unit4.h"
-#include "graphs/graph_design.h"
+#include "ui/graphs/lines_dialog.h"
+#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
-#include "platform/bgr_color.h"
-#include "platform/chart.h"
-#include "platform/color_picker.h"
-#include "platform/int_spin_edit.h"
-#include "platform/string_grid.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/color_picker.h"
+#include "ui/platform/int_spin_edit.h"
+#include "ui/platform/string_grid.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QTabWidget>
 
-using Line = TForm4::Line;
-Q_DECLARE_METATYPE(TForm4::Line)
+using Line = LinesDialog::Line;
+Q_DECLARE_METATYPE(LinesDialog::Line)
 
 namespace {
 // Every line series of both graphs, as (chart, index), to see what a row leaves alone.
-QList<Series *> allLineSeries(TForm1 &w)
+QList<Series *> allLineSeries(MainWindow &w)
 {
     QList<Series *> all;
     for (int i : {Chart1Series::LinearFit, Chart1Series::Ellipse})
@@ -71,7 +71,7 @@ private slots:
     void typedWidthReachesItsLines();
 
 private:
-    TForm1 &w() { return *fixture.window; }
+    MainWindow &w() { return *fixture.window; }
     void compute()
     {
         fixture.compute();
@@ -96,7 +96,7 @@ void TestLinesDialog::openerShowsTheDialogWithItsCaption()
     QString caption;
     open([&caption](QDialog &d) { caption = d.windowTitle(); });
     QCOMPARE(caption, "MarLox v.1.2: Edit Line Colors and Widths");
-    QCOMPARE(fixture.dialogs.shown.last().text, "TForm4");
+    QCOMPARE(fixture.dialogs.shown.last().text, "LinesDialog");
 }
 
 void TestLinesDialog::eachRowReachesItsSeriesOnly_data()

@@ -1,23 +1,23 @@
 // The titles dialog as a user drives it, opened from the graph tools: pending and confirmed texts,
 // what a run writes into the edit boxes, activation, the bold/italic pair, and styles that reach
 // the preview box and both graphs.
-#include "graphs/Marlox_Unit2.h"
+#include "ui/graphs/titles_dialog.h"
 #include "main_window_fixture.h"
-#include "platform/bgr_color.h"
-#include "platform/chart.h"
-#include "platform/color_picker.h"
-#include "platform/font_name_box.h"
-#include "platform/font_size_box.h"
-#include "platform/preview_edit.h"
-#include "platform/string_grid.h"
-#include "platform/style_toggle.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/color_picker.h"
+#include "ui/platform/font_name_box.h"
+#include "ui/platform/font_size_box.h"
+#include "ui/platform/preview_edit.h"
+#include "ui/platform/string_grid.h"
+#include "ui/platform/style_toggle.h"
 
 #include <QDialog>
 #include <QTabWidget>
 #include <QToolButton>
 
-using Row = TForm2::Row;
-Q_DECLARE_METATYPE(TForm2::Row)
+using Row = TitlesDialog::Row;
+Q_DECLARE_METATYPE(TitlesDialog::Row)
 
 namespace {
 const QColor kPending = bgrColor(0x00D7FDDC);
@@ -62,7 +62,7 @@ private slots:
     void resetToDefaults();
 
 private:
-    TForm1 &w() { return *fixture.window; }
+    MainWindow &w() { return *fixture.window; }
     void compute() { fixture.computeSmallRun(); }
     void open(const std::function<void()> &meanwhile = {})
     {

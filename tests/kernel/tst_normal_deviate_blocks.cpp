@@ -1,11 +1,11 @@
-// Checks the block generator of normal deviates against Random_Normal, the sequential reference:
+// Checks the block generator of normal deviates against randomNormal, the sequential reference:
 // the same deviates, bit for bit, and the same final state, on every vector path this processor
 // runs. Starting states are chosen so that a uniform of 0 and pairs between Leva's two bounds
 // (accepted and rejected by the logarithm test) fall in every lane of a block.
-#include "kernel/lcg_jump.h"
-#include "kernel/normal_deviate_blocks.h"
-#include "kernel/random_deviates.h"
-#include "kernel/simd_path.h"
+#include "core/kernel/lcg_jump.h"
+#include "core/kernel/normal_deviate_blocks.h"
+#include "core/kernel/random_deviates.h"
+#include "core/kernel/simd_path.h"
 
 #include <QTest>
 #include <cstring>
@@ -50,7 +50,7 @@ std::uint32_t stateBefore(std::uint32_t target, unsigned steps)
 // Pairs from the first one a block tests: both vector widths and the scalar tail.
 constexpr unsigned kPairPositions = 18;
 
-// One step of the generator, as Random_Uniform takes it.
+// One step of the generator, as randomUniform takes it.
 double uniformFrom(std::uint32_t &state)
 {
     state = state * lcg::kMultiplier + lcg::kIncrement;
@@ -84,13 +84,13 @@ void fillInChunks(std::uint32_t &state, double *out, long count)
     }
 }
 
-// Compares the block generator with Random_Normal over `count` deviates from `state`.
+// Compares the block generator with randomNormal over `count` deviates from `state`.
 void compareWithSequential(std::uint32_t state, long count)
 {
     std::vector<double> expected(static_cast<std::size_t>(count));
     std::uint32_t sequentialState = state;
     for (double &z : expected)
-        z = Random_Normal(sequentialState);
+        z = randomNormal(sequentialState);
     std::vector<double> blocks(static_cast<std::size_t>(count));
     std::uint32_t blockState = state;
     fillInChunks(blockState, blocks.data(), count);

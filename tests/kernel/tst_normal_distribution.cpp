@@ -1,6 +1,6 @@
 // Checks the three distribution functions against published values, exact identities and an
 // independent implementation (the C library's erfc).
-#include "kernel/normal_distribution.h"
+#include "core/kernel/normal_distribution.h"
 
 #include <QTest>
 #include <cmath>
@@ -45,19 +45,19 @@ void TestNormalDistribution::cumnormReferenceValues()
     QFETCH(double, x);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
-    QVERIFY2(std::fabs(Cumnorm(x) - expected) <= tolerance,
-             qPrintable(QString::number(Cumnorm(x), 'g', 17)));
+    QVERIFY2(std::fabs(normalCdf(x) - expected) <= tolerance,
+             qPrintable(QString::number(normalCdf(x), 'g', 17)));
 }
 
 void TestNormalDistribution::cumnormExactValues()
 {
-    QCOMPARE(Cumnorm(0.0), 0.5);
-    QCOMPARE(Cumnorm(kPlusInfinity), 1.0);
-    QCOMPARE(Cumnorm(37.0), 1.0);
+    QCOMPARE(normalCdf(0.0), 0.5);
+    QCOMPARE(normalCdf(kPlusInfinity), 1.0);
+    QCOMPARE(normalCdf(37.0), 1.0);
     for (double x : {-37.000001, -38.0, -1e300, -std::numeric_limits<double>::max()})
-        QCOMPARE(Cumnorm(x), 0.0);
+        QCOMPARE(normalCdf(x), 0.0);
     for (double x : {37.000001, 38.0, 1e300})
-        QCOMPARE(Cumnorm(x), 1.0);
+        QCOMPARE(normalCdf(x), 1.0);
 }
 
 void TestNormalDistribution::cumnormAgreesWithErfc()
@@ -65,13 +65,13 @@ void TestNormalDistribution::cumnormAgreesWithErfc()
     // Hart's algorithm: absolute error at double precision, relative error below 1e-8 in the tails.
     for (double x = -36.0; x <= 8.0; x += 0.0625) {
         const double reference = 0.5 * std::erfc(-x / std::sqrt(2.0));
-        const double value = Cumnorm(x);
+        const double value = normalCdf(x);
         QVERIFY2(std::fabs(value - reference) <= std::max(2e-16, 1e-8 * reference),
                  qPrintable(QStringLiteral("x=%1 got %2 want %3")
                                 .arg(x)
                                 .arg(value, 0, 'g', 17)
                                 .arg(reference, 0, 'g', 17)));
-        QVERIFY(std::fabs(Cumnorm(x) + Cumnorm(-x) - 1.0) <= 2e-16);
+        QVERIFY(std::fabs(normalCdf(x) + normalCdf(-x) - 1.0) <= 2e-16);
     }
 }
 
@@ -81,12 +81,12 @@ void TestNormalDistribution::cumnormBranchThreshold()
     // two agree to seven significant digits.
     const double threshold = 7.07106781186547;
     const double below = std::nextafter(threshold, 0.0);
-    const double continued = Cumnorm(-threshold);
-    const double polynomial = Cumnorm(-below);
+    const double continued = normalCdf(-threshold);
+    const double polynomial = normalCdf(-below);
     QVERIFY(std::fabs(continued - 7.6872989e-13) <= 0.00000005e-13);
     QVERIFY(std::fabs(polynomial - 7.687299e-13) <= 0.0000005e-13);
     QVERIFY(continued != polynomial);
-    QCOMPARE(Cumnorm(threshold), 1.0 - continued);
+    QCOMPARE(normalCdf(threshold), 1.0 - continued);
 }
 
 void TestNormalDistribution::bivariateReferenceValues_data()
@@ -113,8 +113,8 @@ void TestNormalDistribution::bivariateReferenceValues()
     QFETCH(double, r);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
-    QVERIFY2(std::fabs(Bivarcumnorm(a, b, r) - expected) <= tolerance,
-             qPrintable(QString::number(Bivarcumnorm(a, b, r), 'g', 17)));
+    QVERIFY2(std::fabs(bivariateNormalCdf(a, b, r) - expected) <= tolerance,
+             qPrintable(QString::number(bivariateNormalCdf(a, b, r), 'g', 17)));
 }
 
 void TestNormalDistribution::bivariateIdentities()
@@ -123,13 +123,13 @@ void TestNormalDistribution::bivariateIdentities()
     for (double a : values) {
         for (double b : values) {
             // r = 0: exactly the product rule.
-            QCOMPARE(Bivarcumnorm(a, b, 0.0), Cumnorm(a) * Cumnorm(b));
+            QCOMPARE(bivariateNormalCdf(a, b, 0.0), normalCdf(a) * normalCdf(b));
             for (double r : {-0.9, -0.3, 0.2, 0.7})
-                QCOMPARE(Bivarcumnorm(a, b, r), Bivarcumnorm(b, a, r));
+                QCOMPARE(bivariateNormalCdf(a, b, r), bivariateNormalCdf(b, a, r));
         }
         // With the other argument at plus infinity it is the marginal distribution.
-        QVERIFY(std::fabs(Bivarcumnorm(a, kPlusInfinity, 0.6) - Cumnorm(a)) < 1e-12);
-        QVERIFY(std::fabs(Bivarcumnorm(kPlusInfinity, a, -0.6) - Cumnorm(a)) < 1e-12);
+        QVERIFY(std::fabs(bivariateNormalCdf(a, kPlusInfinity, 0.6) - normalCdf(a)) < 1e-12);
+        QVERIFY(std::fabs(bivariateNormalCdf(kPlusInfinity, a, -0.6) - normalCdf(a)) < 1e-12);
     }
 }
 
@@ -164,7 +164,7 @@ void TestNormalDistribution::bivariateAgreesWithQuadrature()
     for (const auto &c : cases)
         for (double a : values)
             for (double b : values)
-                QVERIFY2(std::fabs(Bivarcumnorm(a, b, c.r) - bivariateBySimpson(a, b, c.r)) <=
+                QVERIFY2(std::fabs(bivariateNormalCdf(a, b, c.r) - bivariateBySimpson(a, b, c.r)) <=
                              c.tolerance,
                          qPrintable(QStringLiteral("a=%1 b=%2 r=%3").arg(a).arg(b).arg(c.r)));
 }
@@ -186,8 +186,8 @@ void TestNormalDistribution::inverseReferenceValues()
     QFETCH(double, p);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
-    QVERIFY2(std::fabs(invCumNorm(p) - expected) <= tolerance,
-             qPrintable(QString::number(invCumNorm(p), 'g', 17)));
+    QVERIFY2(std::fabs(inverseNormalCdf(p) - expected) <= tolerance,
+             qPrintable(QString::number(inverseNormalCdf(p), 'g', 17)));
 }
 
 void TestNormalDistribution::inverseRoundTripsAndSymmetry()
@@ -196,25 +196,25 @@ void TestNormalDistribution::inverseRoundTripsAndSymmetry()
     // which moves Phi(z) by at most about 1.15e-9 * |z| * phi(z).
     for (double p : {1e-300, 1e-12, 1e-6, 0.001, 0.02, 0.024249999, 0.1, 0.3, 0.5, 0.7, 0.9,
                      0.97576, 0.999, 0.999999}) {
-        const double z = invCumNorm(p);
+        const double z = inverseNormalCdf(p);
         const double density = std::exp(-z * z / 2.0) / std::sqrt(2.0 * std::numbers::pi);
         const double reference = 0.5 * std::erfc(-z / std::sqrt(2.0));
         QVERIFY2(std::fabs(reference - p) <= 1.5e-9 * std::fabs(z) * density + 1e-300,
                  qPrintable(QStringLiteral("p=%1 z=%2").arg(p).arg(z, 0, 'g', 17)));
         if (p >= 1e-6)
-            QVERIFY(std::fabs(invCumNorm(1.0 - p) + z) <= 1e-9);
+            QVERIFY(std::fabs(inverseNormalCdf(1.0 - p) + z) <= 1e-9);
     }
-    QVERIFY(std::fabs(invCumNorm(0.3) + invCumNorm(0.7)) < 1e-15);
+    QVERIFY(std::fabs(inverseNormalCdf(0.3) + inverseNormalCdf(0.7)) < 1e-15);
 }
 
 void TestNormalDistribution::inverseOutsideTheOpenInterval()
 {
     const double infinity = std::numeric_limits<double>::infinity();
-    QCOMPARE(invCumNorm(0.0), -infinity);
-    QCOMPARE(invCumNorm(-0.5), -infinity);
-    QCOMPARE(invCumNorm(1.0), infinity);
-    QCOMPARE(invCumNorm(1.5), infinity);
-    QVERIFY(std::isnan(invCumNorm(std::numeric_limits<double>::quiet_NaN())));
+    QCOMPARE(inverseNormalCdf(0.0), -infinity);
+    QCOMPARE(inverseNormalCdf(-0.5), -infinity);
+    QCOMPARE(inverseNormalCdf(1.0), infinity);
+    QCOMPARE(inverseNormalCdf(1.5), infinity);
+    QVERIFY(std::isnan(inverseNormalCdf(std::numeric_limits<double>::quiet_NaN())));
 }
 
 QTEST_GUILESS_MAIN(TestNormalDistribution)

@@ -1,7 +1,7 @@
 // Checks the uniform generator, its seeding and Leva's deviates: exact states and values from a
 // known state, the thresholds of the method, and the distribution of many deviates.
-#include "kernel/normal_distribution.h"
-#include "kernel/random_deviates.h"
+#include "core/kernel/normal_distribution.h"
+#include "core/kernel/random_deviates.h"
 
 #include <QTest>
 #include <QThread>
@@ -29,24 +29,24 @@ private slots:
 
 void TestRandomDeviates::uniformSequenceFromStateZero()
 {
-    random_state = 0;
+    randomState = 0;
     const std::uint32_t states[] = {1u, 134775814u, 3698175007u, 870078620u};
     const double uniforms[] = {2.3283064365386963e-10, 0.031379939522594213, 0.8610484672244638,
                                0.20258096512407064};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(Random_Uniform(), uniforms[i]);
-        QCOMPARE(random_state, states[i]);
+        QCOMPARE(randomUniform(), uniforms[i]);
+        QCOMPARE(randomState, states[i]);
     }
 }
 
 void TestRandomDeviates::uniformReachesZeroButNeverOne()
 {
-    random_state = 649090867u; // the state whose successor is 0
-    QCOMPARE(Random_Uniform(), 0.0);
+    randomState = 649090867u; // the state whose successor is 0
+    QCOMPARE(randomUniform(), 0.0);
     const std::uint32_t inverseMultiplier = 3645876429u;   // 134775813^-1 modulo 2^32
-    random_state = (0xFFFFFFFFu - 1u) * inverseMultiplier; // predecessor of the largest state
-    const double largest = Random_Uniform();
-    QCOMPARE(random_state, 0xFFFFFFFFu);
+    randomState = (0xFFFFFFFFu - 1u) * inverseMultiplier; // predecessor of the largest state
+    const double largest = randomUniform();
+    QCOMPARE(randomState, 0xFFFFFFFFu);
     QCOMPARE(largest, 1.0 - 0x1p-32);
     QVERIFY(largest < 1.0);
 }
@@ -68,34 +68,34 @@ void TestRandomDeviates::seedingMixesClockAndState()
     QFETCH(quint32, stateBefore);
     QFETCH(quint64, counter);
     QFETCH(quint32, seed);
-    random_state = stateBefore;
-    Seed_Random(counter);
-    QCOMPARE(random_state, seed);
+    randomState = stateBefore;
+    seedRandom(counter);
+    QCOMPARE(randomState, seed);
 }
 
 void TestRandomDeviates::seedingFromTheClock()
 {
-    random_state = 77;
-    Seed_Random();
-    const std::uint32_t first = random_state;
+    randomState = 77;
+    seedRandom();
+    const std::uint32_t first = randomState;
     QThread::msleep(2);
-    random_state = 77;
-    Seed_Random();
-    QVERIFY(random_state != first);
+    randomState = 77;
+    seedRandom();
+    QVERIFY(randomState != first);
 }
 
 void TestRandomDeviates::firstDeviatesFromStateZero()
 {
-    random_state = 0;
+    randomState = 0;
     const double expected[] = {-0.5925939313, 1.0790303135, -1.8206450956, -0.3425603019,
                                -0.5272791613};
     for (double value : expected)
-        QVERIFY(std::fabs(Random_Normal() - value) < 5e-11);
+        QVERIFY(std::fabs(randomNormal() - value) < 5e-11);
     // The first call rejected one pair, the other four accepted their first: 12 uniforms.
     std::uint32_t state = 0;
     for (int i = 0; i < 12; ++i)
         state = state * 134775813u + 1u;
-    QCOMPARE(random_state, state);
+    QCOMPARE(randomState, state);
 }
 
 void TestRandomDeviates::levaThresholds_data()
@@ -127,17 +127,17 @@ void TestRandomDeviates::levaThresholds()
     QFETCH(double, u);
     QFETCH(double, v);
     QFETCH(bool, accepted);
-    QCOMPARE(Leva_Classify(q, u, v) == LevaVerdict::Accept, accepted);
+    QCOMPARE(levaClassify(q, u, v) == LevaVerdict::Accept, accepted);
 }
 
 void TestRandomDeviates::pairWithZeroUIsNeverADeviate()
 {
     for (double v : {-0.8578, -0.2, 0.0, 0.1, 0.5, 0.8577})
-        QVERIFY(Leva_Test(0.0, v) == LevaVerdict::Reject);
+        QVERIFY(levaTest(0.0, v) == LevaVerdict::Reject);
     // From the state whose successor is 0, the first pair has u = 0: it is drawn again at once
     // and the deviate is finite.
-    random_state = 649090867u;
-    const double z = Random_Normal();
+    randomState = 649090867u;
+    const double z = randomNormal();
     QVERIFY(std::isfinite(z));
 }
 
@@ -163,7 +163,7 @@ void TestRandomDeviates::quickAcceptanceBound()
 
 void TestRandomDeviates::deviatesAreStandardNormal()
 {
-    random_state = 12345;
+    randomState = 12345;
     const int n = 1000000;
     double sum = 0.0;
     double sumSquares = 0.0;
@@ -171,7 +171,7 @@ void TestRandomDeviates::deviatesAreStandardNormal()
     int below[7] = {};
     double largest = 0.0;
     for (int i = 0; i < n; ++i) {
-        const double z = Random_Normal();
+        const double z = randomNormal();
         sum += z;
         sumSquares += z * z;
         largest = std::max(largest, std::fabs(z));
@@ -184,7 +184,7 @@ void TestRandomDeviates::deviatesAreStandardNormal()
     QVERIFY(std::fabs(variance - 1.0) < 0.01);
     QVERIFY(largest < 2.0 * std::sqrt(32.0 * std::log(2.0)));
     for (int k = 0; k < 7; ++k)
-        QVERIFY2(std::fabs(double(below[k]) / n - Cumnorm(cuts[k])) < 0.0025,
+        QVERIFY2(std::fabs(double(below[k]) / n - normalCdf(cuts[k])) < 0.0025,
                  qPrintable(QStringLiteral("cut %1").arg(cuts[k])));
 }
 

@@ -1,11 +1,11 @@
 // The file writers of the data save: comma-delimited bytes, both workbook formats read back by
 // independent readers (openpyxl, xlrd), the worksheets' row limits, the checked write path and
 // the remembered-folder file.
-#include "output/checked_file_writer.h"
-#include "output/csv_writer.h"
-#include "output/remembered_folder_writer.h"
-#include "output/workbook_writer.h"
-#include "platform/platform_error.h"
+#include "core/output/checked_file_writer.h"
+#include "core/output/csv_writer.h"
+#include "core/output/remembered_folder_writer.h"
+#include "core/output/workbook_writer.h"
+#include "core/common/platform_error.h"
 #include "support/python_reader.h"
 
 #include <QDir>

@@ -7,14 +7,14 @@
 // process with RLIMIT_FSIZE set low and SIGXFSZ ignored, so writes past the limit fail with
 // EFBIG ("File too large"), the way they fail with ENOSPC on a full disk. No root needed.
 #include "main_window_fixture.h"
-#include "output/csv_writer.h"
-#include "output/graph_file_writer.h"
-#include "output/remembered_folder_writer.h"
-#include "output/workbook_writer.h"
-#include "platform/chart.h"
-#include "platform/notice_box.h"
-#include "platform/platform_error.h"
-#include "platform/string_grid.h"
+#include "core/output/csv_writer.h"
+#include "ui/output/graph_file_writer.h"
+#include "core/output/remembered_folder_writer.h"
+#include "core/output/workbook_writer.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/notice_box.h"
+#include "core/common/platform_error.h"
+#include "ui/platform/string_grid.h"
 #include "user_actions.h"
 
 #include <QApplication>
@@ -91,7 +91,7 @@ int writeUnderLimit(const QString &kind, const QString &path, rlim_t limit)
         // The data save of the main window over an existing file, through the Save menu.
         MainWindowFixture fixture;
         fixture.open();
-        TForm1 &w = *fixture.window;
+        MainWindow &w = *fixture.window;
         QString failedStep;
         if (!compute(fixture, 200)) {
             failedStep = QStringLiteral("the run");

@@ -3,13 +3,13 @@
 // readers), the default names, the extension rule, the remembered folder, the preview and the
 // clipboard copy.
 #include "emf_records.h"
-#include "graphs/graph_design.h"
+#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
-#include "output/graph_file_writer.h"
-#include "platform/chart.h"
-#include "platform/color_picker.h"
-#include "platform/float_spin_edit.h"
-#include "platform/string_grid.h"
+#include "ui/output/graph_file_writer.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/color_picker.h"
+#include "ui/platform/float_spin_edit.h"
+#include "ui/platform/string_grid.h"
 #include "reader_images.h"
 
 #include <QAction>
@@ -117,7 +117,7 @@ private slots:
     void everyFormatShowsTheGraphAsTheScreenDoes();
 
 private:
-    TForm1 &w() { return *fixture.window; }
+    MainWindow &w() { return *fixture.window; }
     void compute() { fixture.computeSmallRun(); }
     // Saves a graph (the scatterplot unless entry names the other) through its entry of the
     // Save menu, as typed, with file type type.

@@ -3,10 +3,10 @@
 // printer and is read back with poppler (page size, the graph's rectangle in pixels, text sizes).
 // The current printer it changes is the one the next preview and the table prints use.
 #include "main_window_fixture.h"
-#include "output/print_page_view.h"
-#include "platform/chart.h"
-#include "platform/print_document.h"
-#include "platform/string_grid.h"
+#include "ui/output/print_page_view.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/print_document.h"
+#include "ui/platform/string_grid.h"
 #include "user_actions.h"
 
 #include <QCheckBox>
@@ -185,7 +185,7 @@ private slots:
     void failedPrintKeepsThePreviewOpen();
 
 private:
-    TForm1 &w() { return *fixture.window; }
+    MainWindow &w() { return *fixture.window; }
     void compute()
     {
         fixture.computeSmallRun();

@@ -1,10 +1,10 @@
 // The output commands of the main window: saving the data table, printing the setup and
 // cut-score tables, and the right-click copies of the grids with their notices.
-#include "cutscore/comparison_panel.h"
+#include "ui/cutscore/comparison_panel.h"
 #include "main_window_fixture.h"
-#include "platform/notice_box.h"
-#include "platform/progress_indicator.h"
-#include "platform/string_grid.h"
+#include "ui/platform/notice_box.h"
+#include "ui/platform/progress_indicator.h"
+#include "ui/platform/string_grid.h"
 #include "python_reader.h"
 #include "user_actions.h"
 
@@ -83,7 +83,7 @@ private:
     // on both axes by clicking (whole numbers around 50 between 0 and 100), then "Compute".
     void compute(int cases, bool integers = false)
     {
-        TForm1 &w = *fixture.window;
+        MainWindow &w = *fixture.window;
         QVERIFY(user::clickTab(w.pager(), u"Correlation Setup && Data"_qs));
         for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
             if (grid->checkBoxState(1, 6) != integers)
@@ -273,7 +273,7 @@ void TestOutputCommands::workbookByTheLastThreeCharacters()
 void TestOutputCommands::missingFixedFolderAfterTheDataFile()
 {
     fixture.computeSmallRun();
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     w.paths.lastdirpath = dir->filePath(u"Marlox Output Files"_qs);
     const QString before = w.paths.outpath;
     saveThroughTheMenu(dir->filePath(u"run.csv"_qs), true);
@@ -369,7 +369,7 @@ void TestOutputCommands::longSaveKeepsTheWindowPainting()
 {
     QFETCH(QString, extension);
     QFETCH(int, cases);
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     compute(cases);
     QVERIFY(!w.prog()->isVisible());
 
@@ -414,7 +414,7 @@ void TestOutputCommands::tooManyCasesRefusedBeforeAnyWork()
     // stays: the save then reads the table's own cells. The sample size of the rejected run is
     // refused first; the table holds a cell that cannot be read as a number, so reading it
     // first would end with the grid's message instead of the refusal.
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     fixture.computeSmallRun();
     const auto rejectedRun = [&](int cases) {
         fixture.dialogs.expect(DialogKind::Error); // the correlation must be between -1 and +1
@@ -444,7 +444,7 @@ void TestOutputCommands::tooManyCasesRefusedBeforeAnyWork()
 
 void TestOutputCommands::printSetupTables()
 {
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     fixture.computeSmallRun();
     // A value of its own in the setup grid, to find in the print.
     QVERIFY(user::typeIntoCell(w.sgrid(), 1, 1, u"0.4321"_qs));
@@ -486,7 +486,7 @@ void TestOutputCommands::printSetupTables()
 
 void TestOutputCommands::printCutScoreTables()
 {
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     fixture.computeSmallRun();
     // The cut-score tables can be printed once a cut is set.
     fixture.switchCutOn("xcutbox");
@@ -527,7 +527,7 @@ void TestOutputCommands::failedTablePrintShowsNoNotice()
     QFETCH(QString, entry);
     QFETCH(bool, installed);
     QFETCH(QString, message);
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     fixture.computeSmallRun();
     if (entry.contains(u"Cut-Score"_qs))
         fixture.switchCutOn("xcutbox");
@@ -565,7 +565,7 @@ void TestOutputCommands::gridCopies()
 {
     QFETCH(QString, grid);
     QFETCH(QString, notice);
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     StringGrid *g = grid == u"bgrid"_qs   ? w.comparison()->grid()
                     : grid == u"sgrid"_qs ? w.sgrid()
                     : grid == u"xgrid"_qs ? w.xgrid()
@@ -595,7 +595,7 @@ void TestOutputCommands::gridCopies()
 
 void TestOutputCommands::noticesStackAndVariantsEnd()
 {
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     fixture.computeSmallRun();
     fixture.switchCutOn("xcutbox");
     fixture.dialogs.expect(DialogKind::Print);

@@ -3,8 +3,8 @@
 // clip as QPainter sets, narrows, transforms, restores and switches it off, cut shapes without
 // drawing the cut edge, and lay dashes out along the whole line before the cut.
 #include "emf_records.h"
-#include "output/clipping_paint_engine.h"
-#include "output/emf_paint_engine.h"
+#include "ui/output/clipping_paint_engine.h"
+#include "ui/output/emf_paint_engine.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Checks the chart layer: the order series keep their points in, large series, the active switch
 // and the legend's rules, axis ranges and increments, zoom by percentage, by mouse and its undo,
 // bubbles sized in vertical-axis units, and the one render routine.
-#include "platform/chart.h"
+#include "ui/platform/chart.h"
 #include "user_actions.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // Typing into a floating-point spin edit (the cut values, the axes dialog's ranges): the value
 // taken is the number the field shows, in an English and in a German locale. A group separator,
 // the other convention's decimal separator, is not taken: the field would show "0,5" and hold 5.
-#include "platform/float_spin_edit.h"
+#include "ui/platform/float_spin_edit.h"
 #include "user_actions.h"
 
 #include <QLineEdit>

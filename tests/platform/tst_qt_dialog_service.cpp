@@ -2,11 +2,11 @@
 // name stays whole when a file type is picked in the type box, by keyboard or by mouse, and the
 // graph save then adds the type's extension to that whole name, so runs at different
 // correlations never propose the same file.
-#include "generation/fixed_point_text.h"
+#include "core/generation/fixed_point_text.h"
 #include "main_window_fixture.h"
-#include "output/graph_file_writer.h"
-#include "platform/qt_dialog_service.h"
-#include "platform/string_grid.h"
+#include "ui/output/graph_file_writer.h"
+#include "ui/platform/qt_dialog_service.h"
+#include "ui/platform/string_grid.h"
 #include "user_actions.h"
 
 #include <QAbstractItemView>
@@ -145,7 +145,7 @@ void TestQtDialogService::graphSavesOfTwoRunsGetTwoNames()
     QtDialogService real;
     setDialogService(&real);
     const auto restore = qScopeGuard([&] { setDialogService(&fixture.dialogs); });
-    TForm1 &w = *fixture.window;
+    MainWindow &w = *fixture.window;
     real.setOwner(&w);
     QTemporaryDir dir;
     w.paths.outpath = dir.path();
@@ -158,7 +158,7 @@ void TestQtDialogService::graphSavesOfTwoRunsGetTwoNames()
         fixture.compute();
         QVERIFY(w.stats.cnit > 0);
         const QString name =
-            u"MarLox dataset r = "_qs + marlox::FixedPointText(w.stats.r_comp, 5, 3);
+            u"MarLox dataset r = "_qs + marlox::fixedPointText(w.stats.r_comp, 5, 3);
         QString shown;
         whenDialogShows([&](QFileDialog &dialog) {
             shown = nameField(dialog)->text();

@@ -3,9 +3,9 @@
 // tests act on it as a user does, through the helpers of user_actions.h.
 #pragma once
 
-#include "app/Marlox_Unit1.h"
-#include "app/program_windows.h"
-#include "platform/string_grid.h"
+#include "ui/app/main_window.h"
+#include "ui/app/program_windows.h"
+#include "ui/platform/string_grid.h"
 #include "scripted_dialog_service.h"
 #include "user_actions.h"
 
@@ -25,7 +25,7 @@ class MainWindowFixture
 public:
     ScriptedDialogService dialogs;
     std::unique_ptr<ProgramWindows> windows;
-    TForm1 *window = nullptr;
+    MainWindow *window = nullptr;
 
     void open(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates))
     {

@@ -2,7 +2,7 @@
 // dialogs. A dialog the script did not expect fails the running test instead of blocking.
 #pragma once
 
-#include "platform/dialog_service.h"
+#include "ui/platform/dialog_service.h"
 
 #include <QList>
 #include <QMimeData>

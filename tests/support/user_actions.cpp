@@ -1,7 +1,7 @@
 #include "user_actions.h"
 
-#include "platform/chart.h"
-#include "platform/string_grid.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/string_grid.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

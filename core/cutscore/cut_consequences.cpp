@@ -1,0 +1,85 @@
+#include "core/cutscore/cut_consequences.h"
+
+#include "core/cutscore/agrid_columns.h"
+#include "core/cutscore/expected_shares.h"
+
+namespace marlox {
+
+namespace {
+
+// The part that the three regressions share: the subset, its statistics and line, column 1 and
+// the column's values but for the share, which each regression takes from its own cut(s).
+struct Common
+{
+    CutRegression result;
+    AgridColumnValues values;
+    std::optional<ExpectedShares> shares;
+};
+
+Common Regress(CutSubset subset, const CutInputs &inputs, const QLocale &locale)
+{
+    Common c;
+    const SubsetSums sums =
+        sumsAbove(subset, inputs.v1, inputs.cv2, inputs.N, inputs.xcut, inputs.ycut);
+    c.result.subset = subset;
+    c.result.count = sums.n;
+    c.result.statistics = statisticsOf(sums);
+    c.result.line = subsetLineOf(subset, c.result.statistics, inputs.xcut, inputs.stats.minvalx,
+                                 inputs.stats.maxvalx);
+    c.result.totalColumn = agridTotalColumn(inputs.N, inputs.stats, locale);
+
+    c.values.subset = subset;
+    c.values.xcut = inputs.xcut;
+    c.values.ycut = inputs.ycut;
+    c.values.N = inputs.N;
+    c.values.n = sums.n;
+    c.values.statistics = c.result.statistics;
+    if (c.result.statistics)
+        c.shares = sampleSharesAbove(inputs.xcut, inputs.ycut, inputs.stats);
+    return c;
+}
+
+std::optional<double> ShareOf(const std::optional<ExpectedShares> &shares,
+                              double ExpectedShares::*share)
+{
+    if (!shares)
+        return std::nullopt;
+    return (*shares).*share;
+}
+
+} // namespace
+
+CutRegression xCutRegression(const CutInputs &inputs, const QLocale &locale)
+{
+    Common c = Regress(CutSubset::AboveX, inputs, locale);
+    c.values.expectedShare = ShareOf(c.shares, &ExpectedShares::pX);
+    c.result.column = agridSubsetColumn(c.values, locale);
+    if (c.result.statistics) {
+        c.result.aboveXt1 = c.result.count / inputs.N;
+        c.result.aboveXt2 = c.values.expectedShare;
+    }
+    return c.result;
+}
+
+CutRegression yCutRegression(const CutInputs &inputs, const QLocale &locale)
+{
+    Common c = Regress(CutSubset::AboveY, inputs, locale);
+    c.values.expectedShare = ShareOf(c.shares, &ExpectedShares::pY);
+    c.result.column = agridSubsetColumn(c.values, locale);
+    return c.result;
+}
+
+CutRegression xYCutRegression(const CutInputs &inputs, const AboveCutsSoFar &soFar,
+                              const QLocale &locale)
+{
+    Common c = Regress(CutSubset::AboveXY, inputs, locale);
+    c.values.expectedShare = ShareOf(c.shares, &ExpectedShares::pXY);
+    c.values.aboveXt1 = soFar.aboveXt1;
+    c.values.aboveXt2 = soFar.aboveXt2;
+    c.result.column = agridSubsetColumn(c.values, locale);
+    if (c.result.statistics)
+        c.result.dichot = dichotABC(soFar.n_aboveX, soFar.n_aboveY, c.result.count);
+    return c.result;
+}
+
+} // namespace marlox

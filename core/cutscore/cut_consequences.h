@@ -1,0 +1,67 @@
+// The consequences of the cuts for the current sample, as the three cut regressions compute
+// them: the subset above the X cut, the Y cut or both, its line on the cut-score graph, the texts
+// of agrid's column 1 and of the subset's column, the shares above the X cut that the both-cuts
+// regression reads later, and the cells A to C. The window applies the result: it writes the
+// texts, changes the series, keeps the counts and shares, and ticks the lines dialog's boxes.
+#pragma once
+
+#include "core/cutscore/cut_subset.h"
+#include "core/cutscore/dichot_cells.h"
+#include "core/cutscore/grid_cells.h"
+#include "core/generation/sample_statistics.h"
+
+#include <QList>
+#include <QLocale>
+#include <optional>
+#include <span>
+
+namespace marlox {
+
+// What the regressions read of the main window.
+struct CutInputs
+{
+    std::span<const double> v1;  // X values, cases 1 to N (index 0 unused)
+    std::span<const double> cv2; // Y values, likewise
+    int N = 0;                   // Samplesize
+    SampleStatistics stats;      // the whole sample's means, sds, r_comp, minvalx and maxvalx
+    double xcut = 0.0;           // the value of xcut
+    double ycut = 0.0;           // the value of ycut
+};
+
+// What the X and Y regressions last left for the both-cuts regression.
+struct AboveCutsSoFar
+{
+    double n_aboveX = 0.0;
+    double n_aboveY = 0.0;
+    double aboveXt1 = 0.0;
+    double aboveXt2 = 0.0;
+};
+
+struct CutRegression
+{
+    CutSubset subset = CutSubset::AboveX;
+    double count = 0.0;                         // the new n_aboveX, n_aboveY or n_aboveXY
+    std::optional<SubsetStatistics> statistics; // absent: too few cases
+    SubsetLine line;
+    QList<GridCellText> totalColumn; // agrid column 1, written first
+    QList<GridCellText> column;      // agrid column 2, 3 or 4
+    // X cut, more than five cases only: the new aboveXt1 = n_aboveX / N and aboveXt2 = pX;
+    // aboveXt2 is absent, and its rows show "-", when the sample gives no standardised cut.
+    std::optional<double> aboveXt1;
+    std::optional<double> aboveXt2;
+    // Both cuts, more than five cases only: the texts of A, B and C. D follows from the text of B
+    // as its edit box holds it (dichotDText).
+    std::optional<DichotCells> dichot;
+};
+
+// Cases with v1 > X cut; the line runs from the X cut to maxvalx.
+CutRegression xCutRegression(const CutInputs &inputs, const QLocale &locale = QLocale());
+
+// Cases with cv2 > Y cut; the line runs from minvalx to maxvalx.
+CutRegression yCutRegression(const CutInputs &inputs, const QLocale &locale = QLocale());
+
+// Cases above both cuts; the X and Y regressions must have run for the same sample and cuts.
+CutRegression xYCutRegression(const CutInputs &inputs, const AboveCutsSoFar &soFar,
+                              const QLocale &locale = QLocale());
+
+} // namespace marlox

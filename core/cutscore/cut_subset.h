@@ -1,0 +1,73 @@
+// The cases strictly above a cut on X, a cut on Y or both, and the statistics and regression line
+// of Y on X of that subset, which the consequences table shows and the cut-score graph draws
+// (series 6 to 8).
+#pragma once
+
+#include "core/generation/regression_line.h"
+
+#include <QPointF>
+#include <array>
+#include <optional>
+#include <span>
+
+namespace marlox {
+
+// In the order of their agrid columns (2 to 4) and Chart2 series (6 to 8).
+enum class CutSubset { AboveX = 0, AboveY = 1, AboveXY = 2 };
+
+// Running sums over the cases above, in case order.
+struct SubsetSums
+{
+    double n = 0.0; // cases above, a whole number held as a double
+    double sumx = 0.0, sumx2 = 0.0, sumy = 0.0, sumy2 = 0.0, sumxy = 0.0;
+    bool xAllEqual = true; // no two X values of the subset differ
+};
+
+// Cases 1 to N (index 0 unused) with v1[i] > xcut, cv2[i] > ycut, or both; every test is strict,
+// so a case equal to a cut is not above it. Cases the arrays do not hold are not counted.
+SubsetSums sumsAbove(CutSubset subset, std::span<const double> v1, std::span<const double> cv2,
+                     int N, double xcut, double ycut);
+
+// Five cases or fewer are too few for statistics: the table says so instead.
+inline constexpr double kMostCasesTooFew = 5.0;
+inline bool tooFewCases(double n)
+{
+    return n <= kMostCasesTooFew;
+}
+
+struct SubsetStatistics
+{
+    double meanx = 0.0, sdx = 0.0, meany = 0.0, sdy = 0.0; // n - 1 in the denominators
+    double r1 = 0.0, r2 = 0.0; // numerator and squared denominator of the correlation
+    double r = 0.0;            // r_aboveX, r_aboveY or r_aboveXY: 0 unless r2 is positive
+    // a (b0) and b (b1) of Y on X; absent when every X of the subset is equal, where the slope
+    // sdy / sdx x r is undefined.
+    std::optional<Regression> line;
+};
+
+// The statistics of a subset of more than five cases; absent for too few.
+std::optional<SubsetStatistics> statisticsOf(const SubsetSums &sums);
+
+// The Chart2 series that draws the subset's line: 6 above X, 7 above Y, 8 above both.
+inline int subsetSeriesIndex(CutSubset subset)
+{
+    return 6 + static_cast<int>(subset);
+}
+
+// What a regression does to its series: too few cases leave it as it was; a subset without a
+// line empties it and makes it inactive; otherwise it holds the two ends and is active.
+enum class SeriesChange { Keep, Clear, Draw };
+
+struct SubsetLine
+{
+    int series = 0;
+    SeriesChange change = SeriesChange::Keep;
+    std::array<QPointF, 2> ends{}; // only for Draw
+};
+
+// The line from x0 to maxvalx, where x0 is the X cut for the subsets above X and above both, and
+// minvalx for the subset above Y.
+SubsetLine subsetLineOf(CutSubset subset, const std::optional<SubsetStatistics> &statistics,
+                        double xcut, double minvalx, double maxvalx);
+
+} // namespace marlox

@@ -1,0 +1,82 @@
+// The comparison of two hypothetical selection tests in bgrid: per test column, rows 1 to 7 hold
+// the test's and the criterion's mean and standard deviation, the validity and the two cuts, and
+// rows 8 to 12 the expected shares under the bivariate normal model. Here are the commands'
+// checks, messages and texts; the window reads the cells, applies the outcome and opens the
+// calculator.
+#pragma once
+
+#include "core/cutscore/expected_shares.h"
+#include "core/cutscore/grid_cells.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace marlox {
+
+// Rows 1 to 7 of the two test columns as read: inputs[c - 1][r - 1] is cell [c,r].
+using BgridInputs = std::array<std::array<CellReading, 7>, 2>;
+
+// The working values of one test (meant1x, sdt1x, meant1y, sdt1y, rt1, xt1cut, yt1cut for test 1).
+struct ComparisonTest
+{
+    double meanx = 0.0, sdx = 0.0, meany = 0.0, sdy = 0.0;
+    double validity = 0.0;
+    double xcut = 0.0, ycut = 0.0;
+};
+
+// The shares above the test cut, the criterion cut and both, with the cuts standardised by the
+// test's own means and standard deviations and r = validity.
+ExpectedShares comparisonShares(const ComparisonTest &test);
+
+// Rows 8 to 12 of one test: three percentages, the selection ratio and the proportion of
+// successes pXY / pX, which is "-" when pX is 0 in double precision.
+std::array<QString, 5> ComparisonResultTexts(const ExpectedShares &shares,
+                                             const QLocale &locale = QLocale());
+
+// How a command of the comparison grid ended. The cells are written in this order whatever the
+// end; then an error dialog shows the message (when there is one), or the grid's own message
+// ends the command at the unreadable cell; last the selection moves to select.
+struct BgridOutcome
+{
+    QList<GridCellText> cells;
+    QString message;
+    std::optional<CellPos> unreadable;
+    std::optional<CellPos> select;
+};
+
+// "Compute": the blank count, the six checks in order, every input written back in "%.6f", and
+// the results of both tests; on success the selection moves to [0,0].
+BgridOutcome compareTests(const BgridInputs &inputs, const QLocale &locale = QLocale());
+
+// "Create Cut-Scores": which tests the calculator uses and the checks on their standard
+// deviations (rows 1 to 4 only). The calculator opens when no check failed.
+struct CreateCutOutcome : BgridOutcome
+{
+    bool t1sig = true;
+    bool t2sig = true;
+    bool openCalculator = false;
+};
+CreateCutOutcome createCutChecks(const BgridInputs &inputs);
+
+// The settings that "Autofill" copies, each read as a real from its setup grid cell.
+struct ComparisonAutofillSource
+{
+    double xmean = 0.0; // xgrid [1,1]
+    double xsd = 0.0;   // xgrid [1,2]
+    double ymean = 0.0; // ygrid [1,1]
+    double ysd = 0.0;   // ygrid [1,2]
+    double r = 0.0;     // sgrid [1,1], the required correlation
+};
+
+// bgrid_clear: rows 1 to 12 of both test columns emptied, row by row.
+QList<GridCellText> bgridClearCells();
+// The five values in "%.6f" into rows 1 to 5 of column 1, then of column 2 (after the clear).
+QList<GridCellText> bgridAutofillCells(const ComparisonAutofillSource &source,
+                                       const QLocale &locale = QLocale());
+// What any change made through the grid's commands empties: rows 8 to 12 of both columns.
+QList<GridCellText> bgridResultClearCells();
+
+} // namespace marlox

@@ -1,0 +1,234 @@
+#include "core/generation/bubble_table.h"
+
+#include "core/generation/pair_grid.h"
+#include "core/generation/round_half_even.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace marlox {
+
+namespace {
+
+double WholeValue(double v)
+{
+    const double whole = roundHalfEven(v);
+    return whole == 0.0 ? 0.0 : whole; // -0 and 0 are one value
+}
+
+} // namespace
+
+BubbleRadiusLine bubbleRadii(int testmin, int testmax)
+{
+    BubbleRadiusLine line;
+    line.minradius = testmax - testmin + 1 < 6 ? 0.025 : 0.05;
+    line.maxradius = 0.4;
+    if (testmin == testmax) {
+        line.b1slope = 0.0;
+        line.b0intercept = (line.minradius + line.maxradius) / 2.0;
+    } else {
+        line.b1slope = (line.maxradius - line.minradius) / (testmax - testmin);
+        line.b0intercept = line.minradius - line.b1slope * testmin;
+    }
+    return line;
+}
+
+namespace {
+
+// An open-addressing hash table from a pair of doubles (compared by bit pattern) to an int. It
+// only grows; a look-up costs a few probes.
+class PairIndex
+{
+public:
+    // The value stored for (a, b), storing `value` when the pair is new; true when new.
+    std::pair<int, bool> findOrInsert(double a, double b, int value)
+    {
+        if (2 * (m_used + 1) > m_slots.size())
+            grow();
+        const std::uint64_t keyA = std::bit_cast<std::uint64_t>(a);
+        const std::uint64_t keyB = std::bit_cast<std::uint64_t>(b);
+        for (std::size_t at = hash(keyA, keyB) & (m_slots.size() - 1);;
+             at = (at + 1) & (m_slots.size() - 1)) {
+            Slot &slot = m_slots[at];
+            if (!slot.used) {
+                slot = {keyA, keyB, value, true};
+                ++m_used;
+                return {value, true};
+            }
+            if (slot.a == keyA && slot.b == keyB)
+                return {slot.value, false};
+        }
+    }
+
+private:
+    struct Slot
+    {
+        std::uint64_t a = 0, b = 0;
+        int value = 0;
+        bool used = false;
+    };
+
+    static std::uint64_t hash(std::uint64_t a, std::uint64_t b)
+    {
+        std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull);
+        h ^= h >> 31;
+        h *= 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 29);
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
+        m_used = 0;
+        for (const Slot &slot : old)
+            if (slot.used)
+                findOrInsert(std::bit_cast<double>(slot.a), std::bit_cast<double>(slot.b),
+                             slot.value);
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_used = 0;
+};
+
+// The progress hook runs after every so many cases of a pass over the sample.
+constexpr int kCasesBetweenProgress = 16384;
+
+// Runs `pass` over cases 1 to last in chunks, with the progress hook between chunks: the pass
+// itself has no call in its loop, which keeps its running values in registers.
+template <typename Pass> void InChunks(int last, const std::function<void()> &progress, Pass pass)
+{
+    for (int first = 1; first <= last; first += kCasesBetweenProgress) {
+        pass(first, std::min(last, first + kCasesBetweenProgress - 1));
+        if (progress)
+            progress();
+    }
+}
+
+// The distinct pairs of cases 1 to last, counted in a grid over the observed whole-number
+// ranges; nothing when that grid would be too large or a value is not finite.
+std::optional<PairCounts> CountInGrid(const double *v1, const double *cv2, int last,
+                                      const std::function<void()> &progress)
+{
+    if (last < 1)
+        return PairCounts{};
+    // Rounding to the nearest whole number keeps the order, so the rounded extremes are the
+    // extremes of the rounded values.
+    double minX = v1[1], maxX = v1[1], minY = cv2[1], maxY = cv2[1];
+    bool ordered = true; // no NaN
+    InChunks(last, progress, [&](int first, int end) {
+        double lowX = minX, highX = maxX, lowY = minY, highY = maxY;
+        bool numbers = ordered;
+        for (int i = first; i <= end; ++i) {
+            const double x = v1[i];
+            const double y = cv2[i];
+            numbers = numbers && x == x && y == y;
+            lowX = x < lowX ? x : lowX;
+            highX = x > highX ? x : highX;
+            lowY = y < lowY ? y : lowY;
+            highY = y > highY ? y : highY;
+        }
+        minX = lowX, maxX = highX, minY = lowY, maxY = highY;
+        ordered = numbers;
+    });
+    if (!ordered)
+        return std::nullopt;
+    PairGrid grid(roundHalfEven(minX), roundHalfEven(maxX), roundHalfEven(minY),
+                  roundHalfEven(maxY), pairGridCellLimit(last));
+    if (!grid.usable())
+        return std::nullopt;
+    std::vector<double> xs(kCasesBetweenProgress), ys(kCasesBetweenProgress);
+    InChunks(last, progress, [&](int first, int end) {
+        std::size_t count = 0;
+        for (int i = first; i <= end; ++i, ++count) {
+            xs[count] = roundHalfEven(v1[i]);
+            ys[count] = roundHalfEven(cv2[i]);
+        }
+        grid.add(xs.data(), ys.data(), count);
+    });
+    return grid.pairs();
+}
+
+// The same through a hash table of the pairs, for ranges too wide for a grid.
+PairCounts CountInHashTable(const double *v1, const double *cv2, int last,
+                            const std::function<void()> &progress)
+{
+    PairIndex indexOfPair;
+    PairCounts pairs;
+    InChunks(last, progress, [&](int first, int end) {
+        for (int i = first; i <= end; ++i) {
+            const double x = WholeValue(v1[i]);
+            const double y = WholeValue(cv2[i]);
+            const auto [at, isNew] = indexOfPair.findOrInsert(x, y, static_cast<int>(pairs.size()));
+            if (isNew)
+                pairs.push_back({x, y, 1});
+            else
+                ++pairs[static_cast<std::size_t>(at)].count;
+        }
+    });
+    return pairs;
+}
+
+} // namespace
+
+BubbleTable buildBubbleTable(std::span<const double> v1, std::span<const double> cv2, int N,
+                             const std::function<void()> &progress)
+{
+    const std::size_t stored = std::min(v1.size(), cv2.size());
+    const int last = stored == 0 ? 0
+                                 : static_cast<int>(std::min<std::size_t>(
+                                       static_cast<std::size_t>(std::max(N, 0)), stored - 1));
+    std::optional<PairCounts> pairs = CountInGrid(v1.data(), cv2.data(), last, progress);
+    if (!pairs)
+        pairs = CountInHashTable(v1.data(), cv2.data(), last, progress);
+    return bubbleTableOfPairs(*pairs);
+}
+
+BubbleTable bubbleTableOfPairs(const PairCounts &pairs)
+{
+    BubbleTable table;
+    table.xidval.push_back(0.0);
+    table.ycatsperx.push_back(0);
+    table.yidval.emplace_back();
+    table.yidcount.emplace_back();
+    table.yradius.emplace_back();
+
+    // Rows by X in order of first appearance; within a row, Y in order of first appearance.
+    PairIndex rowOfX;
+    for (const PairCount &pair : pairs) {
+        const int row = rowOfX.findOrInsert(pair.x, 0.0, table.ict + 1).first;
+        if (row > table.ict) {
+            ++table.ict;
+            table.xidval.push_back(pair.x);
+            table.ycatsperx.push_back(0);
+            table.yidval.push_back({0.0});
+            table.yidcount.push_back({0});
+            table.yradius.emplace_back();
+        }
+        ++table.ycatsperx[row];
+        table.yidval[row].push_back(pair.y);
+        table.yidcount[row].push_back(pair.count);
+    }
+
+    if (table.ict == 0)
+        return table;
+    int testmin = table.yidcount[1][1];
+    int testmax = testmin;
+    for (int j = 1; j <= table.ict; ++j) {
+        const auto counts = std::span(table.yidcount[j]).subspan(1);
+        testmin = std::min(testmin, *std::min_element(counts.begin(), counts.end()));
+        testmax = std::max(testmax, *std::max_element(counts.begin(), counts.end()));
+    }
+    const BubbleRadiusLine line = bubbleRadii(testmin, testmax);
+    for (int j = 1; j <= table.ict; ++j) {
+        table.yradius[j].assign(table.yidcount[j].size(), 0.0);
+        for (int k = 1; k <= table.ycatsperx[j]; ++k)
+            table.yradius[j][k] = line.radius(table.yidcount[j][k]);
+    }
+    return table;
+}
+
+} // namespace marlox

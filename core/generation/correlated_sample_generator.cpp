@@ -1,0 +1,246 @@
+#include "core/generation/correlated_sample_generator.h"
+
+#include "core/generation/sum_statistics.h"
+#include "core/kernel/normal_deviate_blocks.h"
+#include "core/kernel/random_deviates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <emmintrin.h>
+
+namespace marlox {
+
+namespace {
+
+constexpr double kTolerance = 0.001;
+
+// Cases tried per block: its deviates and kept cases stay in the first-level cache, and the
+// progress hook runs often enough.
+constexpr std::size_t kBlockCases = 512;
+
+struct BlockBuffers
+{
+    double deviates[2 * kBlockCases];
+    double xs[kBlockCases + kCaseBlockSlack];
+    double ys[kBlockCases + kCaseBlockSlack];
+};
+
+struct RunningSums
+{
+    double sv1 = 0.0, sv1sq = 0.0, sv2 = 0.0, sv2sq = 0.0, sxy = 0.0;
+};
+
+struct ObservedRanges
+{
+    double minvalx = 9999999999.0, minvaly = 9999999999.0;
+    double maxvalx = -9999999999.0, maxvaly = -9999999999.0;
+};
+
+// Stores the kept cases of a block in the sample and adds them, in case order, to the sums and
+// the observed ranges. X and Y ride in the two lanes of one register, each lane with its own
+// sums, so the running values stay in registers; a lane's maximum keeps the old value unless the
+// new one is greater, as the comparison case by case does.
+// Kept out of line: inside the long generation loop the compiler would keep a running sum in
+// memory.
+[[gnu::noinline]] void addCases(const double *keptX, const double *keptY, std::size_t count,
+                                double *xs, double *ys, RunningSums &sums, ObservedRanges &ranges)
+{
+    __m128d sum = _mm_setr_pd(sums.sv1, sums.sv2);
+    __m128d sumOfSquares = _mm_setr_pd(sums.sv1sq, sums.sv2sq);
+    double sxy = sums.sxy;
+    __m128d lowest = _mm_setr_pd(ranges.minvalx, ranges.minvaly);
+    __m128d highest = _mm_setr_pd(ranges.maxvalx, ranges.maxvaly);
+    for (std::size_t j = 0; j < count; ++j) {
+        const double x = keptX[j];
+        const double y = keptY[j];
+        xs[j] = x;
+        ys[j] = y;
+        const __m128d xy = _mm_setr_pd(x, y);
+        sum = _mm_add_pd(sum, xy);
+        sumOfSquares = _mm_add_pd(sumOfSquares, _mm_mul_pd(xy, xy));
+        sxy += x * y;
+        highest = _mm_max_pd(xy, highest);
+        lowest = _mm_min_pd(xy, lowest);
+    }
+    sums.sv1 = _mm_cvtsd_f64(sum);
+    sums.sv2 = _mm_cvtsd_f64(_mm_unpackhi_pd(sum, sum));
+    sums.sv1sq = _mm_cvtsd_f64(sumOfSquares);
+    sums.sv2sq = _mm_cvtsd_f64(_mm_unpackhi_pd(sumOfSquares, sumOfSquares));
+    sums.sxy = sxy;
+    ranges.minvalx = _mm_cvtsd_f64(lowest);
+    ranges.minvaly = _mm_cvtsd_f64(_mm_unpackhi_pd(lowest, lowest));
+    ranges.maxvalx = _mm_cvtsd_f64(highest);
+    ranges.maxvaly = _mm_cvtsd_f64(_mm_unpackhi_pd(highest, highest));
+}
+
+} // namespace
+
+bool withinTolerance(double r, double r_comp)
+{
+    return std::fabs(r - r_comp) < kTolerance;
+}
+
+QString resampleQuestion(int cnit, int iterations)
+{
+    return QString::number(cnit) +
+           QStringLiteral(" resample iterations have already taken place.") + QLatin1Char('\r') +
+           QStringLiteral("Do you want to continue for up to another <") +
+           QString::number(iterations) + QStringLiteral("> resamples?") + QLatin1Char('\r') +
+           QStringLiteral(
+               "If you press No, the current sample will be accepted as the final solution.");
+}
+
+QString unreachableBoundsMessage()
+{
+    return QStringLiteral("No case could be drawn inside the X and Y bounds after 10,000,000 "
+                          "attempts; please widen the minimum and maximum values");
+}
+
+void computeStatistics(int n, SampleStatistics &s)
+{
+    s.xn = n;
+    const SumStatistics sums = statisticsOfSums(s.xn, s.sv1, s.sv1sq, s.sv2, s.sv2sq, s.sxy);
+    s.meanv1 = sums.meanx;
+    s.meanv2 = sums.meany;
+    s.sdv1 = sums.sdx;
+    s.sdv2 = sums.sdy;
+    s.r1 = sums.r1;
+    s.r2 = sums.r2;
+    s.r_comp = sums.r;
+}
+
+QString nonFiniteStatistic(const SampleStatistics &s)
+{
+    const auto finite = [](auto... values) { return (std::isfinite(values) && ...); };
+    if (!finite(s.meanv1))
+        return QStringLiteral("X mean");
+    if (!finite(s.sdv1))
+        return QStringLiteral("X standard deviation");
+    if (!finite(s.meanv2))
+        return QStringLiteral("Y mean");
+    if (!finite(s.sdv2))
+        return QStringLiteral("Y standard deviation");
+    if (!finite(s.r1, s.r2, s.r_comp))
+        return QStringLiteral("correlation");
+    return {};
+}
+
+QString nonFiniteStatisticMessage(const QString &statistic)
+{
+    return QStringLiteral("The %1 of the sample is not a finite number: the sums of its values "
+                          "exceed the largest real number. Please re-specify smaller means, "
+                          "standard deviations or bounds")
+        .arg(statistic);
+}
+
+void computeObservedRanges(const Sample &sample, SampleStatistics &s)
+{
+    s.minvalx = 9999999999.0;
+    s.minvaly = 9999999999.0;
+    s.maxvalx = -9999999999.0;
+    s.maxvaly = -9999999999.0;
+    const int n = sample.size();
+    for (int i = 1; i <= n; ++i) {
+        const double x = sample.v1[i];
+        const double y = sample.cv2[i];
+        if (x > s.maxvalx)
+            s.maxvalx = x;
+        if (y > s.maxvaly)
+            s.maxvaly = y;
+        if (x < s.minvalx)
+            s.minvalx = x;
+        if (y < s.minvaly)
+            s.minvaly = y;
+    }
+}
+
+GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &sample,
+                                           SampleStatistics &s, const GenerationHooks &hooks,
+                                           std::optional<PairCounts> *pairs)
+{
+    const int n = spec.Samplesize;
+    sample.resize(n);
+    const std::size_t cases = n > 0 ? static_cast<std::size_t>(n) : 0;
+    const CaseScaling scaling{spec.r,           std::sqrt(1.0 - spec.r * spec.r),
+                              spec.xmean,       spec.xsd,
+                              spec.xmin,        spec.xmax,
+                              spec.ymean,       spec.ysd,
+                              spec.ymin,        spec.ymax,
+                              spec.xIntegers(), spec.yIntegers()};
+    double *const xs = sample.v1.data();
+    double *const ys = sample.cv2.data();
+    BlockBuffers block;
+    const auto reportCases = [&hooks](std::size_t kept) {
+        if (hooks.progressCases) {
+            hooks.progressCases(static_cast<int>(kept));
+            return;
+        }
+        for (std::size_t c = 0; c < kept; ++c)
+            hooks.progress();
+    };
+    // Whole values inside the bounds lie between the whole numbers next to the bounds.
+    PairGrid grid;
+    if (pairs != nullptr && scaling.xIntegers && scaling.yIntegers)
+        grid = PairGrid(std::ceil(spec.xmin), std::floor(spec.xmax), std::ceil(spec.ymin),
+                        std::floor(spec.ymax), pairGridCellLimit(n));
+    s.nit = 0;
+    s.cnit = 0;
+    ObservedRanges ranges;
+    for (;;) {
+        RunningSums sums;
+        ranges = ObservedRanges{};
+        grid.clear();
+        long failed = 0; // draws of the next case rejected so far
+        for (std::size_t i = 1; i <= cases;) {
+            // A block never goes past the last case or past the redraw limit, so the generator's
+            // state ends exactly where drawing case by case would leave it.
+            const std::size_t tried = std::min(
+                {kBlockCases, cases + 1 - i, static_cast<std::size_t>(kMaximumRedraws - failed)});
+            fillNormalDeviates(randomState, block.deviates, 2 * tried);
+            const KeptCases kept = keepCases(scaling, block.deviates, tried, block.xs, block.ys);
+            if (kept.count == 0) {
+                failed += static_cast<long>(tried);
+                if (failed == kMaximumRedraws)
+                    return GenerationOutcome::Unreachable;
+                continue;
+            }
+            failed = static_cast<long>(tried) - 1 - kept.lastKept;
+            addCases(block.xs, block.ys, kept.count, xs + i, ys + i, sums, ranges);
+            if (grid.usable())
+                grid.add(block.xs, block.ys, kept.count);
+            i += kept.count;
+            reportCases(kept.count);
+        }
+        s.sv1 = sums.sv1;
+        s.sv1sq = sums.sv1sq;
+        s.sv2 = sums.sv2;
+        s.sv2sq = sums.sv2sq;
+        s.sxy = sums.sxy;
+        computeStatistics(n, s);
+        if (!nonFiniteStatistic(s).isEmpty())
+            return GenerationOutcome::NotFinite;
+        hooks.progress();
+        ++s.nit;
+        ++s.cnit;
+        if (withinTolerance(spec.r, s.r_comp))
+            break;
+        if (s.nit == spec.iterations) {
+            hooks.showProgress(false);
+            if (!hooks.askToGoOn(resampleQuestion(s.cnit, spec.iterations)))
+                break; // the current sample is accepted although it misses the tolerance
+            s.nit = 0;
+            hooks.showProgress(true);
+            hooks.progress();
+        }
+    }
+    // The ranges of the accepted sample, found while its cases were added.
+    s.minvalx = ranges.minvalx;
+    s.minvaly = ranges.minvaly;
+    s.maxvalx = ranges.maxvalx;
+    s.maxvaly = ranges.maxvaly;
+    if (pairs != nullptr)
+        *pairs = grid.usable() ? std::optional(grid.pairs()) : std::nullopt;
+    return GenerationOutcome::Accepted;
+}
+
+} // namespace marlox

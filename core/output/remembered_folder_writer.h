@@ -1,0 +1,25 @@
+// Writing the remembered-folder file "lastdir.txt" after every saved file (data or graph). The
+// reading side, at start, is app/remembered_folder.h.
+#pragma once
+
+#include "core/app/run_state.h"
+
+#include <QString>
+
+namespace marlox {
+
+// The folder of savedFile up to and including its last path separator (native separators);
+// empty when the name holds none.
+QString folderOfSavedFile(const QString &savedFile);
+
+// Creates lastdirpath/lastdir.txt anew holding one line, folderOfSavedFile(savedFile) ended by
+// CR LF, and returns that folder. The folder lastdirpath is never created: when it is missing
+// or the file cannot be written, throws PlatformError.
+QString writeRememberedFolder(const QString &lastdirpath, const QString &savedFile);
+
+// Call after a file was saved completely: writes the remembered-folder file in
+// paths.lastdirpath and then sets paths.outpath to the saved file's folder. When the file
+// cannot be written, throws PlatformError and outpath keeps its old value.
+void rememberFolderOf(const QString &savedFile, MainWindowPaths &paths);
+
+} // namespace marlox

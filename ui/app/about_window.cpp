@@ -1,0 +1,63 @@
+#include "ui/app/about_window.h"
+
+#include "ui/app/program_pictures.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/dialog_service.h"
+#include "ui_about_window.h"
+
+AboutWindow *Form5 = nullptr;
+
+AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::AboutWindow>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(500, 350);
+
+    GradientPanel *panel = ui->AdvSmoothPanel1;
+    panel->setUpperGradient(Qt::white, bgrColor(0xFFEBD9));
+    panel->setLowerGradient(bgrColor(0xFFEBD9), bgrColor(0xFFCC99));
+    panel->setBorderColor(QColor(0, 0, 128));
+    panel->setTopCornerRadius(10);
+    QFont captionFont(QStringLiteral("Calibri"));
+    captionFont.setPixelSize(16);
+    captionFont.setBold(true);
+    panel->setCaption(QStringLiteral("  About MarLox"), captionFont);
+
+    ui->Image1->setPixmap(marlox::aboutPicture(ui->Image1->size()));
+    ui->Image2->setPixmap(marlox::programIcon(49));
+
+    // Only the left button closes: a right or middle click is no request to leave.
+    connect(panel, &GradientPanel::pressed, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            AdvSmoothPanel1Click();
+    });
+    connect(ui->programpage, &QPushButton::clicked, this, [this] { programpageClick(); });
+    connect(ui->contact, &QPushButton::clicked, this, [this] { contactClick(); });
+}
+
+AboutWindow::~AboutWindow() = default;
+
+void AboutWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (parentWidget())
+        move(parentWidget()->window()->geometry().center() - rect().center());
+}
+
+void AboutWindow::AdvSmoothPanel1Click()
+{
+    close();
+}
+
+void AboutWindow::programpageClick()
+{
+    dialogService().openWithShell(kWebHost + QStringLiteral("/Marlox/Marlox.html"));
+    close();
+}
+
+void AboutWindow::contactClick()
+{
+    dialogService().openWithShell(QStringLiteral("https://") + kWebHost +
+                                  QStringLiteral("/Marlox/query/query.html"));
+    close();
+}

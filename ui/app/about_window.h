@@ -1,0 +1,34 @@
+// The About window: what the program is, its version, and the way to its web page and support.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class AboutWindow;
+}
+
+class AboutWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The program's web host; example.org until the program has a site of its own.
+    static inline const QString kWebHost = QStringLiteral("marlox.example.org");
+
+    explicit AboutWindow(QWidget *parent = nullptr);
+    ~AboutWindow() override;
+
+public slots:
+    void AdvSmoothPanel1Click();
+    void programpageClick();
+    void contactClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::AboutWindow> ui;
+};
+
+extern AboutWindow *Form5;

@@ -1,0 +1,320 @@
+#include "ui/app/main_window.h"
+
+#include "ui/app/style_dialog_link.h"
+#include "ui/cutscore/comparison_panel.h"
+#include "ui/graphs/graph_design.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/guarded_action.h"
+#include "ui/platform/progress_indicator.h"
+#include "ui/platform/splash_panel.h"
+#include "ui/platform/string_grid.h"
+#include "ui_main_window.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
+
+MainWindow *Form1 = nullptr;
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()),
+      m_neutralStyleLink(std::make_unique<StyleDialogLink>()), styleLink(m_neutralStyleLink.get())
+{
+    ui->setupUi(this);
+    // Every page is laid out at fixed places, and the graphs' size is the size of their saved
+    // files: the content keeps its designed size. It lies in a scroll area, so that on a screen
+    // too small for it the window can be smaller and every control still be reached.
+    const QSize designed = size();
+    ui->centralWidget->setFixedSize(designed);
+    auto *scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("contentScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(takeCentralWidget());
+    setCentralWidget(scroller);
+    setFixedSize(designed);
+    // The splash panel shows while the rest of the window is built.
+    m_splash = new SplashPanel(this);
+    m_splash->setWindowFlag(Qt::Window);
+    m_splash->showSplash();
+
+    designGrids();
+    designGraphTools();
+    designPages();
+    designConsequencesGrid();
+    m_comparison = new ComparisonPanel(ui->comparisonArea);
+    ui->comparisonArea->layout()->addWidget(m_comparison);
+    designCutControls();
+    designScatterplot(*ui->Chart1);
+    designCutScoreGraph(*ui->Chart2);
+    createMenus();
+    createConnections();
+    connectOutputCommands();
+    connectGraphOutput();
+    FormCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+StringGrid *MainWindow::sgrid() const
+{
+    return ui->sgrid;
+}
+StringGrid *MainWindow::xgrid() const
+{
+    return ui->xgrid;
+}
+StringGrid *MainWindow::ygrid() const
+{
+    return ui->ygrid;
+}
+StringGrid *MainWindow::rgrid() const
+{
+    return ui->rgrid;
+}
+StringGrid *MainWindow::cordat() const
+{
+    return ui->cordat;
+}
+StringGrid *MainWindow::agrid() const
+{
+    return ui->agrid;
+}
+Chart *MainWindow::Chart1() const
+{
+    return ui->Chart1;
+}
+Chart *MainWindow::Chart2() const
+{
+    return ui->Chart2;
+}
+QPushButton *MainWindow::computeButton() const
+{
+    return ui->Compute;
+}
+
+void MainWindow::setStyleDialogLink(StyleDialogLink *link)
+{
+    styleLink = link ? link : m_neutralStyleLink.get();
+}
+ProgressIndicator *MainWindow::prog() const
+{
+    return ui->prog;
+}
+QTabWidget *MainWindow::pager() const
+{
+    return ui->pager;
+}
+
+QLabel *MainWindow::label(const char *name) const
+{
+    return findChild<QLabel *>(QString::fromLatin1(name));
+}
+
+QAction *MainWindow::menuEntry(const char *name) const
+{
+    return findChild<QAction *>(QString::fromLatin1(name));
+}
+
+void MainWindow::designGrids()
+{
+    const auto designSetupGrid = [](StringGrid *grid, int rows, const QStringList &captions) {
+        grid->setColumnCount(3);
+        grid->setRowCount(rows);
+        grid->setColumnWidthPx(0, 180);
+        grid->setColumnWidthPx(1, 90);
+        grid->setColumnWidthPx(2, 90);
+        grid->setDefaultRowHeightPx(22);
+        grid->setEditable(true);
+        for (int row = 0; row < captions.size(); ++row)
+            grid->setCell(0, row + 1, captions[row]);
+    };
+    designSetupGrid(ui->sgrid, 5,
+                    {QStringLiteral("Required Correlation "), QStringLiteral("Sample Size "),
+                     QStringLiteral("Number of Plot Points "),
+                     QStringLiteral("Number of Iterations")});
+    ui->sgrid->setCell(0, 0, QStringLiteral(" "));
+    const QStringList axisCaptions{QStringLiteral("Mean"),
+                                   QStringLiteral("Std. Dev."),
+                                   QStringLiteral("Minimum"),
+                                   QStringLiteral("Maximum"),
+                                   QStringLiteral("Diagnostic Axis Title"),
+                                   QStringLiteral("Integer Values Only")};
+    designSetupGrid(ui->xgrid, 7, axisCaptions);
+    designSetupGrid(ui->ygrid, 7, axisCaptions);
+    for (StringGrid *grid : {ui->sgrid, ui->xgrid, ui->ygrid}) {
+        grid->setCell(1, 0, QStringLiteral("Specified"));
+        grid->setCell(2, 0, QStringLiteral("Actual"));
+        // The Actual column shows results only.
+        for (int row = 0; row < grid->rowCount(); ++row)
+            grid->setReadOnly(2, row, true);
+    }
+    for (StringGrid *grid : {ui->xgrid, ui->ygrid})
+        for (int row = 5; row <= 6; ++row)
+            grid->setReadOnly(1, row, true);
+
+    ui->rgrid->setColumnCount(2);
+    ui->rgrid->setRowCount(2);
+    ui->rgrid->setFixedRows(0);
+    ui->rgrid->setColumnWidthPx(0, 120);
+    ui->rgrid->setColumnWidthPx(1, 120);
+    ui->rgrid->setDefaultRowHeightPx(22);
+    ui->rgrid->setCell(0, 0, QStringLiteral("Intercept"));
+    ui->rgrid->setCell(0, 1, QStringLiteral("Slope"));
+    ui->rgrid->setVisible(false);
+
+    ui->cordat->setColumnCount(3);
+    ui->cordat->setRowCount(2);
+    ui->cordat->setColumnWidthPx(0, 80);
+    ui->cordat->setColumnWidthPx(1, 140);
+    ui->cordat->setColumnWidthPx(2, 140);
+    ui->cordat->setDefaultRowHeightPx(22);
+    QFont tableFont(QStringLiteral("Arial"));
+    tableFont.setPixelSize(13);
+    ui->cordat->setFont(tableFont);
+    ui->cordat->setVisible(false);
+    // Every run empties and resizes the hidden table before it shows the new sample.
+    ui->cordat->setRowCountDeferredWhileHidden(true);
+}
+
+void MainWindow::designPages()
+{
+    // Light pages for the tables, dark ones for the graphs, whose notes are white.
+    const QString light = QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F4F4F4, stop:0.6 white, "
+        "stop:1 silver);");
+    const QString dark = QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 black, stop:1 silver);");
+    for (QWidget *page : {ui->AdvSmoothTabPager12, ui->AdvSmoothTabPage2}) {
+        page->setAttribute(Qt::WA_StyledBackground);
+        page->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(page->objectName(), light));
+    }
+    for (QWidget *page : {ui->corplot, ui->cutplot}) {
+        page->setAttribute(Qt::WA_StyledBackground);
+        page->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(page->objectName(), dark));
+    }
+    for (QLabel *note : {ui->Label5, ui->Label6})
+        note->setStyleSheet(QStringLiteral(
+            "font-family: Calibri; font-style: italic; font-size: 15px; color: white; "
+            "background: transparent;"));
+}
+
+void MainWindow::createMenus()
+{
+    const auto menuFor = [this](QToolButton *button, std::initializer_list<QAction *> entries) {
+        auto *menu = new QMenu(button);
+        for (QAction *entry : entries) {
+            if (entry)
+                menu->addAction(entry);
+            else
+                menu->addSeparator();
+        }
+        button->setMenu(menu);
+    };
+    menuFor(ui->AdvGlowMenuButton2, {ui->s_splot, ui->s_cplot, nullptr, ui->s_cordat});
+    menuFor(ui->Printbutton, {ui->p_splot, ui->p_cplot, nullptr, ui->p_table1, ui->p_table2});
+    menuFor(ui->Tools_button, {ui->Option31, ui->Option41});
+
+    // Small pictures from the style's own set.
+    const auto icon = [this](QStyle::StandardPixmap pixmap) {
+        return style()->standardIcon(pixmap);
+    };
+    for (QToolButton *button : {ui->AdvGlowMenuButton2, ui->Printbutton, ui->Tools_button})
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ui->AdvGlowMenuButton2->setIcon(icon(QStyle::SP_DialogSaveButton));
+    ui->Printbutton->setIcon(icon(QStyle::SP_FileDialogDetailedView));
+    ui->Tools_button->setIcon(icon(QStyle::SP_DialogHelpButton));
+    for (QAction *entry : {ui->s_splot, ui->s_cplot, ui->p_splot, ui->p_cplot})
+        entry->setIcon(icon(QStyle::SP_FileDialogContentsView));
+    for (QAction *entry : {ui->s_cordat, ui->p_table1, ui->p_table2})
+        entry->setIcon(icon(QStyle::SP_FileDialogListView));
+    ui->Option31->setIcon(icon(QStyle::SP_DialogHelpButton));
+    ui->Option41->setIcon(icon(QStyle::SP_MessageBoxInformation));
+}
+
+void MainWindow::createConnections()
+{
+    connect(ui->Compute, &QPushButton::clicked, this, guarded([this] { ComputeClick(); }));
+    connect(ui->pager, &QTabWidget::currentChanged, this,
+            [this](int index) { runGuarded([this, index] { pagerCurrentChanged(index); }); });
+    connectGraphTools();
+    connect(ui->AdvGlowButton4, &QPushButton::clicked, this,
+            guarded([this] { ClearAllResettoDefaults1Click(); }));
+    connectCutControls();
+    connect(ui->Option31, &QAction::triggered, this, guarded([this] { Option31Click(); }));
+    connect(ui->Option41, &QAction::triggered, this, guarded([this] { Option41Click(); }));
+    connect(ui->xgrid, &StringGrid::checkBoxClicked, this,
+            guarded([this] { xgridCheckBoxClick(); }));
+    connect(ui->ygrid, &StringGrid::checkBoxClicked, this,
+            guarded([this] { ygridCheckBoxClick(); }));
+}
+
+void MainWindow::enable_menu_options()
+{
+    for (QAction *entry : {ui->s_splot, ui->s_cplot, ui->s_cordat, ui->p_splot, ui->p_cplot,
+                           ui->p_table1, ui->p_table2})
+        entry->setEnabled(true);
+}
+
+void MainWindow::disable_menu_options()
+{
+    for (QAction *entry : {ui->s_splot, ui->s_cplot, ui->s_cordat, ui->p_splot, ui->p_cplot,
+                           ui->p_table1, ui->p_table2})
+        entry->setEnabled(false);
+}
+
+void MainWindow::xgridCheckBoxClick()
+{
+    axisTitles.Xdiagnostic = ui->xgrid->checkBoxState(1, 5);
+    spec.Xnumtype = ui->xgrid->checkBoxState(1, 6) ? marlox::kIntegers : marlox::kReals;
+}
+
+void MainWindow::ygridCheckBoxClick()
+{
+    axisTitles.Ydiagnostic = ui->ygrid->checkBoxState(1, 5);
+    spec.Ynumtype = ui->ygrid->checkBoxState(1, 6) ? marlox::kIntegers : marlox::kReals;
+}
+
+void MainWindow::placeOnScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    // Centred in the room the screen leaves for windows. A room smaller than the window gets a
+    // window of its size whose content scrolls, its frame's top left corner in the room's.
+    const QRect room = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize designed = ui->centralWidget->size();
+    setFixedSize(designed.boundedTo(room.size() - frame));
+    const QSize outer = size() + frame;
+    move(room.left() + std::max(0, (room.width() - outer.width()) / 2),
+         room.top() + std::max(0, (room.height() - outer.height()) / 2));
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_activated) {
+        placeOnScreen();
+        // The first showing: the splash panel closes and the window becomes active for the
+        // first and only time that resets the required-correlation cell.
+        m_activated = true;
+        m_splash->close();
+        FormActivate();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // A run cannot end inside this handler, which it called while pumping events: it is told to
+    // stop at its next progress tick (a data save finishes first), and the window closes once the
+    // command has let go of it.
+    if (m_running) {
+        m_closeAfterRun = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

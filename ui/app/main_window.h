@@ -1,0 +1,280 @@
+// The main window: the setup, results and cut-score pages, both graphs and the state that the
+// other windows share. Its handlers live beside the subsystem they serve: start-up here in app/,
+// the "Compute" command in generation/.
+#pragma once
+
+#include "core/app/run_state.h"
+#include "ui/app/style_dialog_link.h"
+#include "core/cutscore/cut_consequences.h"
+#include "core/generation/bubble_table.h"
+#include "core/generation/data_table_view.h"
+#include "core/generation/regression_line.h"
+#include "core/generation/run_settings.h"
+#include "core/generation/sample.h"
+#include "core/generation/sample_statistics.h"
+#include "core/generation/settings_checks.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class MainWindow;
+}
+class StringGrid;
+class ProgressIndicator;
+class SplashPanel;
+class QTabWidget;
+class QPushButton;
+class QLabel;
+class QAction;
+class EventPump;
+class Chart;
+class FloatSpinEdit;
+class ComparisonPanel;
+class Series;
+class NoticeBox;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Shared state.
+    marlox::RunSettings spec;
+    marlox::Sample sample;
+    marlox::SampleStatistics stats;
+    AxisTitleMode axisTitles;
+    AxisIncrements increments;
+    GraphTitles titles;
+    CutState cuts;
+    MainWindowPaths paths;
+    double b0 = 0.0;
+    double b1 = 0.0;
+    std::optional<marlox::Regression> regression; // none when every X value is the same
+    marlox::BubbleTable bubbles;
+
+    // Controls that other windows and tests reach.
+    StringGrid *sgrid() const;
+    StringGrid *xgrid() const;
+    StringGrid *ygrid() const;
+    StringGrid *rgrid() const;
+    StringGrid *cordat() const;
+    StringGrid *agrid() const;
+    // The comparison of two hypothetical tests on the consequences page.
+    ComparisonPanel *comparison() const { return m_comparison; }
+    Chart *Chart1() const;
+    Chart *Chart2() const;
+    QPushButton *computeButton() const;
+    ProgressIndicator *prog() const;
+    QTabWidget *pager() const;
+    QLabel *label(const char *name) const;
+    // Any named control of the window, for the other windows and for tests.
+    template <typename T> T *control(const char *name) const
+    {
+        return findChild<T *>(QString::fromLatin1(name));
+    }
+    QAction *menuEntry(const char *name) const;
+    SplashPanel *splash1() const { return m_splash; }
+    // The transient notices that confirm copies and table prints.
+    NoticeBox *smbox() const { return m_smbox; }
+    enum class NoticeVariant { Standard, GraphCopy, Print };
+    // Shows text in a notice of that variant; s1 keeps the text.
+    void showNotice(const QString &text, NoticeVariant variant);
+
+    // Working fields of the output commands: the chosen file name, its folder, the extension
+    // test and the last notice text.
+    QString fname;
+    QString spath;
+    QString s1;
+
+    // The style dialogs' side of a run; a neutral link until they are installed.
+    void setStyleDialogLink(StyleDialogLink *link);
+
+    // True while "Compute" or a data save runs; commands that touch the sample wait for its end.
+    bool isRunning() const { return m_running; }
+    // The longest time the last run or data save went without letting the window process
+    // events, in ms.
+    qint64 lastRunLongestEventGap() const { return m_lastRunLongestEventGap; }
+    // The generator's state right after the last run seeded it: the sample can be drawn again
+    // from it.
+    std::uint32_t lastRunSeed() const { return m_lastRunSeed; }
+
+public slots:
+    void FormCreate();
+    void FormActivate();
+    void ComputeClick();
+    void Clear_Results();
+    void clear_all_series();
+    void enable_menu_options();
+    void disable_menu_options();
+    void xgridCheckBoxClick();
+    void ygridCheckBoxClick();
+
+    // Cut consequences.
+    void xcutregression();
+    void ycutregression();
+    void xycutregression();
+    void agridX_clear();
+    void agridY_clear();
+    void agridXY_clear();
+    void Clear_dichot();
+
+    // Cut controls.
+    void xcutboxClick();
+    void ycutboxClick();
+    void xcutbox2Click();
+    void ycutbox2Click();
+    void xcutChange();
+    void ycutChange();
+    void xcut2Change();
+    void ycut2Change();
+    void stickyClick();
+    void sticky2Click();
+
+    // Reset to defaults.
+    void ClearAllResettoDefaults1Click();
+
+    // Help menu.
+    void Option31Click();
+    void Option41Click();
+
+    // Pages.
+    void AdvSmoothTabPager12Show();
+    void corplotShow();
+    void corplotHide();
+    void AdvSmoothTabPage2Show();
+    void cutplotShow();
+
+    // Graph tools.
+    void AdvGlowButton1Click();
+    void AdvGlowButton2Click();
+    void AdvGlowButton3Click();
+    void symbcolorSelectColor();
+    void symb_bordercolorSelectColor();
+    void outsideSelectColor();
+    void insideSelectColor();
+    void symbolClick();
+    void symborderwidthChange();
+    void symbsizeChange();
+    void graphtypeClick();
+    void editgraphtextClick();
+    void EditgraphlabelsClick();
+    void editgraphlinesClick();
+
+    // Output: the data file, table prints and table copies.
+    void s_cordatClick();
+    void p_table1Click();
+    void p_table2Click();
+    void sgridRightClickCell(int col, int row);
+    void xgridRightClickCell(int col, int row);
+    void ygridRightClickCell(int col, int row);
+    void rgridRightClickCell(int col, int row);
+    void agridRightClickCell(int col, int row);
+    void bgridRightClickCell(int col, int row);
+
+    // Graph files, graph printing and graph copies.
+    void s_splotClick();
+    void s_cplotClick();
+    void p_splotClick();
+    void p_cplotClick();
+    void Chart1MouseDown();
+    void Chart2MouseDown();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // Closing ends the program; during a run the close waits until the run has stopped.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend class RunLock;
+
+    void placeOnScreen();
+    void designGrids();
+    void designGraphTools();
+    void designPages();
+    void designConsequencesGrid();
+    void styleConsequencesGrid();
+    void designCutControls();
+    void connectCutControls();
+    marlox::CutInputs cutInputs() const;
+    void applyCutRegression(const marlox::CutRegression &result, StyleDialogLink::LineBox box);
+    void agridtotal(const QList<marlox::GridCellText> &totalColumn);
+    std::array<QWidget *, 9> dichotCells() const;
+    void setConsequencesTabVisible(bool visible);
+    void enableCutScoreEntries();
+    void switchCutOff(Series &cutLine, Series &aboveLine);
+    void drawCutLine(Qt::Orientation axis, double cut);
+    void cutValueChanged(Qt::Orientation axis, double v, FloatSpinEdit *copy);
+    void connectGraphTools();
+    void zoomShownGraph(double percent);
+    void pagerCurrentChanged(int index);
+    void selectComparisonResultCell();
+    void createMenus();
+    void createConnections();
+    void styleStartupGrids();
+    void writeDefaultAxisValues(StringGrid *grid);
+    void emptyDataTable(int rowCount);
+    void connectOutputCommands();
+    void copyGrid(StringGrid *grid, const QString &notice);
+    void writeDataFile(const QString &fileName, bool commaDelimited);
+    void connectGraphOutput();
+    void saveGraph(Chart &chart, const QString &caption, const QString &defaultName);
+    void printGraph(Chart &chart, const QString &caption);
+    void copyGraph(Chart &chart);
+
+    // The phases of a run.
+    void runCompute();
+    void resetForRun();
+    void dropCutsNotKept();
+    void readRunSettings();
+    bool settingsAccepted();
+    void focusGrid(marlox::SetupGrid grid);
+    void prepareRun();
+    void progressHook();
+    void processEventsNow();
+    void stopIfClosing() const;
+    void setProgressShown(bool shown);
+    void showRunResults();
+    void writeRunTitles();
+    void writeRunIncrements();
+    void showTitlesOnGraphs();
+    void writeAxisRanges();
+    void plotThinnedScatter();
+    void writeActualColumns();
+    void writeRegression();
+    void drawFitLine();
+    void showDataTable();
+    void drawEllipse();
+    void endRun();
+    void redrawKeptCuts();
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
+    StyleDialogLink *styleLink = nullptr;
+    SplashPanel *m_splash = nullptr;
+    NoticeBox *m_smbox = nullptr;
+    ComparisonPanel *m_comparison = nullptr;
+    EventPump *m_pump = nullptr;
+    bool m_running = false;
+    bool m_closeAfterRun = false;      // the window was closed during a run
+    QPointer<QWidget> m_focusAfterRun; // the grid a failed check gives the focus to
+    bool m_activated = false;
+    int m_shownPage = 0;
+    qint64 m_lastRunLongestEventGap = 0;
+    std::uint32_t m_lastRunSeed = 0;
+    // The distinct pairs that the generator counted in the accepted sample, for its bubble table.
+    std::optional<marlox::PairCounts> m_countedPairs;
+    int m_graphFileType = 1; // the graph save dialog's file type, kept for the next save
+    // The sample as the data table shows it, while it does; the data save reads it from here.
+    std::optional<marlox::DataTableView> m_dataTableView;
+};
+
+// The one main window of the program, created first by the program body.
+extern MainWindow *Form1;

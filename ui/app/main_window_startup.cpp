@@ -1,0 +1,120 @@
+// Start-up of the main window: folders, caption, pages, the default settings and the
+// styling every grid carries when the program starts.
+#include "ui/app/main_window.h"
+#include "core/app/remembered_folder.h"
+
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/string_grid.h"
+#include "ui_main_window.h"
+
+#include <QDir>
+
+namespace {
+const QColor kRed = bgrColor(0x0000FF);
+const QColor kBlack = bgrColor(0x000000);
+} // namespace
+
+void MainWindow::FormCreate()
+{
+    paths.basedir = QDir::currentPath();
+    paths.outpath = marlox::fixedOutputFolder();
+    paths.lastdirpath = paths.outpath;
+    paths.outpath = marlox::readRememberedFolder(paths.lastdirpath);
+
+    paths.formtitle = QStringLiteral("MarLox v.1.2");
+    setWindowTitle(paths.formtitle);
+
+    ui->pager->setCurrentIndex(0);
+    ui->pager->setTabVisible(ui->pager->indexOf(ui->corplot), false);
+    ui->pager->setTabVisible(ui->pager->indexOf(ui->AdvSmoothTabPage2), false);
+    ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), false);
+
+    styleStartupGrids();
+
+    StringGrid *s = ui->sgrid;
+    s->setFloats(1, 1, 0.0);
+    s->setFontBold(0, 1, true);
+    s->setFontBold(1, 1, true);
+    spec.r = s->floats(1, 1);
+    const marlox::RunSettings defaults;
+    s->setInts(1, 2, defaults.Samplesize);
+    spec.Samplesize = s->ints(1, 2);
+    s->setInts(1, 3, defaults.points);
+    spec.points = s->ints(1, 3);
+    s->setInts(1, 4, defaults.iterations);
+    spec.iterations = s->ints(1, 4);
+
+    axisTitles.Xdiagnostic = false;
+    axisTitles.Ydiagnostic = false;
+    for (StringGrid *grid : {ui->xgrid, ui->ygrid}) {
+        grid->addCheckBox(1, 5, false);
+        grid->addCheckBox(1, 6, false);
+        writeDefaultAxisValues(grid);
+        for (int row = 1; row <= 4; ++row)
+            grid->setFontColor(1, row, grid->floats(1, row) < 0 ? kRed : kBlack);
+        grid->selectCell(0, 1);
+    }
+
+    spec.Xnumtype = marlox::kReals;
+    spec.Ynumtype = marlox::kReals;
+
+    symborderwidthChange();
+    symbsizeChange();
+    styleConsequencesGrid();
+
+    disable_menu_options();
+    cuts.xcutchanged = false;
+    cuts.ycutchanged = false;
+}
+
+void MainWindow::styleStartupGrids()
+{
+    StringGrid *s = ui->sgrid;
+    for (int row = 0; row <= 4; ++row) {
+        s->setAlignment(0, row, Qt::AlignRight | Qt::AlignVCenter);
+        s->setAlignment(1, row, Qt::AlignCenter);
+        s->setAlignment(2, row, Qt::AlignCenter);
+    }
+    s->setFontBold(1, 0, true);
+    s->setFontBold(2, 0, true);
+    s->setFloatFormat(QStringLiteral("%.3f"));
+
+    for (StringGrid *grid : {ui->xgrid, ui->ygrid}) {
+        grid->setFontBold(1, 0, true);
+        grid->setFontBold(2, 0, true);
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            grid->setAlignment(0, row, Qt::AlignRight | Qt::AlignVCenter);
+            grid->setAlignment(1, row, Qt::AlignCenter);
+            grid->setAlignment(2, row, Qt::AlignCenter);
+        }
+        grid->setFloatFormat(QStringLiteral("%.3f"));
+    }
+
+    StringGrid *c = ui->cordat;
+    for (int col = 0; col <= 2; ++col)
+        c->setFontBold(col, 0, true);
+    c->setAlignment(0, 0, Qt::AlignCenter);
+    c->setAlignment(0, 1, Qt::AlignCenter);
+    c->setFloatFormat(QStringLiteral("%.10f"));
+
+    StringGrid *r = ui->rgrid;
+    r->setFloatFormat(QStringLiteral("%.6f"));
+    for (int row = 0; row <= 1; ++row) {
+        r->setAlignment(0, row, Qt::AlignRight | Qt::AlignVCenter);
+        r->setAlignment(1, row, Qt::AlignCenter);
+    }
+}
+
+void MainWindow::writeDefaultAxisValues(StringGrid *grid)
+{
+    // The same defaults on both axes: mean, standard deviation, minimum and maximum.
+    const marlox::RunSettings defaults;
+    const double values[] = {defaults.xmean, defaults.xsd, defaults.xmin, defaults.xmax};
+    for (int row = 1; row <= 4; ++row)
+        grid->setFloats(1, row, values[row - 1]);
+}
+
+void MainWindow::FormActivate()
+{
+    ui->sgrid->setCell(1, 1, QString());
+}

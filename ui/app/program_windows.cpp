@@ -1,0 +1,45 @@
+#include "ui/app/program_windows.h"
+
+#include "ui/app/main_window.h"
+#include "ui/app/about_window.h"
+#include "ui/cutscore/cut_score_calculator.h"
+#include "ui/graphs/titles_dialog.h"
+#include "ui/graphs/axes_dialog.h"
+#include "ui/graphs/lines_dialog.h"
+#include "ui/graphs/style_dialogs_adapter.h"
+
+ProgramWindows::ProgramWindows()
+{
+    m_form1 = std::make_unique<MainWindow>();
+    Form1 = m_form1.get();
+    m_form4 = std::make_unique<LinesDialog>(m_form1.get());
+    Form4 = m_form4.get();
+    m_form2 = std::make_unique<TitlesDialog>(m_form1.get());
+    Form2 = m_form2.get();
+    m_form3 = std::make_unique<AxesDialog>(m_form1.get());
+    Form3 = m_form3.get();
+    m_styleLink = std::make_unique<StyleDialogsAdapter>(*m_form2, *m_form3, *m_form4);
+    m_form1->setStyleDialogLink(m_styleLink.get());
+    m_form5 = std::make_unique<AboutWindow>(m_form1.get());
+    Form5 = m_form5.get();
+    m_form7 = std::make_unique<CutScoreCalculator>(m_form1.get());
+    Form7 = m_form7.get();
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    Form7 = nullptr;
+    m_form7.reset();
+    Form5 = nullptr;
+    m_form5.reset();
+    m_form1->setStyleDialogLink(nullptr);
+    m_styleLink.reset();
+    Form3 = nullptr;
+    m_form3.reset();
+    Form2 = nullptr;
+    m_form2.reset();
+    Form4 = nullptr;
+    m_form4.reset();
+    Form1 = nullptr;
+    m_form1.reset();
+}

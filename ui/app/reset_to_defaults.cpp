@@ -1,0 +1,101 @@
+// "Clear data and Reset all controls to Defaults": discards what the last run showed and returns
+// the controls of every part of the main window, and the style dialogs, to fixed defaults. It
+// asks nothing and cannot fail.
+#include "ui/app/main_window.h"
+#include "ui/cutscore/comparison_panel.h"
+
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/color_picker.h"
+#include "ui/platform/float_spin_edit.h"
+#include "ui/platform/radio_group.h"
+#include "ui/platform/string_grid.h"
+#include "ui_main_window.h"
+
+#include <QCheckBox>
+
+void MainWindow::ClearAllResettoDefaults1Click()
+{
+    if (m_running)
+        return;
+    for (StringGrid *grid : {ui->sgrid, ui->xgrid, ui->ygrid})
+        grid->setFloatFormat(QStringLiteral("%.3f"));
+
+    StringGrid *s = ui->sgrid;
+    for (int row = 1; row <= 4; ++row)
+        s->setCell(2, row, QString());
+    s->setFloats(1, 1, 0.0);
+    const marlox::RunSettings defaults;
+    s->setInts(1, 2, defaults.Samplesize);
+    s->setInts(1, 3, defaults.points);
+    s->setInts(1, 4, defaults.iterations);
+
+    const auto resetAxisGrid = [this](StringGrid *grid) {
+        for (int row = 1; row <= 4; ++row)
+            grid->setCell(2, row, QString());
+        writeDefaultAxisValues(grid);
+    };
+    resetAxisGrid(ui->xgrid);
+    spec.Xnumtype = marlox::kReals;
+    spec.Ynumtype = marlox::kReals;
+    axisTitles.Xdiagnostic = false;
+    ui->xgrid->addCheckBox(1, 5, false);
+    ui->xgrid->addCheckBox(1, 6, false);
+    resetAxisGrid(ui->ygrid);
+    axisTitles.Ydiagnostic = false;
+    ui->ygrid->addCheckBox(1, 5, false);
+    ui->ygrid->addCheckBox(1, 6, false);
+
+    ui->rgrid->setCell(1, 0, QString());
+    ui->rgrid->setCell(1, 1, QString());
+    ui->Label1->setVisible(false);
+    ui->cordat->setVisible(false);
+
+    for (int col = 1; col <= 4; ++col)
+        for (int row = 1; row <= 13; ++row)
+            ui->agrid->setCell(col, row, QString());
+    for (int col = 2; col <= 4; ++col)
+        ui->agrid->setCell(col, 0, QString());
+    m_comparison->bgrid_clear();
+
+    ui->Chart1->undoZoom();
+    ui->Chart2->undoZoom();
+
+    styleLink->releaseAxes();
+    cuts.xcutchanged = false;
+    cuts.ycutchanged = false;
+    for (QCheckBox *box :
+         {ui->xcutbox, ui->xcutbox2, ui->ycutbox, ui->ycutbox2, ui->sticky, ui->sticky2})
+        box->setChecked(false);
+    for (FloatSpinEdit *box : {ui->xcut, ui->xcut2, ui->ycut, ui->ycut2})
+        box->setVisible(false);
+    Clear_dichot();
+
+    ui->graphtype->setItemIndex(0);
+    ui->symbol->setItemIndex(1);
+    ui->symborderwidth->setValue(1);
+    symborderwidthChange();
+    ui->symbsize->setValue(3);
+    symbsizeChange();
+    ui->symbcolor->setColor(Qt::black);
+    ui->symb_bordercolor->setColor(Qt::black);
+    ui->outside->setColor(bgrColor(0xF5F2EF));
+    ui->inside->setColor(Qt::white);
+
+    styleLink->resetStyles();
+
+    ui->pager->setCurrentIndex(0);
+    disable_menu_options();
+    ui->pager->setTabVisible(ui->pager->indexOf(ui->corplot), false);
+    ui->pager->setTabVisible(ui->pager->indexOf(ui->AdvSmoothTabPage2), false);
+    ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), false);
+    clear_all_series();
+
+    s->setCell(1, 1, QString());
+    s->setShowSelection(false);
+    s->selectCell(1, 1);
+    ui->xgrid->selectCell(0, 0);
+    ui->ygrid->selectCell(0, 0);
+    s->setFocus();
+    s->editCell(1, 1);
+}

@@ -1,0 +1,189 @@
+#include "ui/cutscore/comparison_panel.h"
+
+#include "ui/app/main_window.h"
+#include "ui/cutscore/cut_score_calculator.h"
+#include "ui/cutscore/grid_cell_access.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/dialog_service.h"
+#include "ui/platform/guarded_action.h"
+#include "core/common/platform_error.h"
+#include "ui/platform/string_grid.h"
+#include "ui_comparison_panel.h"
+
+using namespace marlox;
+
+namespace {
+constexpr int kRows = 13;
+} // namespace
+
+ComparisonPanel::ComparisonPanel(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ComparisonPanel>())
+{
+    ui->setupUi(this);
+    designGrid();
+    styleStartup();
+
+    connect(ui->Compare, &QPushButton::clicked, this, guarded([this] { CompareClick(); }));
+    connect(ui->Autofill, &QPushButton::clicked, this, guarded([this] { AutofillClick(); }));
+    connect(ui->CreateCut, &QPushButton::clicked, this, guarded([this] { CreateCutClick(); }));
+    connect(ui->bgrid, &StringGrid::cellsChanged, this, guarded([this] { bgridCellsChanged(); }));
+}
+
+ComparisonPanel::~ComparisonPanel() = default;
+
+StringGrid *ComparisonPanel::grid() const
+{
+    return ui->bgrid;
+}
+
+QWidget *ComparisonPanel::autofillButton() const
+{
+    return ui->Autofill;
+}
+
+void ComparisonPanel::selectResultCell()
+{
+    ui->bgrid->selectCell(1, 12);
+}
+
+void ComparisonPanel::designGrid()
+{
+    StringGrid *g = ui->bgrid;
+    g->setColumnCount(3);
+    g->setRowCount(kRows);
+    g->setColumnWidthPx(0, 400);
+    g->setColumnWidthPx(1, 129);
+    g->setColumnWidthPx(2, 129);
+    g->setDefaultRowHeightPx(22);
+    g->setCell(1, 0, QStringLiteral("Test 1"));
+    g->setCell(2, 0, QStringLiteral("Test 2"));
+    const QStringList captions{
+        QStringLiteral("Mean Test Score (X)"),
+        QStringLiteral("Std. Dev. Test Score (X)"),
+        QStringLiteral("Mean Criterion Score (Y)"),
+        QStringLiteral("Std. Dev. Criterion Score (Y)"),
+        QStringLiteral("Validity (Correlation) Coefficient"),
+        QStringLiteral("Cut-Score on the Test"),
+        QStringLiteral("Cut-Score on the Criterion"),
+        QStringLiteral("% Above Cut on the Test"),
+        QStringLiteral("% Above Cut on the Criterion"),
+        QStringLiteral("% Above the Test and Criterion Cut-Scores"),
+        QStringLiteral("Taylor-Russell Selection Ratio (SR)"),
+        QStringLiteral("Expected Proportion of Successes in the Selected Group")};
+    for (int row = 1; row < kRows; ++row)
+        g->setCell(0, row, captions[row - 1]);
+    for (int row = 0; row < kRows; ++row)
+        g->setFontBold(0, row, true);
+    g->setFontBold(1, 0, true);
+    g->setFontBold(2, 0, true);
+    // The inputs take typing as well as the clipboard; the results only the clipboard.
+    g->setEditable(true);
+    g->setClipboardEnabled(true);
+}
+
+void ComparisonPanel::styleStartup()
+{
+    StringGrid *g = ui->bgrid;
+    for (int row = 0; row < kRows; ++row) {
+        g->setAlignment(1, row, Qt::AlignCenter);
+        g->setAlignment(2, row, Qt::AlignCenter);
+        g->setAlignment(0, row, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (int row = 8; row <= 12; ++row) {
+        for (int col = 1; col <= 2; ++col) {
+            g->setBackground(col, row, bgrColor(0xCEFFFF));
+            g->setReadOnly(col, row, true);
+        }
+        for (int col = 0; col <= 2; ++col)
+            g->setFontColor(col, row, bgrColor(0x4B15F7));
+    }
+    g->setFontColor(1, 5, bgrColor(0x326400));
+    g->setFontColor(2, 5, bgrColor(0x326400));
+    for (int row = 11; row <= 12; ++row) {
+        for (int col = 0; col <= 2; ++col) {
+            g->setFontColor(col, row, bgrColor(0xFF0000));
+            g->setFontItalic(col, row, true);
+        }
+    }
+    for (int row = 6; row <= 7; ++row) {
+        for (int col = 1; col <= 2; ++col) {
+            g->setBackground(col, row, bgrColor(0xFFF2EA));
+            g->setFontColor(col, row, bgrColor(0x4705B3));
+        }
+    }
+    g->setFloatFormat(QStringLiteral("%.6f"));
+}
+
+BgridInputs ComparisonPanel::readInputs() const
+{
+    BgridInputs inputs;
+    for (int col = 1; col <= 2; ++col)
+        for (int row = 1; row <= 7; ++row)
+            inputs[static_cast<std::size_t>(col - 1)][static_cast<std::size_t>(row - 1)] =
+                readCell(*ui->bgrid, col, row);
+    return inputs;
+}
+
+void ComparisonPanel::apply(const BgridOutcome &outcome)
+{
+    writeCells(*ui->bgrid, outcome.cells);
+    reportEnd(*ui->bgrid, outcome.message, outcome.unreadable);
+    if (outcome.select)
+        ui->bgrid->selectCell(outcome.select->col, outcome.select->row);
+}
+
+void ComparisonPanel::AutofillClick()
+{
+    bgrid_clear();
+    // The settings as its grids show it now, not as the last "Compute" read it.
+    ComparisonAutofillSource source;
+    const struct
+    {
+        const StringGrid *grid;
+        int row;
+        double *value;
+    } from[] = {{Form1->xgrid(), 1, &source.xmean},
+                {Form1->xgrid(), 2, &source.xsd},
+                {Form1->ygrid(), 1, &source.ymean},
+                {Form1->ygrid(), 2, &source.ysd},
+                {Form1->sgrid(), 1, &source.r}};
+    qsizetype read = 0;
+    try {
+        for (const auto &cell : from) {
+            *cell.value = cell.grid->floats(1, cell.row);
+            ++read;
+        }
+    } catch (const PlatformError &) {
+        // Each value is written into column 1 as soon as it is read.
+        writeCells(*ui->bgrid, bgridAutofillCells(source, ui->bgrid->locale()).first(read));
+        throw;
+    }
+    writeCells(*ui->bgrid, bgridAutofillCells(source, ui->bgrid->locale()));
+}
+
+void ComparisonPanel::bgrid_clear()
+{
+    writeCells(*ui->bgrid, bgridClearCells());
+}
+
+void ComparisonPanel::bgridCellsChanged()
+{
+    writeCells(*ui->bgrid, bgridResultClearCells());
+}
+
+void ComparisonPanel::CompareClick()
+{
+    apply(compareTests(readInputs(), ui->bgrid->locale()));
+}
+
+void ComparisonPanel::CreateCutClick()
+{
+    const CreateCutOutcome outcome = createCutChecks(readInputs());
+    t1sig = outcome.t1sig;
+    t2sig = outcome.t2sig;
+    apply(outcome);
+    if (outcome.openCalculator) {
+        Form7->setComparison(this);
+        dialogService().showModal(*Form7);
+    }
+}

@@ -1,0 +1,227 @@
+// The "Compute" command of the main window: reset, read and check the settings, prepare,
+// generate the correlated sample, then show what the run found.
+#include "ui/app/main_window.h"
+#include "ui/app/run_lock.h"
+#include "core/generation/correlated_sample_generator.h"
+#include "ui/graphs/graph_design.h"
+#include "core/kernel/random_deviates.h"
+
+#include "ui/platform/chart.h"
+#include "ui/platform/dialog_service.h"
+#include "ui/platform/event_pump.h"
+#include "ui/platform/progress_indicator.h"
+#include "ui/platform/radio_group.h"
+#include "ui/platform/string_grid.h"
+#include "ui_main_window.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using namespace marlox;
+
+namespace {
+
+// Thrown at a progress tick once the window has been closed: the run unwinds from wherever it is.
+struct RunCancelled
+{};
+
+} // namespace
+
+void MainWindow::clear_all_series()
+{
+    for (int index = 0; index < Chart1Series::Count; ++index)
+        ui->Chart1->series(index).clear();
+    for (int index = 0; index < Chart2Series::Count; ++index)
+        ui->Chart2->series(index).clear();
+}
+
+void MainWindow::Clear_Results()
+{
+    ui->Label1->setVisible(false);
+    ui->Label2->setVisible(false);
+    ui->rgrid->setVisible(false);
+    ui->cordat->setVisible(false);
+    for (int row = 1; row <= 4; ++row)
+        for (StringGrid *grid : {ui->sgrid, ui->xgrid, ui->ygrid})
+            grid->setCell(2, row, QString());
+
+    // Sized by the N last read, which a check may have rejected: kept within the sizes a run
+    // accepts, so a rejected N of two billion or a negative one costs nothing here.
+    emptyDataTable(std::clamp(spec.Samplesize, ui->cordat->fixedRows(), kLargestSampleSize + 2));
+    bubbles.bubble_sig = 0;
+
+    // Back to the standard plot on both graphs.
+    ui->graphtype->setItemIndex(0);
+    ui->Chart2->series(Chart2Series::Bubbles).setActive(false);
+    ui->Chart1->series(Chart1Series::Bubbles).setActive(false);
+    ui->Chart1->series(Chart1Series::Data).setActive(true);
+    ui->Chart2->series(Chart2Series::Data).setActive(true);
+    ui->pager->setTabVisible(ui->pager->indexOf(ui->AdvSmoothTabPage2), false);
+    ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), false);
+}
+
+void MainWindow::emptyDataTable(int rowCount)
+{
+    // Emptying the cells also lets go of the view over the previous sample.
+    m_dataTableView.reset();
+    StringGrid *table = ui->cordat;
+    table->clearCells();
+    table->setRowCount(rowCount);
+    table->setCell(0, 0, QStringLiteral("Case #"));
+    table->setCell(1, 0, QStringLiteral("X"));
+    table->setCell(2, 0, QStringLiteral("Y"));
+}
+
+void MainWindow::ComputeClick()
+{
+    if (m_running)
+        return;
+    try {
+        runCompute();
+    } catch (const RunCancelled &) {
+        // Stopped at a progress tick because the window is closing: nothing more is shown.
+    }
+}
+
+void MainWindow::runCompute()
+{
+    RunLock lock(*this);
+
+    resetForRun();
+    readRunSettings();
+    if (!settingsAccepted())
+        return;
+    prepareRun();
+
+    Sample fresh;
+    SampleStatistics freshStats = stats;
+    const GenerationHooks hooks{
+        [this] { progressHook(); },
+        [](const QString &question) { return dialogService().confirmDialog(question); },
+        [this](bool shown) { setProgressShown(shown); }, [this](int) { progressHook(); }};
+    std::optional<PairCounts> freshPairs;
+    switch (generateCorrelatedSample(spec, fresh, freshStats, hooks, &freshPairs)) {
+    case GenerationOutcome::Accepted:
+        break;
+    case GenerationOutcome::Unreachable:
+        dialogService().errorDialog(unreachableBoundsMessage());
+        return;
+    case GenerationOutcome::NotFinite:
+        // The previous sample and its statistics stay.
+        dialogService().errorDialog(nonFiniteStatisticMessage(nonFiniteStatistic(freshStats)));
+        return;
+    }
+    sample = std::move(fresh);
+    stats = freshStats;
+    m_countedPairs = std::move(freshPairs);
+    showRunResults();
+}
+
+void MainWindow::resetForRun()
+{
+    ui->Chart1->undoZoom();
+    ui->Chart2->undoZoom();
+    Clear_Results();
+    clear_all_series();
+    ui->sgrid->setShowSelection(true);
+    ui->xgrid->selectCell(0, 0);
+    ui->ygrid->selectCell(0, 0);
+    dropCutsNotKept();
+}
+
+void MainWindow::readRunSettings()
+{
+    StringGrid *s = ui->sgrid;
+    spec.r = s->floats(1, 1);
+    s->setFloats(1, 1, spec.r);
+    spec.Samplesize = s->ints(1, 2);
+    spec.points = s->ints(1, 3);
+    spec.iterations = s->ints(1, 4);
+    spec.xmean = ui->xgrid->floats(1, 1);
+    spec.xsd = ui->xgrid->floats(1, 2);
+    spec.xmin = ui->xgrid->floats(1, 3);
+    spec.xmax = ui->xgrid->floats(1, 4);
+    spec.ymean = ui->ygrid->floats(1, 1);
+    spec.ysd = ui->ygrid->floats(1, 2);
+    spec.ymin = ui->ygrid->floats(1, 3);
+    spec.ymax = ui->ygrid->floats(1, 4);
+}
+
+bool MainWindow::settingsAccepted()
+{
+    for (const FailedCheck &check : failedChecks(spec)) {
+        // The window may have been closed while an ownerless question was open.
+        stopIfClosing();
+        switch (check.dialog) {
+        case CheckDialog::Error:
+            dialogService().errorDialog(check.text);
+            break;
+        case CheckDialog::RangeWarning:
+            dialogService().systemMessageBox(check.caption, check.text, MessageIcon::Error, false);
+            break;
+        case CheckDialog::RangeQuestion:
+            if (dialogService().systemMessageBox(check.caption, check.text, MessageIcon::Question,
+                                                 true) != DialogAnswer::Yes)
+                continue; // No: the check counts as passed
+            break;
+        }
+        focusGrid(check.focus);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::focusGrid(SetupGrid grid)
+{
+    switch (grid) {
+    // The grids are locked until the run ends; the lock gives the focus then.
+    case SetupGrid::sgrid:
+        m_focusAfterRun = ui->sgrid;
+        break;
+    case SetupGrid::xgrid:
+        m_focusAfterRun = ui->xgrid;
+        break;
+    case SetupGrid::ygrid:
+        m_focusAfterRun = ui->ygrid;
+        break;
+    }
+}
+
+void MainWindow::prepareRun()
+{
+    stopIfClosing();
+    ui->prog->setEnabled(true);
+    ui->prog->setVisible(true);
+    processEventsNow();
+    // The new sample is allocated by the generator, beside the previous one, which stays
+    // whole until the new one is accepted.
+    emptyDataTable(2);
+    processEventsNow();
+    seedRandom();
+    m_lastRunSeed = randomState;
+    processEventsNow();
+}
+
+void MainWindow::progressHook()
+{
+    m_pump->tick();
+    stopIfClosing();
+}
+
+void MainWindow::processEventsNow()
+{
+    m_pump->processNow();
+    stopIfClosing();
+}
+
+void MainWindow::stopIfClosing() const
+{
+    if (m_closeAfterRun)
+        throw RunCancelled();
+}
+
+void MainWindow::setProgressShown(bool shown)
+{
+    ui->prog->setVisible(shown);
+}

@@ -1,0 +1,211 @@
+// The second half of "Compute", once the sample is accepted: titles, axes, the thinned scatter,
+// the Actual columns, the regression, the data table, the fit line, the ellipse, the bubble table
+// and the end of the run, in that order.
+#include "ui/app/main_window.h"
+#include "ui/app/style_dialog_link.h"
+#include "core/generation/axis_scaling.h"
+#include "core/generation/bubble_table.h"
+#include "core/generation/confidence_ellipse.h"
+#include "core/generation/data_table_view.h"
+#include "core/generation/regression_line.h"
+#include "core/generation/run_titles.h"
+#include "core/generation/scatter_thinning.h"
+#include "ui/graphs/graph_design.h"
+
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/string_grid.h"
+#include "ui_main_window.h"
+
+using namespace marlox;
+
+namespace {
+const QColor kBlue = bgrColor(0xFF0000);
+const QColor kRed = bgrColor(0x0000FF);
+} // namespace
+
+void MainWindow::showRunResults()
+{
+    writeRunTitles();
+    writeRunIncrements();
+    showTitlesOnGraphs();
+    progressHook();
+    writeAxisRanges();
+    plotThinnedScatter();
+    progressHook();
+    writeActualColumns();
+    writeRegression();
+    drawFitLine();
+    progressHook();
+    showDataTable();
+    drawEllipse();
+    if (spec.xIntegers() && spec.yIntegers()) {
+        // Counted while the sample was drawn, unless its bounds span too many pairs.
+        bubbles = m_countedPairs ? bubbleTableOfPairs(*m_countedPairs)
+                                 : buildBubbleTable(sample.v1, sample.cv2, spec.Samplesize,
+                                                    [this] { progressHook(); });
+    }
+    m_countedPairs.reset();
+    endRun();
+}
+
+void MainWindow::writeRunTitles()
+{
+    titles.GraphTitle = graphTitleText(spec.r, stats.r_comp, stats.cnit);
+    titles.XaxisTitle = axisTitleText(axisTitles.Xdiagnostic, stats.meanv1, stats.sdv1,
+                                      stats.minvalx, stats.maxvalx, spec.xIntegers());
+    titles.Yaxistitle = axisTitleText(axisTitles.Ydiagnostic, stats.meanv2, stats.sdv2,
+                                      stats.minvaly, stats.maxvaly, spec.yIntegers());
+}
+
+void MainWindow::writeRunIncrements()
+{
+    increments.nincs = kRunNincs;
+    if (!styleLink->holdsAxis(Qt::Horizontal)) {
+        increments.xinc =
+            axisIncrement(stats.minvalx, stats.maxvalx, spec.xIntegers(), increments.nincs);
+        styleLink->setAxisIncrementEdit(Qt::Horizontal, increments.xinc);
+    }
+    if (!styleLink->holdsAxis(Qt::Vertical)) {
+        increments.yinc =
+            axisIncrement(stats.minvaly, stats.maxvaly, spec.yIntegers(), increments.nincs);
+        styleLink->setAxisIncrementEdit(Qt::Vertical, increments.yinc);
+    }
+}
+
+void MainWindow::showTitlesOnGraphs()
+{
+    for (Chart *chart : {ui->Chart1, ui->Chart2})
+        chart->setTitleText(titles.GraphTitle);
+    for (Chart *chart : {ui->Chart1, ui->Chart2})
+        chart->setAxisTitle(Qt::Vertical, titles.Yaxistitle);
+    for (Chart *chart : {ui->Chart1, ui->Chart2})
+        chart->setAxisTitle(Qt::Horizontal, titles.XaxisTitle);
+    styleLink->showRunTitles(titles.GraphTitle, titles.XaxisTitle, titles.Yaxistitle);
+}
+
+void MainWindow::writeAxisRanges()
+{
+    const auto applyAxis = [this](Qt::Orientation axis, double minval, double maxval, double inc) {
+        const RunAxis run =
+            axisForRun(styleLink->holdsAxis(axis), minval, maxval, inc, styleLink->axisEdits(axis));
+        if (run.editsTakeObserved)
+            styleLink->setAxisRangeEdits(axis, minval, maxval, run.editsShownValid);
+        for (Chart *chart : {ui->Chart1, ui->Chart2})
+            chart->setAxisRange(axis, run.min, run.max);
+        for (Chart *chart : {ui->Chart1, ui->Chart2})
+            chart->setAxisIncrement(axis, run.inc);
+    };
+    applyAxis(Qt::Horizontal, stats.minvalx, stats.maxvalx, increments.xinc);
+    applyAxis(Qt::Vertical, stats.minvaly, stats.maxvaly, increments.yinc);
+}
+
+void MainWindow::plotThinnedScatter()
+{
+    Series &points1 = ui->Chart1->series(Chart1Series::Data);
+    Series &points2 = ui->Chart2->series(Chart2Series::Data);
+    for (int i : thinnedCases(spec.Samplesize, spec.points)) {
+        points1.addXY(sample.v1[i], sample.cv2[i]);
+        points2.addXY(sample.v1[i], sample.cv2[i]);
+    }
+}
+
+void MainWindow::writeActualColumns()
+{
+    StringGrid *s = ui->sgrid;
+    s->setFloatFormat(QStringLiteral("%.6f"));
+    s->setFloats(2, 1, stats.r_comp);
+    s->setFloatFormat(QStringLiteral("%.3f"));
+    s->setInts(2, 2, spec.Samplesize);
+    s->setInts(2, 3, spec.points);
+    s->setInts(2, 4, stats.cnit);
+    s->setFontColor(2, 1, kBlue);
+    s->setFontColor(2, 4, kBlue);
+
+    const auto writeAxis = [](StringGrid *grid, double mean, double sd, double min, double max) {
+        grid->setFloatFormat(QStringLiteral("%.6f"));
+        grid->setFloats(2, 1, mean);
+        grid->setFloats(2, 2, sd);
+        grid->setFloats(2, 3, min);
+        grid->setFloats(2, 4, max);
+        grid->setFontColor(2, 1, kBlue);
+        grid->setFontColor(2, 2, kBlue);
+        grid->setFontColor(2, 3, min < 0 ? kRed : kBlue);
+        grid->setFontColor(2, 4, kBlue);
+    };
+    writeAxis(ui->xgrid, stats.meanv1, stats.sdv1, stats.minvalx, stats.maxvalx);
+    writeAxis(ui->ygrid, stats.meanv2, stats.sdv2, stats.minvaly, stats.maxvaly);
+}
+
+void MainWindow::writeRegression()
+{
+    regression = regressionOfYOnX(stats.meanv1, stats.sdv1, stats.meanv2, stats.sdv2, stats.r_comp);
+    if (regression) {
+        b0 = regression->b0;
+        b1 = regression->b1;
+    }
+    for (int row = 0; row <= 1; ++row) {
+        ui->rgrid->setCell(1, row, regressionCellText(regression, row));
+        ui->rgrid->setFontColor(1, row, kBlue);
+    }
+}
+
+void MainWindow::drawFitLine()
+{
+    // A sample whose X values are all equal has no regression line to draw.
+    if (regression) {
+        for (const QPointF &end : FitLineEnds(*regression, stats.minvalx, stats.maxvalx))
+            ui->Chart1->series(Chart1Series::LinearFit).addXY(end.x(), end.y());
+        for (const QPointF &end : FitLineEnds(*regression, stats.minvalx, stats.maxvalx))
+            ui->Chart2->series(Chart2Series::LinearFit).addXY(end.x(), end.y());
+    }
+    styleLink->tickLineBox(StyleDialogLink::LineBox::FitLine);
+}
+
+void MainWindow::showDataTable()
+{
+    // The table is a view over the sample: its texts are made when a row is shown or read.
+    const DataTableView view{sample.v1, sample.cv2, spec.Samplesize, spec.xIntegers(),
+                          spec.yIntegers()};
+    StringGrid *table = ui->cordat;
+    table->setRowCount(view.rowCount());
+    table->setCellProvider(
+        1, [view, table](int col, int row) { return view.text(col, row, table->locale()); });
+    m_dataTableView = view;
+    for (int col = 0; col <= 2; ++col) {
+        table->setColumnAlignment(col, Qt::AlignCenter);
+        table->setAlignment(col, 0, Qt::AlignCenter);
+    }
+    // A table of a new size: its view counts the rows before it is shown, pumping events.
+    table->catchUpRows([this] { progressHook(); });
+    ui->Label1->setVisible(true);
+    ui->Label2->setVisible(true);
+    ui->rgrid->setVisible(true);
+    table->setVisible(true);
+}
+
+void MainWindow::drawEllipse()
+{
+    const std::vector<QPointF> ellipse =
+        ellipsePoints(stats.r_comp, stats.meanv1, stats.sdv1, stats.meanv2, stats.sdv2);
+    Series &line1 = ui->Chart1->series(Chart1Series::Ellipse);
+    Series &line2 = ui->Chart2->series(Chart2Series::Ellipse);
+    for (const QPointF &point : ellipse) {
+        line1.addXY(point.x(), point.y());
+        line2.addXY(point.x(), point.y());
+    }
+    styleLink->tickLineBox(StyleDialogLink::LineBox::Ellipse);
+}
+
+void MainWindow::endRun()
+{
+    enable_menu_options();
+    ui->s_cplot->setEnabled(false);
+    ui->p_cplot->setEnabled(false);
+    ui->p_table2->setEnabled(false);
+    for (int index = Chart2Series::Bubbles; index <= Chart2Series::AboveBothCuts; ++index)
+        ui->Chart2->series(index).setActive(false);
+    redrawKeptCuts();
+    ui->pager->setTabVisible(ui->pager->indexOf(ui->corplot), true);
+    ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), true);
+}

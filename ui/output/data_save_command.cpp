@@ -1,0 +1,88 @@
+// "The Correlated Data" on the Save menu: the data table to a workbook or comma-delimited text,
+// then the remembered folder.
+#include "ui/app/main_window.h"
+
+#include "ui/app/run_lock.h"
+#include "core/generation/fixed_point_text.h"
+#include "core/output/csv_writer.h"
+#include "core/output/remembered_folder_writer.h"
+#include "core/output/workbook_writer.h"
+#include "ui/platform/dialog_service.h"
+#include "ui/platform/progress_indicator.h"
+#include "ui/platform/string_grid.h"
+
+namespace {
+
+// The table's texts: made from the sample while the table shows it, else the grid's own cells.
+marlox::DataTexts tableTexts(const StringGrid &table,
+                             const std::optional<marlox::DataTableView> &shown)
+{
+    if (shown) {
+        const QLocale locale = table.locale();
+        return {shown->rowCount(), marlox::DataTableView::columnCount,
+                [view = *shown, locale](int col, int row) { return view.text(col, row, locale); }};
+    }
+    return {table.rowCount(), table.columnCount(),
+            [&table](int col, int row) { return table.cell(col, row); }};
+}
+
+// Cases 1 to n as the table shows them. From the sample, rounded as its texts show it; else
+// read from the grid's cells, where an empty cell reads as 0.
+marlox::DataRows tableValues(const StringGrid &table,
+                             const std::optional<marlox::DataTableView> &shown, int n,
+                             const marlox::SaveProgress &progress)
+{
+    marlox::DataRows rows;
+    rows.reserve(n);
+    for (int i = 1; i <= n; ++i) {
+        if (shown)
+            rows.append({i <= shown->N ? i : 0, shown->value(1, i), shown->value(2, i)});
+        else
+            rows.append({table.ints(0, i), table.floats(1, i), table.floats(2, i)});
+        marlox::reportProgress(progress);
+    }
+    return rows;
+}
+
+} // namespace
+
+void MainWindow::s_cordatClick()
+{
+    const QStringList filters{QStringLiteral("Excel (97-2003) format  (*.xls)"),
+                              QStringLiteral("Excel 2007 onwards (*.xlsx)"),
+                              QStringLiteral("Comma-delimited text (*.csv)")};
+    SaveDialogOptions options{QStringLiteral("Save the Correlated Data"), 2,
+                              QStringLiteral("xlsx")};
+    const QString chosen = dialogService().saveFileName(
+        paths.outpath,
+        QStringLiteral("MarLox dataset r = ") + marlox::fixedPointText(stats.r_comp, 5, 3), filters,
+        options);
+    if (chosen.isEmpty())
+        return;
+    fname = chosen;
+    // The extension test looks at the last three characters only, case-sensitively.
+    s1 = fname.right(3);
+    writeDataFile(fname, s1 == QStringLiteral("csv"));
+    marlox::rememberFolderOf(fname, paths);
+    spath = paths.outpath;
+}
+
+void MainWindow::writeDataFile(const QString &fileName, bool commaDelimited)
+{
+    // A sample too large for the worksheet is refused before any work.
+    if (!commaDelimited)
+        marlox::checkWorkbookFits(marlox::workbookFormatFor(fileName), spec.Samplesize);
+
+    // A large sample takes seconds: the window keeps painting and the progress indicator turns,
+    // while the commands that could change the sample are off.
+    RunLock lock(*this);
+    prog()->setEnabled(true);
+    prog()->setVisible(true);
+    lock.pump().processNow();
+    const marlox::SaveProgress progress = [&lock] { lock.pump().tick(); };
+    if (commaDelimited)
+        marlox::writeCsvFile(fileName, tableTexts(*cordat(), m_dataTableView), progress);
+    else
+        marlox::writeWorkbook(
+            fileName, tableValues(*cordat(), m_dataTableView, spec.Samplesize, progress), progress);
+}

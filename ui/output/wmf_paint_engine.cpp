@@ -1,0 +1,268 @@
+#include "ui/output/wmf_paint_engine.h"
+
+#include "ui/output/metafile_device.h"
+
+#include <QPainter>
+
+namespace {
+
+enum Function {
+    META_EOF = 0x0000,
+    META_SETBKMODE = 0x0102,
+    META_SETMAPMODE = 0x0103,
+    META_SETTEXTALIGN = 0x012E,
+    META_SELECTOBJECT = 0x012D,
+    META_DELETEOBJECT = 0x01F0,
+    META_SETTEXTCOLOR = 0x0209,
+    META_SETWINDOWORG = 0x020B,
+    META_SETWINDOWEXT = 0x020C,
+    META_CREATEPENINDIRECT = 0x02FA,
+    META_CREATEFONTINDIRECT = 0x02FB,
+    META_CREATEBRUSHINDIRECT = 0x02FC,
+    META_POLYGON = 0x0324,
+    META_POLYLINE = 0x0325,
+    META_ELLIPSE = 0x0418,
+    META_RECTANGLE = 0x041B,
+    META_EXTTEXTOUT = 0x0A32,
+};
+
+constexpr int unitsPerInch = 96;
+
+// Rectangles go bottom, right, top, left; the right and bottom edges lie outside the shape.
+void putBox(LittleEndianBuffer &out, const QRect &box)
+{
+    out.put16(box.top() + box.height());
+    out.put16(box.left() + box.width());
+    out.put16(box.top());
+    out.put16(box.left());
+}
+
+} // namespace
+
+QByteArray WmfPaintEngine::paint(const QSize &size, const std::function<void(QPainter &)> &draw)
+{
+    WmfPaintEngine engine;
+    MetafileDevice device(engine, size);
+    QPainter painter(&device);
+    draw(painter);
+    painter.end();
+    return engine.data();
+}
+
+void WmfPaintEngine::record(int function, const LittleEndianBuffer &parameters)
+{
+    const qint64 words = 3 + parameters.size() / 2;
+    m_records.put32(words);
+    m_records.put16(function);
+    m_records.append(parameters.bytes());
+    m_largestRecord = std::max(m_largestRecord, words);
+}
+
+void WmfPaintEngine::startDrawing()
+{
+    m_records.clear();
+    m_largestRecord = 0;
+    m_objectsInUse.clear();
+    m_file.clear();
+    m_penSlot = m_brushSlot = m_fontSlot = ObjectSlot();
+    m_textColor = QColor();
+    const QSize size = drawingSize();
+    LittleEndianBuffer p;
+    p.put16(8); // MM_ANISOTROPIC: the reader scales the window to the placeable box
+    record(META_SETMAPMODE, p);
+    p.clear();
+    p.put16(0); // y, x
+    p.put16(0);
+    record(META_SETWINDOWORG, p);
+    p.clear();
+    p.put16(size.height());
+    p.put16(size.width());
+    record(META_SETWINDOWEXT, p);
+    p.clear();
+    p.put16(1); // TRANSPARENT
+    record(META_SETBKMODE, p);
+    p.clear();
+    p.put16(24); // TA_BASELINE | TA_LEFT
+    record(META_SETTEXTALIGN, p);
+}
+
+void WmfPaintEngine::finishDrawing()
+{
+    record(META_EOF, LittleEndianBuffer());
+
+    const QSize size = drawingSize();
+    LittleEndianBuffer placeable;
+    placeable.put32(0x9AC6CDD7);
+    placeable.put16(0);
+    placeable.put16(0);
+    placeable.put16(0);
+    placeable.put16(size.width());
+    placeable.put16(size.height());
+    placeable.put16(unitsPerInch);
+    placeable.put32(0);
+    int checksum = 0;
+    for (int i = 0; i < 20; i += 2)
+        checksum ^= static_cast<quint8>(placeable.bytes().at(i)) |
+                    (static_cast<quint8>(placeable.bytes().at(i + 1)) << 8);
+    placeable.put16(checksum);
+
+    LittleEndianBuffer header;
+    header.put16(1);      // in memory (as opposed to on disk)
+    header.put16(9);      // header size in words
+    header.put16(0x0300); // version
+    header.put32(9 + m_records.size() / 2);
+    header.put16(static_cast<int>(m_objectsInUse.size()));
+    header.put32(m_largestRecord);
+    header.put16(0);
+    m_file = placeable.bytes() + header.bytes() + m_records.bytes();
+}
+
+void WmfPaintEngine::select(ObjectSlot &slot, const QByteArray &key,
+                            const std::function<void(LittleEndianBuffer &)> &create,
+                            int createFunction)
+{
+    if (slot.index >= 0 && slot.key == key)
+        return;
+    LittleEndianBuffer p;
+    create(p);
+    record(createFunction, p);
+    const qsizetype free = m_objectsInUse.indexOf(false);
+    const int index = static_cast<int>(free >= 0 ? free : m_objectsInUse.size());
+    if (free < 0)
+        m_objectsInUse.append(true);
+    else
+        m_objectsInUse[index] = true;
+    p.clear();
+    p.put16(index);
+    record(META_SELECTOBJECT, p);
+    if (slot.index >= 0) {
+        p.clear();
+        p.put16(slot.index);
+        record(META_DELETEOBJECT, p);
+        m_objectsInUse[slot.index] = false;
+    }
+    slot.index = index;
+    slot.key = key;
+}
+
+void WmfPaintEngine::selectPenAndBrush()
+{
+    const int style = penStyle();
+    const int width = penWidth();
+    const QColor penColor = pen().color();
+    select(
+        m_penSlot, penKey(),
+        [&](LittleEndianBuffer &p) {
+            p.put16(style);
+            p.put16(width);
+            p.put16(0);
+            p.putColor(penColor);
+        },
+        META_CREATEPENINDIRECT);
+    const bool none = brush().style() == Qt::NoBrush;
+    const QColor fill = brush().color();
+    select(
+        m_brushSlot, brushKey(),
+        [&](LittleEndianBuffer &p) {
+            p.put16(none ? 1 : 0);
+            p.putColor(fill);
+            p.put16(0);
+        },
+        META_CREATEBRUSHINDIRECT);
+}
+
+void WmfPaintEngine::points(int function, const QPolygon &points)
+{
+    if (points.isEmpty())
+        return;
+    selectPenAndBrush();
+    LittleEndianBuffer p;
+    p.put16(static_cast<int>(points.size()));
+    for (const QPoint &point : points) {
+        p.put16(point.x());
+        p.put16(point.y());
+    }
+    record(function, p);
+}
+
+void WmfPaintEngine::polyline(const QPolygon &points)
+{
+    if (pen().style() != Qt::NoPen)
+        this->points(META_POLYLINE, points);
+}
+
+void WmfPaintEngine::polygon(const QPolygon &points)
+{
+    this->points(META_POLYGON, points);
+}
+
+void WmfPaintEngine::ellipse(const QRect &box)
+{
+    selectPenAndBrush();
+    LittleEndianBuffer p;
+    putBox(p, box);
+    record(META_ELLIPSE, p);
+}
+
+void WmfPaintEngine::rectangle(const QRect &box)
+{
+    selectPenAndBrush();
+    LittleEndianBuffer p;
+    putBox(p, box);
+    record(META_RECTANGLE, p);
+}
+
+void WmfPaintEngine::text(const TextRun &run)
+{
+    const QByteArray face = run.family.left(31).toLatin1();
+    const QByteArray key = face + ' ' + QByteArray::number(run.pixelHeight) + ' ' +
+                           QByteArray::number(run.bold) + QByteArray::number(run.italic) + ' ' +
+                           QByteArray::number(run.escapement);
+    select(
+        m_fontSlot, key,
+        [&](LittleEndianBuffer &p) {
+            p.put16(-run.pixelHeight);
+            p.put16(0);
+            p.put16(run.escapement);
+            p.put16(run.escapement);
+            p.put16(run.bold ? 700 : 400);
+            p.append(QByteArray(1, run.italic ? '\1' : '\0'));
+            p.append(QByteArray(3, '\0')); // underline, strike-out, ANSI_CHARSET
+            p.append(QByteArray(4, '\0'));
+            QByteArray name = face;
+            name.resize(32, '\0');
+            p.append(name);
+        },
+        META_CREATEFONTINDIRECT);
+    if (run.color != m_textColor) {
+        LittleEndianBuffer p;
+        p.putColor(run.color);
+        record(META_SETTEXTCOLOR, p);
+        m_textColor = run.color;
+    }
+
+    // One byte per character; the advance of a pair of surrogates goes to its "?".
+    QByteArray bytes;
+    QVector<int> advances;
+    for (qsizetype i = 0; i < run.text.size(); ++i) {
+        const QChar c = run.text.at(i);
+        if (c.isLowSurrogate()) {
+            if (!advances.isEmpty())
+                advances.last() += run.advances.at(i);
+            continue;
+        }
+        bytes.append(c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?');
+        advances.append(run.advances.at(i));
+    }
+    LittleEndianBuffer p;
+    p.put16(run.baselineStart.y());
+    p.put16(run.baselineStart.x());
+    p.put16(static_cast<int>(bytes.size()));
+    p.put16(0); // no options, so no rectangle
+    p.append(bytes);
+    if (bytes.size() % 2 != 0)
+        p.append(QByteArray(1, '\0'));
+    for (int advance : advances)
+        p.put16(advance);
+    record(META_EXTTEXTOUT, p);
+}

@@ -1,0 +1,52 @@
+// Writes what is painted as a Windows metafile in the placeable form: the placeable header with
+// the bounding box at 96 units per inch, the metafile header, then pens, brushes, fonts,
+// polylines, polygons, ellipses, rectangles and text with glyph advances. The format has 16-bit
+// coordinates and 8-bit text: characters outside Latin-1 are written as "?".
+#pragma once
+
+#include "ui/output/little_endian_buffer.h"
+#include "ui/output/metafile_paint_engine.h"
+
+#include <QVector>
+#include <functional>
+
+class WmfPaintEngine : public MetafilePaintEngine
+{
+public:
+    Type type() const override { return QPaintEngine::User; }
+    QByteArray data() const { return m_file; }
+
+    static QByteArray paint(const QSize &size, const std::function<void(QPainter &)> &draw);
+
+protected:
+    void startDrawing() override;
+    void finishDrawing() override;
+    void polyline(const QPolygon &points) override;
+    void polygon(const QPolygon &points) override;
+    void ellipse(const QRect &box) override;
+    void rectangle(const QRect &box) override;
+    void text(const TextRun &run) override;
+
+private:
+    struct ObjectSlot
+    {
+        int index = -1; // -1: none made yet
+        QByteArray key;
+    };
+
+    void record(int function, const LittleEndianBuffer &parameters);
+    void points(int function, const QPolygon &points);
+    void selectPenAndBrush();
+    // Objects take the lowest free index of the object table, as readers expect.
+    void select(ObjectSlot &slot, const QByteArray &key,
+                const std::function<void(LittleEndianBuffer &)> &create, int createFunction);
+
+    LittleEndianBuffer m_records;
+    qint64 m_largestRecord = 0;
+    QVector<bool> m_objectsInUse;
+    QByteArray m_file;
+    ObjectSlot m_penSlot;
+    ObjectSlot m_brushSlot;
+    ObjectSlot m_fontSlot;
+    QColor m_textColor;
+};

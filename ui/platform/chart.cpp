@@ -1,0 +1,673 @@
+#include "ui/platform/chart.h"
+
+#include "ui/platform/bubble_plottable.h"
+#include "ui/platform/increment_ticker.h"
+#include "ui/platform/legend_entry.h"
+
+#include <QMouseEvent>
+#include <QPicture>
+#include <QRubberBand>
+#include <QVBoxLayout>
+#include <cmath>
+#include <qcustomplot.h>
+
+namespace {
+
+// A drag shorter than this in either direction is a click, not a zoom.
+constexpr int kMinZoomDrag = 5;
+// A legend listing the points of one series shows at most this many of them.
+constexpr int kMaxPointEntries = 10;
+constexpr int kLegendRow = 2;
+
+// A point's value in the legend: up to three decimals, no trailing zeros.
+QString legendValueText(double value, const QLocale &locale)
+{
+    QString text = locale.toString(value, 'f', 3);
+    const QString point = locale.decimalPoint();
+    if (text.contains(point)) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text;
+}
+
+} // namespace
+
+Chart::Chart(QWidget *parent) : QWidget(parent), m_plot(new QCustomPlot(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_plot);
+
+    m_plot->setLocale(QLocale());
+    m_plot->setAntialiasedElements(QCP::aePlottables | QCP::aeScatters | QCP::aeItems |
+                                   QCP::aeLegend | QCP::aeLegendItems | QCP::aeOther);
+    m_plot->installEventFilter(this);
+    connect(m_plot, &QCustomPlot::beforeReplot, this,
+            [this] { prepare(m_plot->viewport().width()); });
+    connect(m_plot, &QCustomPlot::afterLayout, this, [this] { thinTickLabels(); });
+
+    for (QCPAxis *a : {m_plot->xAxis, m_plot->yAxis}) {
+        a->setTicker(QSharedPointer<IncrementTicker>::create(a));
+        a->setSubTicks(false);
+        a->setTickLength(5, 0);
+        a->grid()->setZeroLinePen(Qt::NoPen);
+        a->setRange(0, 10);
+    }
+
+    m_plot->plotLayout()->insertRow(0);
+    m_title = new QCPTextElement(m_plot);
+    m_plot->plotLayout()->addElement(0, 0, m_title);
+
+    // The legend sits centred below the plot: a row of spacer, legend, spacer.
+    QCPLegend *legend = m_plot->legend;
+    m_plot->axisRect()->insetLayout()->take(legend);
+    m_legendRow = new QCPLayoutGrid;
+    m_plot->plotLayout()->addElement(kLegendRow, 0, m_legendRow);
+    m_plot->plotLayout()->setRowStretchFactor(kLegendRow, 0.001);
+    m_legendRow->setMargins(QMargins(5, 0, 5, 5));
+    m_legendRow->addElement(0, 0, new QCPLayoutElement(m_plot));
+    m_legendRow->addElement(0, 1, legend);
+    m_legendRow->addElement(0, 2, new QCPLayoutElement(m_plot));
+    m_legendRow->setColumnStretchFactors({1.0, 0.001, 1.0});
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, false);
+    legend->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
+    legend->setIconSize(24, 12);
+    legend->setVisible(true);
+}
+
+Chart::~Chart()
+{
+    // The plot's legend entries refer to the series: the plot goes first.
+    delete m_plot;
+}
+
+Series &Chart::addSeries(Series::Kind kind, Series::Order order, const QString &title)
+{
+    QCPAbstractPlottable *plottable = nullptr;
+    if (kind == Series::Kind::Bubble) {
+        order = Series::Order::SortedByX;
+        plottable = new BubblePlottable(m_plot->xAxis, m_plot->yAxis);
+    } else if (order == Series::Order::SortedByX) {
+        plottable = m_plot->addGraph(m_plot->xAxis, m_plot->yAxis);
+    } else {
+        plottable = new QCPCurve(m_plot->xAxis, m_plot->yAxis);
+    }
+    // Legend entries are made by the chart itself, by its own rules.
+    plottable->removeFromLegend();
+    m_series.push_back(std::unique_ptr<Series>(new Series(this, kind, order, plottable, title)));
+    return *m_series.back();
+}
+
+Series &Chart::addPointSeries(const QString &title, Series::Order order)
+{
+    return addSeries(Series::Kind::Point, order, title);
+}
+
+Series &Chart::addLineSeries(const QString &title, Series::Order order)
+{
+    return addSeries(Series::Kind::Line, order, title);
+}
+
+Series &Chart::addBubbleSeries(const QString &title)
+{
+    return addSeries(Series::Kind::Bubble, Series::Order::SortedByX, title);
+}
+
+Series &Chart::series(int index)
+{
+    return *m_series.at(static_cast<std::size_t>(index));
+}
+
+const Series &Chart::series(int index) const
+{
+    return *m_series.at(static_cast<std::size_t>(index));
+}
+
+void Chart::setTitleText(const QString &text)
+{
+    if (m_titleLines.isEmpty())
+        m_titleLines.append(text);
+    else
+        m_titleLines[0] = text;
+    showTitle();
+}
+
+QString Chart::titleText() const
+{
+    return m_titleLines.value(0);
+}
+
+void Chart::setTitleLines(const QStringList &lines)
+{
+    m_titleLines = lines;
+    showTitle();
+}
+
+void Chart::showTitle()
+{
+    m_title->setText(m_titleLines.join(u'\n'));
+    replotLater();
+}
+
+void Chart::setTitleFont(const QFont &font)
+{
+    m_title->setFont(font);
+    replotLater();
+}
+
+QFont Chart::titleFont() const
+{
+    return m_title->font();
+}
+
+void Chart::setTitleColor(const QColor &color)
+{
+    m_title->setTextColor(color);
+    replotLater();
+}
+
+QColor Chart::titleColor() const
+{
+    return m_title->textColor();
+}
+
+QCPAxis *Chart::axis(Qt::Orientation orientation) const
+{
+    return orientation == Qt::Horizontal ? m_plot->xAxis : m_plot->yAxis;
+}
+
+IncrementTicker &Chart::ticker(Qt::Orientation orientation) const
+{
+    return static_cast<IncrementTicker &>(*axis(orientation)->ticker());
+}
+
+void Chart::applyRange(Qt::Orientation orientation, double min, double max)
+{
+    if (!std::isfinite(min) || !std::isfinite(max))
+        return;
+    if (min > max)
+        std::swap(min, max);
+    if (!(max - min > 0.0) || !QCPRange::validRange(min, max)) {
+        // At least one unit each side, more where a unit is lost in the value's precision.
+        const double pad = std::max(1.0, std::fabs(min) * 1e-9);
+        min -= pad;
+        max += pad;
+    }
+    axis(orientation)->setRange(min, max);
+}
+
+void Chart::setAxisRange(Qt::Orientation orientation, double min, double max)
+{
+    setAutomaticRange(orientation, false);
+    applyRange(orientation, min, max);
+    // A range set while zoomed is where "undo zoom" returns that axis to.
+    if (m_beforeZoom) {
+        const QCPRange shown = axis(orientation)->range();
+        if (orientation == Qt::Horizontal) {
+            m_beforeZoom->xMin = shown.lower;
+            m_beforeZoom->xMax = shown.upper;
+        } else {
+            m_beforeZoom->yMin = shown.lower;
+            m_beforeZoom->yMax = shown.upper;
+        }
+    }
+    replotLater();
+}
+
+double Chart::axisMinimum(Qt::Orientation orientation) const
+{
+    return axis(orientation)->range().lower;
+}
+
+double Chart::axisMaximum(Qt::Orientation orientation) const
+{
+    return axis(orientation)->range().upper;
+}
+
+void Chart::setAutomaticRange(Qt::Orientation orientation, bool automatic)
+{
+    (orientation == Qt::Horizontal ? m_automaticX : m_automaticY) = automatic;
+    replotLater();
+}
+
+bool Chart::isAutomaticRange(Qt::Orientation orientation) const
+{
+    return orientation == Qt::Horizontal ? m_automaticX : m_automaticY;
+}
+
+void Chart::setAxisIncrement(Qt::Orientation orientation, double increment)
+{
+    ticker(orientation).setIncrement(increment);
+    replotLater();
+}
+
+double Chart::axisIncrement(Qt::Orientation orientation) const
+{
+    return ticker(orientation).increment();
+}
+
+QVector<double> Chart::axisTicks(Qt::Orientation orientation) const
+{
+    return axis(orientation)->tickVector();
+}
+
+QVector<QString> Chart::axisTickLabels(Qt::Orientation orientation) const
+{
+    return axis(orientation)->tickVectorLabels();
+}
+
+void Chart::setAxisTitle(Qt::Orientation orientation, const QString &title)
+{
+    axis(orientation)->setLabel(title);
+    replotLater();
+}
+
+QString Chart::axisTitle(Qt::Orientation orientation) const
+{
+    return axis(orientation)->label();
+}
+
+void Chart::setAxisTitleFont(Qt::Orientation orientation, const QFont &font)
+{
+    axis(orientation)->setLabelFont(font);
+    replotLater();
+}
+
+QFont Chart::axisTitleFont(Qt::Orientation orientation) const
+{
+    return axis(orientation)->labelFont();
+}
+
+void Chart::setAxisTitleColor(Qt::Orientation orientation, const QColor &color)
+{
+    axis(orientation)->setLabelColor(color);
+    replotLater();
+}
+
+QColor Chart::axisTitleColor(Qt::Orientation orientation) const
+{
+    return axis(orientation)->labelColor();
+}
+
+void Chart::setAxisLabelFont(Qt::Orientation orientation, const QFont &font)
+{
+    axis(orientation)->setTickLabelFont(font);
+    replotLater();
+}
+
+QFont Chart::axisLabelFont(Qt::Orientation orientation) const
+{
+    return axis(orientation)->tickLabelFont();
+}
+
+void Chart::setAxisLabelColor(Qt::Orientation orientation, const QColor &color)
+{
+    axis(orientation)->setTickLabelColor(color);
+    replotLater();
+}
+
+QColor Chart::axisLabelColor(Qt::Orientation orientation) const
+{
+    return axis(orientation)->tickLabelColor();
+}
+
+void Chart::setAxisColors(const QColor &line, const QColor &grid, const QColor &ticks)
+{
+    for (QCPAxis *a : {m_plot->xAxis, m_plot->yAxis}) {
+        a->setBasePen(QPen(line));
+        a->grid()->setPen(QPen(grid));
+        a->setTickPen(QPen(ticks));
+    }
+    replotLater();
+}
+
+void Chart::setPanelColor(const QColor &color)
+{
+    m_panelColor = color;
+    m_plot->setBackground(QBrush(color));
+    replotLater();
+}
+
+void Chart::setBackWallColor(const QColor &color)
+{
+    m_plot->axisRect()->setBackground(QBrush(color));
+    replotLater();
+}
+
+QColor Chart::backWallColor() const
+{
+    return m_plot->axisRect()->backgroundBrush().color();
+}
+
+void Chart::setLegendVisible(bool visible)
+{
+    m_legendVisible = visible;
+    replotLater();
+}
+
+void Chart::setLegendContent(LegendContent content)
+{
+    m_legendContent = content;
+    replotLater();
+}
+
+void Chart::setLegendFont(const QFont &font)
+{
+    m_plot->legend->setFont(font);
+    replotLater();
+}
+
+QFont Chart::legendFont() const
+{
+    return m_plot->legend->font();
+}
+
+void Chart::setLegendTextColor(const QColor &color)
+{
+    m_plot->legend->setTextColor(color);
+    replotLater();
+}
+
+QColor Chart::legendTextColor() const
+{
+    return m_plot->legend->textColor();
+}
+
+std::vector<Chart::LegendItem> Chart::legendItems() const
+{
+    std::vector<const Series *> listed;
+    for (const auto &s : m_series) {
+        if (s->isActive())
+            listed.push_back(s.get());
+    }
+    std::vector<LegendItem> items;
+    if (m_legendContent == LegendContent::Automatic && listed.size() == 1) {
+        const Series *only = listed.front();
+        const int n = std::min(only->count(), kMaxPointEntries);
+        for (int i = 0; i < n; ++i)
+            items.push_back({only, legendValueText(only->point(i).y(), m_plot->locale())});
+        return items;
+    }
+    for (const Series *s : listed)
+        items.push_back({s, s->title()});
+    return items;
+}
+
+QStringList Chart::legendTexts() const
+{
+    QStringList texts;
+    if (!m_legendVisible)
+        return texts;
+    for (const LegendItem &item : legendItems())
+        texts.append(item.text);
+    return texts;
+}
+
+void Chart::rebuildLegend(int width)
+{
+    QCPLegend *legend = m_plot->legend;
+    legend->clearItems();
+    const std::vector<LegendItem> items =
+        m_legendVisible ? legendItems() : std::vector<LegendItem>{};
+
+    // The legend row leaves the layout while it has nothing to show, so the plot takes its room.
+    QCPLayoutGrid *layout = m_plot->plotLayout();
+    const bool shown = layout->elementCount() > kLegendRow && layout->elementAt(kLegendRow);
+    if (items.empty()) {
+        if (shown) {
+            layout->take(m_legendRow);
+            layout->simplify();
+        }
+        return;
+    }
+    if (!shown)
+        layout->addElement(kLegendRow, 0, m_legendRow);
+    layout->setRowStretchFactor(kLegendRow, 0.001);
+
+    std::vector<LegendEntry *> entries;
+    int widest = 0;
+    for (const LegendItem &item : items) {
+        entries.push_back(new LegendEntry(legend, *item.series, item.text));
+        widest = std::max(widest, entries.back()->minimumOuterSizeHint().width());
+    }
+    // As many columns as fit in the width; further entries wrap to the next row.
+    const int spacing = legend->columnSpacing();
+    const int room = width - 40;
+    const int columns = std::clamp((room + spacing) / std::max(1, widest + spacing), 1,
+                                   static_cast<int>(entries.size()));
+    legend->setWrap(columns);
+    for (LegendEntry *entry : entries)
+        legend->addItem(entry);
+    legend->setMaximumSize(legend->minimumOuterSizeHint());
+}
+
+void Chart::zoomPercent(double percent)
+{
+    rememberRangesBeforeZoom();
+    const double share = (percent - 100.0) / 100.0;
+    for (QCPAxis *a : {m_plot->xAxis, m_plot->yAxis}) {
+        const QCPRange r = a->range();
+        const double span = r.upper - r.lower;
+        a->setRange(r.lower + span * share, r.upper - span * share);
+    }
+    replotLater();
+}
+
+Chart::Ranges Chart::currentRanges() const
+{
+    const QCPRange x = m_plot->xAxis->range();
+    const QCPRange y = m_plot->yAxis->range();
+    return {x.lower, x.upper, y.lower, y.upper};
+}
+
+void Chart::rememberRangesBeforeZoom()
+{
+    if (!m_beforeZoom)
+        m_beforeZoom = currentRanges();
+}
+
+void Chart::undoZoom()
+{
+    if (!m_beforeZoom)
+        return;
+    const Ranges r = *m_beforeZoom;
+    m_beforeZoom.reset();
+    m_plot->xAxis->setRange(r.xMin, r.xMax);
+    m_plot->yAxis->setRange(r.yMin, r.yMax);
+    replotLater();
+}
+
+void Chart::setPanButton(Qt::MouseButton button)
+{
+    m_panButton = button;
+}
+
+void Chart::setPrintMargins(const QMarginsF &percent)
+{
+    m_printMargins = percent;
+}
+
+void Chart::setPrintProportional(bool proportional)
+{
+    m_printProportional = proportional;
+}
+
+void Chart::applyAutomaticRanges()
+{
+    if (m_beforeZoom)
+        return; // a zoomed or scrolled chart keeps what the user chose
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        if (!isAutomaticRange(o))
+            continue;
+        bool any = false;
+        QCPRange bounds;
+        for (const auto &s : m_series) {
+            if (!s->isActive())
+                continue;
+            bool found = false;
+            const QCPRange r = o == Qt::Horizontal ? s->m_plottable->getKeyRange(found)
+                                                   : s->m_plottable->getValueRange(found);
+            if (!found)
+                continue;
+            bounds =
+                any ? QCPRange(std::min(bounds.lower, r.lower), std::max(bounds.upper, r.upper))
+                    : r;
+            any = true;
+        }
+        if (any)
+            applyRange(o, bounds.lower, bounds.upper);
+    }
+}
+
+void Chart::prepare(int width)
+{
+    for (const auto &s : m_series)
+        s->flush();
+    applyAutomaticRanges();
+    rebuildLegend(width);
+}
+
+void Chart::thinTickLabels()
+{
+    // The margins were measured with every label; now that the ticks have their places, the
+    // labels are made again without those that would run into their neighbours.
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
+        ticker(o).setLabelsThinned(true);
+    m_plot->axisRect()->update(QCPLayoutElement::upPreparation);
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
+        ticker(o).setLabelsThinned(false);
+}
+
+void Chart::render(QPainter *painter, const QRectF &target, Panel panel)
+{
+    const QSize size = target.size().toSize();
+    if (!painter || !painter->isActive() || size.isEmpty())
+        return;
+    prepare(size.width());
+    // The plot draws only through its own painter class; a picture records that drawing as
+    // vector commands and replays them on whatever painter the output brings.
+    QPicture picture;
+    {
+        if (panel == Panel::Omitted)
+            m_plot->setBackground(Qt::NoBrush);
+        QCPPainter recorder(&picture);
+        recorder.setMode(QCPPainter::pmVectorized);
+        recorder.setMode(QCPPainter::pmNoCaching);
+        m_plot->toPainter(&recorder, size.width(), size.height());
+        m_plot->setBackground(QBrush(m_panelColor));
+    }
+    painter->save();
+    painter->setClipRect(target, Qt::IntersectClip);
+    painter->drawPicture(target.topLeft(), picture);
+    painter->restore();
+    // Drawing at the target's size moved the layout; lay it out for the widget again.
+    m_plot->replot(QCustomPlot::rpQueuedRefresh);
+}
+
+void Chart::replotLater()
+{
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void Chart::replotNow()
+{
+    m_plot->replot(QCustomPlot::rpImmediateRefresh);
+}
+
+QPointF Chart::dataToPixel(double x, double y) const
+{
+    return {m_plot->xAxis->coordToPixel(x), m_plot->yAxis->coordToPixel(y)};
+}
+
+bool Chart::inPlotArea(const QPoint &pos) const
+{
+    return m_plot->axisRect()->rect().contains(pos);
+}
+
+void Chart::finishZoomDrag(const QPoint &end)
+{
+    const QPoint delta = end - m_dragStart;
+    if (std::abs(delta.x()) < kMinZoomDrag || std::abs(delta.y()) < kMinZoomDrag)
+        return;
+    if (delta.x() < 0) {
+        undoZoom();
+        return;
+    }
+    rememberRangesBeforeZoom();
+    const QRect r = QRect(m_dragStart, end).normalized();
+    m_plot->xAxis->setRange(m_plot->xAxis->pixelToCoord(r.left()),
+                            m_plot->xAxis->pixelToCoord(r.right()));
+    m_plot->yAxis->setRange(m_plot->yAxis->pixelToCoord(r.bottom()),
+                            m_plot->yAxis->pixelToCoord(r.top()));
+    replotLater();
+}
+
+void Chart::panBy(const QPoint &from, const QPoint &to)
+{
+    if (from == to)
+        return;
+    rememberRangesBeforeZoom();
+    m_plot->xAxis->moveRange(m_plot->xAxis->pixelToCoord(from.x()) -
+                             m_plot->xAxis->pixelToCoord(to.x()));
+    m_plot->yAxis->moveRange(m_plot->yAxis->pixelToCoord(from.y()) -
+                             m_plot->yAxis->pixelToCoord(to.y()));
+    replotLater();
+}
+
+bool Chart::eventFilter(QObject *watched, QEvent *event)
+{
+    // The plot still sees every mouse event afterwards, so its own signals (a press that copies
+    // the chart, say) keep working alongside zooming and scrolling.
+    if (watched != m_plot)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint pos = mouse->position().toPoint();
+        if (m_dragButton != Qt::NoButton || !inPlotArea(pos))
+            break;
+        if (m_panButton != Qt::NoButton && mouse->button() == m_panButton) {
+            m_dragButton = m_panButton;
+        } else if (mouse->button() == Qt::LeftButton) {
+            m_dragButton = Qt::LeftButton;
+            if (!m_rubberBand)
+                m_rubberBand = new QRubberBand(QRubberBand::Rectangle, m_plot);
+            m_rubberBand->setGeometry(QRect(pos, QSize()));
+            m_rubberBand->show();
+        }
+        m_dragStart = m_dragLast = pos;
+        break;
+    }
+    case QEvent::MouseMove: {
+        if (m_dragButton == Qt::NoButton)
+            break;
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        if (m_dragButton == m_panButton)
+            panBy(m_dragLast, pos);
+        else
+            m_rubberBand->setGeometry(QRect(m_dragStart, pos).normalized());
+        m_dragLast = pos;
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != m_dragButton)
+            break;
+        const QPoint pos = mouse->position().toPoint();
+        if (m_dragButton == m_panButton) {
+            panBy(m_dragLast, pos);
+        } else {
+            m_rubberBand->hide();
+            finishZoomDrag(pos);
+        }
+        m_dragButton = Qt::NoButton;
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,54 @@
+#include "ui/platform/float_spin_edit.h"
+
+#include "core/generation/fixed_point_text.h"
+
+FloatSpinEdit::FloatSpinEdit(QWidget *parent) : QDoubleSpinBox(parent)
+{
+    // QDoubleSpinBox rounds its value to its decimals: allow as many as a double can carry, so
+    // that a value set keeps every bit, and show fewer.
+    setDecimals(323);
+    setKeyboardTracking(true);
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (!m_fromCode)
+            emit changedByUser();
+    });
+}
+
+void FloatSpinEdit::setValueFromCode(double value)
+{
+    m_fromCode = true;
+    setValue(value);
+    m_fromCode = false;
+}
+
+void FloatSpinEdit::setRangeFromCode(double minimum, double maximum)
+{
+    m_fromCode = true;
+    setMinimum(minimum);
+    setMaximum(maximum);
+    m_fromCode = false;
+}
+
+QValidator::State FloatSpinEdit::validate(QString &input, int &pos) const
+{
+    const QString group = locale().groupSeparator();
+    if (!group.isEmpty() && input.contains(group))
+        return QValidator::Invalid;
+    return QDoubleSpinBox::validate(input, pos);
+}
+
+QString FloatSpinEdit::textFromValue(double value) const
+{
+    return marlox::fixedPointText(value, 8, m_shownDecimals, locale());
+}
+
+void FloatSpinEdit::setColors(const QColor &background, const QColor &text)
+{
+    m_background = background;
+    m_text = text;
+    // A style sheet, not the palette: under a window's style sheet a palette set here stops at
+    // the box's frame and never reaches the field inside it.
+    setStyleSheet(QStringLiteral("QAbstractSpinBox, QAbstractSpinBox QLineEdit { background-color: "
+                                 "%1; color: %2; }")
+                      .arg(background.name(), text.name()));
+}

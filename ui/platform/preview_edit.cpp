@@ -1,0 +1,36 @@
+#include "ui/platform/preview_edit.h"
+
+PreviewEdit::PreviewEdit(QWidget *parent) : QLineEdit(parent), m_font(font())
+{
+    restyle();
+}
+
+void PreviewEdit::setPreviewFont(const QFont &font)
+{
+    m_font = font;
+    restyle();
+}
+
+void PreviewEdit::setTextColor(const QColor &color)
+{
+    m_text = color;
+    restyle();
+}
+
+void PreviewEdit::setBackgroundColor(const QColor &color)
+{
+    m_background = color;
+    restyle();
+}
+
+void PreviewEdit::restyle()
+{
+    setStyleSheet(QStringLiteral("QLineEdit { font-family: \"%1\"; font-size: %2pt; "
+                                 "font-weight: %3; font-style: %4; color: %5; "
+                                 "background-color: %6; }")
+                      .arg(m_font.family())
+                      .arg(m_font.pointSize())
+                      .arg(m_font.bold() ? QStringLiteral("bold") : QStringLiteral("normal"))
+                      .arg(m_font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"))
+                      .arg(m_text.name(), m_background.name()));
+}
