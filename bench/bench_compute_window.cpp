@@ -11,10 +11,10 @@
 // without processing events; the last line of each case is "figures:" with those values. The
 // real-axes case at N = 10^6 then saves its data as .csv and .xlsx, and as .xls, which refuses
 // 10^6 cases, with the time of each save and its longest gap.
-#include "ui/app/main_window.h"
-#include "ui/app/program_windows.h"
 #include "bare_generation.h"
 #include "core/kernel/random_deviates.h"
+#include "ui/app/main_window.h"
+#include "ui/app/program_windows.h"
 #include "ui/platform/dialog_service.h"
 #include "ui/platform/string_grid.h"
 
@@ -114,24 +114,25 @@ RunTimes computeOnce(MainWindow &window)
     times.whole = timer.nsecsElapsed() / 1e9;
     times.wholeCpu = threadSeconds() - cpuBefore;
     times.bytesPerCase =
-        (bench::peakResidentKilobytes() - before) * 1024.0 / window.spec.Samplesize;
-    times.samples = window.stats.cnit;
+        (bench::peakResidentKilobytes() - before) * 1024.0 / window.run().settings.Samplesize;
+    times.samples = window.run().statistics.cnit;
     times.longestGap = window.lastRunLongestEventGap();
 
-    marlox::randomState = window.lastRunSeed();
+    marlox::randomState = window.run().seed;
     const double bareCpuBefore = threadSeconds();
-    const bench::BareGeneration bare = bench::generateBareFromState(window.spec);
+    const bench::BareGeneration bare = bench::generateBareFromState(window.run().settings);
     times.bareCpu = threadSeconds() - bareCpuBefore;
     times.bare = bare.seconds;
-    times.sameSample = bare.stats.cnit == times.samples && bare.sample.v1 == window.sample.v1 &&
-                       bare.sample.cv2 == window.sample.cv2;
+    times.sameSample = bare.stats.cnit == times.samples &&
+                       bare.sample.v1 == window.run().sample.v1 &&
+                       bare.sample.cv2 == window.run().sample.cv2;
     return times;
 }
 
 void measureSaves(MainWindow &window, SilentDialogs &dialogs)
 {
     const QTemporaryDir folder;
-    window.paths.lastdirpath = folder.path();
+    window.run().paths.lastdirpath = folder.path();
     for (const char *extension : {"csv", "xlsx", "xls"}) {
         dialogs.pathToSave = folder.filePath(QStringLiteral("data.") + QLatin1String(extension));
         QElapsedTimer timer;
@@ -140,13 +141,13 @@ void measureSaves(MainWindow &window, SilentDialogs &dialogs)
         const double seconds = timer.nsecsElapsed() / 1e9;
         if (!QFileInfo::exists(dialogs.pathToSave)) {
             std::printf("save as .%s of %d cases refused after %.3f s\n", extension,
-                        window.spec.Samplesize, seconds);
+                        window.run().settings.Samplesize, seconds);
             continue;
         }
         // The last gap holds the file's commit, which waits for the disk.
         std::printf("save as .%s of %d cases: %.3f s, %.1f MB; longest gap between event passes "
                     "%lld ms (goal <= 50)\n",
-                    extension, window.spec.Samplesize, seconds,
+                    extension, window.run().settings.Samplesize, seconds,
                     QFileInfo(dialogs.pathToSave).size() / 1e6,
                     static_cast<long long>(window.lastRunLongestEventGap()));
     }

@@ -1,10 +1,19 @@
-// The plain state of the main window that several commands and windows share. Members carry the
-// names the rest of the program uses for them.
+// The state of a run that the main window's pages and the other windows share: what the last
+// "Compute" read and made (settings, sample, statistics, regression, bubbles, titles, increments),
+// the cuts and the program's folders. The main window owns one and hands it by reference to the
+// pages and dialogs that read or change it.
 #pragma once
 
 #include "core/cutscore/cut_subset.h"
+#include "core/generation/bubble_table.h"
+#include "core/generation/pair_grid.h"
+#include "core/generation/regression_line.h"
+#include "core/generation/run_settings.h"
+#include "core/generation/sample.h"
+#include "core/generation/sample_statistics.h"
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 // How each axis title is written: with the sample's descriptive statistics or without.
@@ -45,11 +54,30 @@ struct CutState
 };
 
 // Folders and captions.
-struct MainWindowPaths
+struct ProgramPaths
 {
     QString basedir;     // working folder at start; the help page lies below it
     QString outpath;     // folder offered by every save dialog
     QString lastdirpath; // folder of the remembered-folder file
     QString formtitle;   // the main window caption
     QString help_file;
+};
+
+struct RunState
+{
+    marlox::RunSettings settings; // as the last "Compute" read them
+    marlox::Sample sample;
+    marlox::SampleStatistics statistics;
+    double b0 = 0.0; // intercept and slope of Y on X, as the regression grid shows them
+    double b1 = 0.0;
+    std::optional<marlox::Regression> regression; // none when every X value is the same
+    marlox::BubbleTable bubbles;
+    // The distinct (X, Y) pairs counted while the last sample was drawn, when it could be.
+    std::optional<marlox::PairCounts> countedPairs;
+    std::uint32_t seed = 0; // the generator's state the last run started from
+    AxisTitleMode axisTitles;
+    AxisIncrements increments;
+    GraphTitles titles;
+    CutState cuts;
+    ProgramPaths paths;
 };

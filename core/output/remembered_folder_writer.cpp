@@ -24,7 +24,7 @@ QString writeRememberedFolder(const QString &lastdirpath, const QString &savedFi
     return spath;
 }
 
-void rememberFolderOf(const QString &savedFile, MainWindowPaths &paths)
+void rememberFolderOf(const QString &savedFile, ProgramPaths &paths)
 {
     paths.outpath = writeRememberedFolder(paths.lastdirpath, savedFile);
 }

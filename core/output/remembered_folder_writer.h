@@ -20,6 +20,6 @@ QString writeRememberedFolder(const QString &lastdirpath, const QString &savedFi
 // Call after a file was saved completely: writes the remembered-folder file in
 // paths.lastdirpath and then sets paths.outpath to the saved file's folder. When the file
 // cannot be written, throws PlatformError and outpath keeps its old value.
-void rememberFolderOf(const QString &savedFile, MainWindowPaths &paths);
+void rememberFolderOf(const QString &savedFile, ProgramPaths &paths);
 
 } // namespace marlox

@@ -2,9 +2,9 @@
 // each of its pages, the About window, the calculator and the three style dialogs are opened as
 // a user opens them, and every visible label, button and group title is measured against the
 // room its control gives it, as is the longest value every spin box and value field can hold.
-#include "ui/cutscore/comparison_panel.h"
 #include "core/generation/settings_checks.h"
 #include "main_window_fixture.h"
+#include "ui/cutscore/comparison_panel.h"
 #include "ui/platform/string_grid.h"
 #include "ui/platform/wrapping_button.h"
 
@@ -254,7 +254,7 @@ void TestCaptionsFit::everyCaptionFitsItsControl()
     QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, locale.toString(0.5)));
     QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
     QVERIFY(user::clickButton(&w(), "Compute"));
-    QVERIFY(w().stats.cnit > 0);
+    QVERIFY(w().run().statistics.cnit > 0);
     check.walk(&w(), "setup page after a run");
 
     QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));

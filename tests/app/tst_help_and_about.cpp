@@ -1,7 +1,7 @@
 // The Help menu as the user reaches it: the help page and the About window with its two
 // addresses.
-#include "ui/app/about_window.h"
 #include "main_window_fixture.h"
+#include "ui/app/about_window.h"
 #include "ui/platform/qt_dialog_service.h"
 
 #include <QDir>
@@ -33,7 +33,7 @@ void TestHelpAndAbout::helpOpensThePageBelowTheStartFolder()
     fixture.dialogs.expect(DialogKind::Shell);
     QVERIFY(user::chooseMenuEntry(helpMenu(), "Help"));
     QCOMPARE(fixture.dialogs.shown.last().text, QDir::currentPath() + "/HTML/index.html");
-    QCOMPARE(fixture.window->paths.help_file, fixture.dialogs.shown.last().text);
+    QCOMPARE(fixture.window->run().paths.help_file, fixture.dialogs.shown.last().text);
 }
 
 void TestHelpAndAbout::aboutWindow_data()

@@ -1,11 +1,11 @@
 // "Clear data and Reset all controls to Defaults" after a run with cuts, all set up as a user
 // does: what it empties, what it switches off, and what it leaves for the next run.
-#include "ui/cutscore/comparison_panel.h"
-#include "ui/graphs/titles_dialog.h"
-#include "ui/graphs/axes_dialog.h"
-#include "ui/graphs/lines_dialog.h"
-#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
+#include "ui/cutscore/comparison_panel.h"
+#include "ui/graphs/axes_dialog.h"
+#include "ui/graphs/graph_design.h"
+#include "ui/graphs/lines_dialog.h"
+#include "ui/graphs/titles_dialog.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/float_spin_edit.h"
@@ -59,7 +59,7 @@ void TestResetToDefaults::init()
     QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
     QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
     fixture.compute();
-    QVERIFY(w().stats.cnit > 0);
+    QVERIFY(w().run().statistics.cnit > 0);
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
     for (const char *name : {"xcutbox", "ycutbox", "sticky"})
         QVERIFY(user::click(box(name)));
@@ -88,10 +88,10 @@ void TestResetToDefaults::setupAndResultGrids()
     QCOMPARE(w().sgrid()->cell(1, 2), QStringLiteral("1000"));
     QCOMPARE(w().sgrid()->cell(1, 4), QStringLiteral("200"));
     QCOMPARE(w().sgrid()->cell(2, 1), QString());
-    QCOMPARE(w().spec.Xnumtype, QStringLiteral("Reals"));
-    QVERIFY(!w().axisTitles.Xdiagnostic && !w().axisTitles.Ydiagnostic);
+    QCOMPARE(w().run().settings.Xnumtype, QStringLiteral("Reals"));
+    QVERIFY(!w().run().axisTitles.Xdiagnostic && !w().run().axisTitles.Ydiagnostic);
     // The last run's settings stay until the next run reads new ones.
-    QCOMPARE(w().spec.xmean, 50.0);
+    QCOMPARE(w().run().settings.xmean, 50.0);
 
     QCOMPARE(w().rgrid()->cell(1, 0), QString());
     QVERIFY(!w().rgrid()->isHidden());
@@ -110,7 +110,7 @@ void TestResetToDefaults::cutsAreSwitchedOff()
 {
     for (const char *name : {"xcutbox", "xcutbox2", "ycutbox", "ycutbox2", "sticky", "sticky2"})
         QVERIFY2(!box(name)->isChecked(), name);
-    QVERIFY(!w().cuts.xcutchanged && !w().cuts.ycutchanged);
+    QVERIFY(!w().run().cuts.xcutchanged && !w().run().cuts.ycutchanged);
     for (int index = Chart2Series::XCut; index <= Chart2Series::AboveBothCuts; ++index)
         QVERIFY(!w().Chart2()->series(index).isActive());
     QVERIFY(w().label("Label26")->isHidden());
@@ -155,7 +155,8 @@ void TestResetToDefaults::styleDialogsTakeTheirDefaults()
     fixture.compute();
     fixture.openStyleDialog("line colors, type, widths", [](QDialog &) {
         QVERIFY(user::click(Form4->dashBox(LinesDialog::Line::Ellipse)));
-        QVERIFY(user::clickSpinArrow(Form4->widthEdit(LinesDialog::Line::Ellipse), user::Arrow::Up, 4));
+        QVERIFY(
+            user::clickSpinArrow(Form4->widthEdit(LinesDialog::Line::Ellipse), user::Arrow::Up, 4));
     });
     QVERIFY(Form4->dashBox(LinesDialog::Line::Ellipse)->isChecked());
     QCOMPARE(Form4->seriesOf(LinesDialog::Line::Ellipse).first()->penWidth(), 5);

@@ -65,8 +65,8 @@ void TestStartup::setupGridDefaults()
     QCOMPARE(w.sgrid()->cell(1, 2), QStringLiteral("1000"));
     QCOMPARE(w.sgrid()->cell(1, 3), QStringLiteral("1000"));
     QCOMPARE(w.sgrid()->cell(1, 4), QStringLiteral("200"));
-    QCOMPARE(w.spec.Samplesize, 1000);
-    QCOMPARE(w.spec.iterations, 200);
+    QCOMPARE(w.run().settings.Samplesize, 1000);
+    QCOMPARE(w.run().settings.iterations, 200);
     for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
         for (int row = 1; row <= 4; ++row) {
             QCOMPARE(grid->cell(1, row), axisTexts[row - 1]);
@@ -81,9 +81,9 @@ void TestStartup::setupGridDefaults()
         QVERIFY(!grid->checkBoxState(1, 5));
         QVERIFY(!grid->checkBoxState(1, 6));
     }
-    QCOMPARE(w.spec.Xnumtype, QStringLiteral("Reals"));
-    QCOMPARE(w.spec.Ynumtype, QStringLiteral("Reals"));
-    QVERIFY(!w.axisTitles.Xdiagnostic);
+    QCOMPARE(w.run().settings.Xnumtype, QStringLiteral("Reals"));
+    QCOMPARE(w.run().settings.Ynumtype, QStringLiteral("Reals"));
+    QVERIFY(!w.run().axisTitles.Xdiagnostic);
 }
 
 void TestStartup::frameAfterStart()
@@ -91,8 +91,8 @@ void TestStartup::frameAfterStart()
     fixture.open();
     MainWindow &w = *fixture.window;
     QCOMPARE(w.windowTitle(), QStringLiteral("MarLox v.1.2"));
-    QCOMPARE(w.paths.formtitle, QStringLiteral("MarLox v.1.2"));
-    QCOMPARE(w.paths.basedir, QDir::currentPath());
+    QCOMPARE(w.run().paths.formtitle, QStringLiteral("MarLox v.1.2"));
+    QCOMPARE(w.run().paths.basedir, QDir::currentPath());
     QCOMPARE(w.pager()->currentIndex(), 0);
     QVERIFY(w.pager()->isTabVisible(0));
     for (int page = 1; page <= 3; ++page)
@@ -101,7 +101,7 @@ void TestStartup::frameAfterStart()
          {"s_splot", "s_cplot", "s_cordat", "p_splot", "p_cplot", "p_table1", "p_table2"})
         QVERIFY2(!w.menuEntry(entry)->isEnabled(), entry);
     QVERIFY(w.menuEntry("Option31")->isEnabled());
-    QVERIFY(!w.cuts.xcutchanged && !w.cuts.ycutchanged);
+    QVERIFY(!w.run().cuts.xcutchanged && !w.run().cuts.ycutchanged);
     QVERIFY(!w.splash1()->isVisible());
 }
 
@@ -109,7 +109,7 @@ void TestStartup::requiredCorrelationEmptiedOnlyOnFirstShow()
 {
     fixture.open();
     MainWindow &w = *fixture.window;
-    QCOMPARE(w.spec.r, 0.0);
+    QCOMPARE(w.run().settings.r, 0.0);
     QVERIFY(user::typeIntoCell(w.sgrid(), 1, 1, QStringLiteral("0.4")));
     // A modal window opened and closed hands the focus back without a new activation.
     fixture.dialogs.expect(DialogKind::Window);
@@ -135,19 +135,19 @@ void TestStartup::gridCheckBoxesSetTheAxisTypes()
     // alone.
     w.xgrid()->setCheckBoxState(1, 6, true);
     w.ygrid()->setCheckBoxState(1, 5, true);
-    QCOMPARE(w.spec.Xnumtype, QStringLiteral("Reals"));
+    QCOMPARE(w.run().settings.Xnumtype, QStringLiteral("Reals"));
     QVERIFY(user::clickGridCheckBox(w.xgrid(), 1, 5));
     QVERIFY(w.xgrid()->checkBoxState(1, 5));
-    QVERIFY(w.axisTitles.Xdiagnostic);
-    QCOMPARE(w.spec.Xnumtype, QStringLiteral("Integers"));
-    QVERIFY(!w.axisTitles.Ydiagnostic);
-    QCOMPARE(w.spec.Ynumtype, QStringLiteral("Reals"));
+    QVERIFY(w.run().axisTitles.Xdiagnostic);
+    QCOMPARE(w.run().settings.Xnumtype, QStringLiteral("Integers"));
+    QVERIFY(!w.run().axisTitles.Ydiagnostic);
+    QCOMPARE(w.run().settings.Ynumtype, QStringLiteral("Reals"));
     QVERIFY(user::clickGridCheckBox(w.xgrid(), 1, 6));
     QVERIFY(!w.xgrid()->checkBoxState(1, 6));
-    QCOMPARE(w.spec.Xnumtype, QStringLiteral("Reals"));
+    QCOMPARE(w.run().settings.Xnumtype, QStringLiteral("Reals"));
     QVERIFY(user::clickGridCheckBox(w.ygrid(), 1, 6));
-    QVERIFY(w.axisTitles.Ydiagnostic);
-    QCOMPARE(w.spec.Ynumtype, QStringLiteral("Integers"));
+    QVERIFY(w.run().axisTitles.Ydiagnostic);
+    QCOMPARE(w.run().settings.Ynumtype, QStringLiteral("Integers"));
 }
 
 void TestStartup::rememberedFolder_data()
@@ -181,8 +181,9 @@ void TestStartup::rememberedFolder()
         out.write(content);
     }
     fixture.open();
-    QCOMPARE(fixture.window->paths.outpath, expected == QStringLiteral("*") ? fixed : expected);
-    QCOMPARE(fixture.window->paths.lastdirpath, fixed);
+    QCOMPARE(fixture.window->run().paths.outpath,
+             expected == QStringLiteral("*") ? fixed : expected);
+    QCOMPARE(fixture.window->run().paths.lastdirpath, fixed);
 }
 
 QTEST_MAIN(TestStartup)

@@ -1,8 +1,8 @@
 // A whole session with the keyboard and the mouse only, as a new user works: a specification
 // typed into the setup grids, whole numbers ticked on both axes, "Compute" pressed, the bubble
 // plot chosen, an X cut typed on the consequences page, and what the windows then show.
-#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
+#include "ui/graphs/graph_design.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/float_spin_edit.h"
 #include "ui/platform/string_grid.h"
@@ -75,8 +75,8 @@ void TestUserSession::wholeNumberRunWithBubblesAndAnXCut()
              qPrintable(header.join(u'|')));
     QCOMPARE(user::shownOnScreen(headerRow), user::painted(headerRow));
     int above = 0;
-    for (int i = 1; i <= w().sample.size(); ++i)
-        above += w().sample.v1[i] > 55.0;
+    for (int i = 1; i <= w().run().sample.size(); ++i)
+        above += w().run().sample.v1[i] > 55.0;
     QVERIFY(above > 0 && above < 500);
     QCOMPARE(w().agrid()->cell(2, 1), QString::number(above));
     QVERIFY(user::paintedTexts(w().agrid()).contains(QString::number(above)));

@@ -1,8 +1,8 @@
 // The cut controls driven through the main window: switching cuts on and off from either page,
 // typed values inside and outside the observed range, "Sticky" through a new run, and the
 // consequences they leave in the grid, the graph, the cells A to D and the menus.
-#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
+#include "ui/graphs/graph_design.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/float_spin_edit.h"
@@ -53,7 +53,7 @@ private:
         QVERIFY(user::typeIntoCell(w().sgrid(), 1, 2, n));
         QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
         QVERIFY(user::clickButton(&w(), "Compute"));
-        QVERIFY(w().stats.cnit > 0);
+        QVERIFY(w().run().statistics.cnit > 0);
     }
     // Shows the page that holds the control, as a user goes there to reach it.
     bool showPageOf(QWidget *control)
@@ -97,8 +97,8 @@ private:
     int casesAbove(double xcut) const
     {
         int count = 0;
-        for (int i = 1; i <= fixture.window->spec.Samplesize; ++i)
-            count += fixture.window->sample.v1[i] > xcut;
+        for (int i = 1; i <= fixture.window->run().settings.Samplesize; ++i)
+            count += fixture.window->run().sample.v1[i] > xcut;
         return count;
     }
     // Crimson with white text, or white with black text, as painted.
@@ -133,24 +133,24 @@ void TestCutControls::switchingXOnFromEitherPage()
         QVERIFY(clickBox("ycutbox"));
     QVERIFY(clickBox(qPrintable(clicked)));
     QVERIFY(box("xcutbox")->isChecked() && box("xcutbox2")->isChecked());
-    QCOMPARE(spin("xcut")->value(), w().stats.meanv1);
-    QCOMPARE(spin("xcut2")->value(), w().stats.meanv1);
+    QCOMPARE(spin("xcut")->value(), w().run().statistics.meanv1);
+    QCOMPARE(spin("xcut2")->value(), w().run().statistics.meanv1);
     QVERIFY(!spin("xcut")->isHidden());
     QCOMPARE(spin("xcut2")->maximum(), 999999999.0);
     QCOMPARE(spin("xcut")->maximum(), 99999999.0);
     Series &line = w().Chart2()->series(Chart2Series::XCut);
     QCOMPARE(line.count(), 2);
-    QCOMPARE(line.point(0), QPointF(w().stats.meanv1, w().stats.minvaly));
-    QCOMPARE(line.point(1), QPointF(w().stats.meanv1, w().stats.maxvaly));
+    QCOMPARE(line.point(0), QPointF(w().run().statistics.meanv1, w().run().statistics.minvaly));
+    QCOMPARE(line.point(1), QPointF(w().run().statistics.meanv1, w().run().statistics.maxvaly));
     QVERIFY(line.isActive());
     QVERIFY(w().Chart2()->series(Chart2Series::AboveXCut).isActive());
     QVERIFY(w().agrid()->cell(2, 0).startsWith("Above X-cut of "));
-    QCOMPARE(w().agrid()->cell(2, 1).toInt(), casesAbove(w().stats.meanv1));
+    QCOMPARE(w().agrid()->cell(2, 1).toInt(), casesAbove(w().run().statistics.meanv1));
     QCOMPARE(w().agrid()->cell(1, 1), QStringLiteral("1000"));
     QVERIFY(w().pager()->isTabVisible(2));
     for (const char *entry : {"s_cplot", "p_cplot", "p_table2"})
         QVERIFY(w().menuEntry(entry)->isEnabled());
-    QVERIFY(w().cuts.xcutchanged);
+    QVERIFY(w().run().cuts.xcutchanged);
     // The cells A to D show only with both cuts set.
     QCOMPARE(w().label("Label26")->isHidden(), !fromConsequences);
 
@@ -190,8 +190,8 @@ void TestCutControls::switchingYOffWithBothCutsOn()
     QVERIFY(w().label("Label26")->isHidden());
     for (const char *entry : {"s_cplot", "p_cplot", "p_table2"})
         QVERIFY(w().menuEntry(entry)->isEnabled());
-    QVERIFY(!w().cuts.ycutchanged);
-    QVERIFY(w().cuts.xcutchanged);
+    QVERIFY(!w().run().cuts.ycutchanged);
+    QVERIFY(w().run().cuts.xcutchanged);
 }
 
 void TestCutControls::switchingOffFromEitherPage_data()
@@ -234,8 +234,8 @@ void TestCutControls::switchingOffFromEitherPage()
     QVERIFY(!w().agrid()->cell(xAxis ? 3 : 2, 1).isEmpty());
     QVERIFY(w().label("Label26")->isHidden());
     QVERIFY(!w().pager()->isTabVisible(2));
-    QCOMPARE(xAxis ? w().cuts.xcutchanged : w().cuts.ycutchanged, false);
-    QCOMPARE(xAxis ? w().cuts.ycutchanged : w().cuts.xcutchanged, true);
+    QCOMPARE(xAxis ? w().run().cuts.xcutchanged : w().run().cuts.ycutchanged, false);
+    QCOMPARE(xAxis ? w().run().cuts.ycutchanged : w().run().cuts.xcutchanged, true);
 }
 
 void TestCutControls::typedValues_data()
@@ -254,9 +254,9 @@ void TestCutControls::typedValues()
     QFETCH(bool, crimson);
     QFETCH(bool, redrawn);
     QVERIFY(clickBox("xcutbox"));
-    const double v = where == "max"   ? w().stats.maxvalx
-                     : where == "min" ? w().stats.minvalx
-                                      : w().stats.minvalx - 1.0;
+    const double v = where == "max"   ? w().run().statistics.maxvalx
+                     : where == "min" ? w().run().statistics.minvalx
+                                      : w().run().statistics.minvalx - 1.0;
     // Typed key by key: every shorter text already set the cut, so "before" is what the last
     // keystroke but one left.
     const QString typed = exactText(v);
@@ -288,9 +288,9 @@ void TestCutControls::typedValues()
         QCOMPARE(w().agrid()->cell(2, 1), columnBefore);
 
     // A usable value afterwards, typed on the consequences page, turns both boxes white again.
-    QVERIFY(typeCut("xcut2", exactText(w().stats.meanv1)));
+    QVERIFY(typeCut("xcut2", exactText(w().run().statistics.meanv1)));
     QCOMPARE(spin("xcut")->backgroundColor(), QColor(Qt::white));
-    QCOMPARE(spin("xcut")->value(), w().stats.meanv1);
+    QCOMPARE(spin("xcut")->value(), w().run().statistics.meanv1);
     QCOMPARE(user::mostCommonColor(shownField(spin("xcut2"))), QColor(Qt::white));
     QVERIFY(headerShownUpToDate());
     QVERIFY(showPageOf(spin("xcut")));
@@ -323,7 +323,7 @@ void TestCutControls::stickyThroughANewRun()
     QVERIFY(box("xcutbox")->isChecked() && box("xcutbox2")->isChecked());
     QCOMPARE(spin("xcut")->value(), 0.25);
     QVERIFY(w().Chart2()->series(Chart2Series::XCut).isActive());
-    QCOMPARE(w().Chart2()->series(Chart2Series::XCut).point(1).y(), w().stats.maxvaly);
+    QCOMPARE(w().Chart2()->series(Chart2Series::XCut).point(1).y(), w().run().statistics.maxvaly);
     QCOMPARE(w().agrid()->cell(2, 1).toInt(), casesAbove(0.25));
     QVERIFY(w().pager()->isTabVisible(2));
     for (const char *entry : {"s_cplot", "p_cplot", "p_table2"})
@@ -336,7 +336,7 @@ void TestCutControls::stickyThroughANewRun()
     QVERIFY(!box("sticky2")->isChecked());
     compute();
     QVERIFY(!box("xcutbox")->isChecked() && !box("xcutbox2")->isChecked());
-    QVERIFY(!w().cuts.xcutchanged);
+    QVERIFY(!w().run().cuts.xcutchanged);
     QVERIFY(!w().pager()->isTabVisible(2));
     QCOMPARE(w().agrid()->cell(2, 1), QString());
 

@@ -155,8 +155,8 @@ void TestComputeCommand::checks()
             QCOMPARE(shown.icon, shown.yesNo ? MessageIcon::Question : MessageIcon::Error);
         }
     }
-    QCOMPARE(w.stats.cnit > 0, goesOn);
-    QCOMPARE(w.sample.size(), goesOn ? w.spec.Samplesize : 0);
+    QCOMPARE(w.run().statistics.cnit > 0, goesOn);
+    QCOMPARE(w.run().sample.size(), goesOn ? w.run().settings.Samplesize : 0);
     if (!focus.isEmpty())
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QVERIFY(!w.prog()->isVisible());
@@ -172,7 +172,7 @@ void TestComputeCommand::rejectedRunSettingsState()
     pressCompute(w);
     QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("1.500"));
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("1.500")));
-    QCOMPARE(w.spec.Samplesize, 5);
+    QCOMPARE(w.run().settings.Samplesize, 5);
     QCOMPARE(w.cordat()->rowCount(), 1000); // cleared with the N read before: the default
 
     typeCells(w, {"s1=0.12345", "s2=20", "x2=0"});
@@ -181,7 +181,7 @@ void TestComputeCommand::rejectedRunSettingsState()
     QCOMPARE(w.cordat()->rowCount(), 5); // cleared with the N of the previous attempt
     QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0.123"));
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("0.123")));
-    QCOMPARE(w.spec.r, 0.12345);
+    QCOMPARE(w.run().settings.r, 0.12345);
     QCOMPARE(w.cordat()->cell(0, 0), QStringLiteral("Case #"));
     QVERIFY(!w.cordat()->isVisible());
     QVERIFY(!w.pager()->isTabVisible(2));
@@ -219,7 +219,7 @@ void TestComputeCommand::unreadableCellEndsTheCommand()
     QCOMPARE(fixture.dialogs.shown.size(), 1);
     QCOMPARE(fixture.dialogs.shown[0].text, message);
     QCOMPARE(w.sgrid()->cell(1, 1), rWritten);
-    QCOMPARE(w.stats.cnit, 0);
+    QCOMPARE(w.run().statistics.cnit, 0);
     QVERIFY(w.computeButton()->isEnabled());
     QVERIFY(!w.isRunning());
 }
@@ -229,8 +229,8 @@ void TestComputeCommand::unreachableBoundsKeepThePreviousSample()
     MainWindow &w = *fixture.window;
     typeCells(w, {"s1=1", "s2=50"});
     pressCompute(w);
-    QCOMPARE(w.sample.size(), 50);
-    const double firstX = w.sample.v1[1];
+    QCOMPARE(w.run().sample.size(), 50);
+    const double firstX = w.run().sample.v1[1];
 
     // No whole number lies between 0.2 and 0.8; the "quite near" question is answered No.
     QVERIFY(user::clickGridCheckBox(w.xgrid(), 1, 6));
@@ -243,8 +243,8 @@ void TestComputeCommand::unreachableBoundsKeepThePreviousSample()
     QCOMPARE(fixture.dialogs.shown.last().text,
              QStringLiteral("No case could be drawn inside the X and Y bounds after 10,000,000 "
                             "attempts; please widen the minimum and maximum values"));
-    QCOMPARE(w.sample.size(), 50);
-    QCOMPARE(w.sample.v1[1], firstX);
+    QCOMPARE(w.run().sample.size(), 50);
+    QCOMPARE(w.run().sample.v1[1], firstX);
     QVERIFY(!w.prog()->isVisible());
 }
 
@@ -253,9 +253,9 @@ void TestComputeCommand::completedRun()
     MainWindow &w = *fixture.window;
     typeCells(w, {"s1=-1", "s2=300"});
     pressCompute(w);
-    QCOMPARE(w.sample.size(), 300);
-    QCOMPARE(w.stats.cnit, 1);
-    QVERIFY(std::fabs(w.stats.r_comp + 1.0) < 1e-9);
+    QCOMPARE(w.run().sample.size(), 300);
+    QCOMPARE(w.run().statistics.cnit, 1);
+    QVERIFY(std::fabs(w.run().statistics.r_comp + 1.0) < 1e-9);
     QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("-1.000"));
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("-1.000")));
     QVERIFY(!w.prog()->isVisible());
@@ -279,7 +279,7 @@ void TestComputeCommand::runIsNotReentered()
     fixture.dialogs.onDialog = nullptr;
     QVERIFY(lockedDuringRun);
     QCOMPARE(fixture.dialogs.shown.size(), 1);
-    QCOMPARE(w.stats.cnit, 1);
+    QCOMPARE(w.run().statistics.cnit, 1);
     QVERIFY(w.computeButton()->isEnabled());
 }
 

@@ -2,9 +2,9 @@
 // the middle of it. Every control that reads or changes the sample, the specification or the
 // results ignores the user until the run ends, however it ends, and then works as before; closing
 // the window stops the run and ends the program without another question.
+#include "main_window_fixture.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/graphs/graph_design.h"
-#include "main_window_fixture.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/progress_indicator.h"
 #include "ui/platform/radio_group.h"
@@ -227,7 +227,7 @@ void TestComputeDuringRun::graphToolsAndCommandsDuringARunChangeNothing()
     QVERIFY(user::clickTab(w().pager(), QStringLiteral("Correlation Plot")));
     QVERIFY(user::clickButton(&w(), QStringLiteral("Bubble")));
     Series &bubbles = w().Chart1()->series(Chart1Series::Bubbles);
-    QCOMPARE(bubbles.count(), bubbleCount(w().bubbles));
+    QCOMPARE(bubbles.count(), bubbleCount(w().run().bubbles));
 
     // The next run, with the user clicking at the graph tools and commands meanwhile.
     QVERIFY(user::clickTab(w().pager(), QStringLiteral("Correlation Setup && Data")));
@@ -244,7 +244,7 @@ void TestComputeDuringRun::graphToolsAndCommandsDuringARunChangeNothing()
     QVERIFY(during.happened());
 
     // The run shows its own sample in the standard plot, with no bubbles of the previous one.
-    QCOMPARE(w().sample.size(), 5000);
+    QCOMPARE(w().run().sample.size(), 5000);
     QCOMPARE(w().cordat()->rowCount(), 5002);
     QCOMPARE(w().control<RadioGroup>("graphtype")->itemIndex(), 0);
     QVERIFY(w().Chart1()->series(Chart1Series::Data).isActive());
@@ -256,7 +256,7 @@ void TestComputeDuringRun::graphToolsAndCommandsDuringARunChangeNothing()
     QVERIFY(user::clickTab(w().pager(), QStringLiteral("Correlation Plot")));
     QVERIFY(user::clickButton(&w(), QStringLiteral("Bubble")));
     QVERIFY(bubbles.isActive());
-    QCOMPARE(bubbles.count(), bubbleCount(w().bubbles));
+    QCOMPARE(bubbles.count(), bubbleCount(w().run().bubbles));
 }
 
 void TestComputeDuringRun::closingTheWindowStopsTheRunAndEndsTheProgram_data()
@@ -305,17 +305,17 @@ void TestComputeDuringRun::closingTheWindowStopsTheRunAndEndsTheProgram()
     QVERIFY(!w().isRunning());
     QVERIFY(!w().isVisible());
     QCOMPARE(lastWindowClosed.count(), 1);
-    QCOMPARE(w().stats.cnit, 0); // no sample was accepted
+    QCOMPARE(w().run().statistics.cnit, 0); // no sample was accepted
 }
 
 void TestComputeDuringRun::closingTheWindowDuringADataSaveEndsTheProgramAfterIt()
 {
     QVERIFY(fixture.typeSetup({"s1=0.5", "s2=200000", "s4=100000"}));
     fixture.compute();
-    QVERIFY(w().stats.cnit > 0);
+    QVERIFY(w().run().statistics.cnit > 0);
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.csv"));
-    w().paths.lastdirpath = dir.path();
+    w().run().paths.lastdirpath = dir.path();
     fixture.dialogs.expect(DialogKind::Save);
     fixture.dialogs.pathsToSave = {path};
     const QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);

@@ -70,7 +70,7 @@ void TestComputeRejections::rejectedSampleSizeLeavesTheNextRunAlone()
 
     QVERIFY(fixture.typeSetup({"x2=1"}));
     QVERIFY(compute());
-    QCOMPARE(w().sample.size(), 1000);
+    QCOMPARE(w().run().sample.size(), 1000);
     QCOMPARE(w().cordat()->rowCount(), 1002);
     QCOMPARE(fixture.dialogs.shown.size(), 2);
 }
@@ -98,12 +98,12 @@ void TestComputeRejections::groupSeparatorInARealCell()
         fixture.dialogs.expect(DialogKind::Error);
         QVERIFY(compute());
         QCOMPARE(fixture.dialogs.shown.last().text, kNotAFloat);
-        QCOMPARE(w().stats.cnit, 0);
+        QCOMPARE(w().run().statistics.cnit, 0);
     }
     // The group separator stays allowed in integer cells.
     QVERIFY(fixture.typeSetup({"x1=0", "y2=1", "s1=1", "s2=" + thousand}));
     QVERIFY(compute());
-    QCOMPARE(w().sample.size(), 1000);
+    QCOMPARE(w().run().sample.size(), 1000);
     QCOMPARE(fixture.dialogs.shown.size(), 3);
 }
 
@@ -128,8 +128,8 @@ void TestComputeRejections::overflowingStatisticsEndTheRun()
     fixture.open();
     QVERIFY(fixture.typeSetup({"s1=1", "s2=100"}));
     QVERIFY(compute());
-    const marlox::Sample previous = w().sample;
-    const marlox::SampleStatistics previousStats = w().stats;
+    const marlox::Sample previous = w().run().sample;
+    const marlox::SampleStatistics previousStats = w().run().statistics;
 
     // One iteration between questions: a sample that fails the tolerance would ask at once.
     QVERIFY(fixture.typeSetup(QStringList{"s1=0.5", "s4=1"} + cells));
@@ -142,10 +142,10 @@ void TestComputeRejections::overflowingStatisticsEndTheRun()
                  "largest real number. Please re-specify smaller means, standard deviations or "
                  "bounds");
 
-    QCOMPARE(w().sample.v1, previous.v1);
-    QCOMPARE(w().sample.cv2, previous.cv2);
-    QCOMPARE(w().stats.r_comp, previousStats.r_comp);
-    QCOMPARE(w().stats.cnit, previousStats.cnit);
+    QCOMPARE(w().run().sample.v1, previous.v1);
+    QCOMPARE(w().run().sample.cv2, previous.cv2);
+    QCOMPARE(w().run().statistics.r_comp, previousStats.r_comp);
+    QCOMPARE(w().run().statistics.cnit, previousStats.cnit);
     QVERIFY(!w().prog()->isVisible());
     // Nothing shows "nan": neither the Actual columns nor the graph.
     for (StringGrid *grid : {w().sgrid(), w().xgrid(), w().ygrid()})

@@ -1,7 +1,7 @@
 // What a completed run shows: the Actual columns and their colours, the regression grid, the
 // data table, both graphs, the bubble table and the end state of menus and pages.
-#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
+#include "ui/graphs/graph_design.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/string_grid.h"
@@ -60,7 +60,7 @@ private:
         typeCells(w.xgrid(), xValues);
         typeCells(w.ygrid(), yValues);
         QVERIFY(user::clickButton(&w, "Compute"));
-        QVERIFY(w.stats.cnit >= 1);
+        QVERIFY(w.run().statistics.cnit >= 1);
     }
     // Ticks or clears "Integer Values Only" of each axis with a click where it differs.
     void setIntegers(bool x, bool y)
@@ -125,8 +125,9 @@ void TestRunResults::actualColumnsUnderTwoLocales()
         QVERIFY(textShownIn(grid, 2, 3, kRed)); // a negative minimum
         QVERIFY(!textShownIn(grid, 2, 3, kBlue));
         QVERIFY(textShownIn(grid, 2, 4, kBlue));
-        QCOMPARE(grid->floats(2, 2), grid == w.xgrid() ? std::round(w.stats.sdv1 * 1e6) / 1e6
-                                                       : std::round(w.stats.sdv2 * 1e6) / 1e6);
+        QCOMPARE(grid->floats(2, 2), grid == w.xgrid()
+                                         ? std::round(w.run().statistics.sdv1 * 1e6) / 1e6
+                                         : std::round(w.run().statistics.sdv2 * 1e6) / 1e6);
     }
     QVERIFY(w.cordat()->cell(1, 1).contains(separator));
     QCOMPARE(w.cordat()->cell(1, 1).section(separator, 1).size(), 10);
@@ -140,7 +141,7 @@ void TestRunResults::minimumOfZeroIsBlue()
     setIntegers(true, false);
     run({"0.3", "1000"}, {"2", "1", "0", "4"});
     MainWindow &w = *fixture.window;
-    QCOMPARE(w.stats.minvalx, 0.0);
+    QCOMPARE(w.run().statistics.minvalx, 0.0);
     QCOMPARE(w.xgrid()->cell(2, 3), QStringLiteral("0.000000"));
     QVERIFY(textShownIn(w.xgrid(), 2, 3, kBlue));
     QVERIFY(!textShownIn(w.xgrid(), 2, 3, kRed));
@@ -157,7 +158,7 @@ void TestRunResults::mixedAxisTypesInTheDataTable()
         const QString x = w.cordat()->cell(1, row);
         x.toInt(&whole);
         QVERIFY2(whole, qPrintable(x));
-        QCOMPARE(x.toDouble(), w.sample.v1[row]);
+        QCOMPARE(x.toDouble(), w.run().sample.v1[row]);
         QCOMPARE(w.cordat()->cell(2, row).section(u'.', 1).size(), 10);
     }
 }
@@ -174,9 +175,10 @@ void TestRunResults::graphsAfterARun()
         QCOMPARE(chart->titleText(),
                  QStringLiteral("Specified r = 1.000     Actual r = 1.000     Iterations = 1"));
         QCOMPARE(chart->axisTitle(Qt::Horizontal), QStringLiteral("Reals"));
-        QCOMPARE(chart->axisMinimum(Qt::Horizontal), w.stats.minvalx);
-        QCOMPARE(chart->axisMaximum(Qt::Vertical), w.stats.maxvaly);
-        QCOMPARE(chart->axisIncrement(Qt::Horizontal), (w.stats.maxvalx - w.stats.minvalx) / 10);
+        QCOMPARE(chart->axisMinimum(Qt::Horizontal), w.run().statistics.minvalx);
+        QCOMPARE(chart->axisMaximum(Qt::Vertical), w.run().statistics.maxvaly);
+        QCOMPARE(chart->axisIncrement(Qt::Horizontal),
+                 (w.run().statistics.maxvalx - w.run().statistics.minvalx) / 10);
     }
     for (int index = Chart2Series::Bubbles; index <= Chart2Series::AboveBothCuts; ++index)
         QVERIFY(!w.Chart2()->series(index).isActive());
@@ -201,7 +203,7 @@ void TestRunResults::sameXValuesLeaveTheSlopeUndefined()
     // Every X rounds to 0.
     run({"0", "100"}, {"0", "0.01", "-0.5", "0.5"});
     MainWindow &w = *fixture.window;
-    QCOMPARE(w.stats.sdv1, 0.0);
+    QCOMPARE(w.run().statistics.sdv1, 0.0);
     QCOMPARE(w.rgrid()->cell(1, 0), QStringLiteral("undefined"));
     QCOMPARE(w.rgrid()->cell(1, 1), QStringLiteral("undefined"));
     QCOMPARE(w.Chart1()->series(1).count(), 0);
@@ -215,17 +217,17 @@ void TestRunResults::bubbleTableOnlyForTwoWholeNumberAxes()
     run({"0.5", "400"}, {"5", "2", "0", "10"}, {"5", "2", "0", "10"});
     MainWindow &w = *fixture.window;
     int total = 0;
-    for (int j = 1; j <= w.bubbles.ict; ++j)
-        for (int k = 1; k <= w.bubbles.ycatsperx[j]; ++k)
-            total += w.bubbles.yidcount[j][k];
+    for (int j = 1; j <= w.run().bubbles.ict; ++j)
+        for (int k = 1; k <= w.run().bubbles.ycatsperx[j]; ++k)
+            total += w.run().bubbles.yidcount[j][k];
     QCOMPARE(total, 400);
-    const int ict = w.bubbles.ict;
+    const int ict = w.run().bubbles.ict;
 
     // A real axis keeps the previous table.
     setIntegers(true, false);
     run({"0.5", "300"});
-    QCOMPARE(w.bubbles.ict, ict);
-    QCOMPARE(w.bubbles.bubble_sig, 0);
+    QCOMPARE(w.run().bubbles.ict, ict);
+    QCOMPARE(w.run().bubbles.bubble_sig, 0);
 }
 
 void TestRunResults::dataTableKeepsItsRowsForTheSameN()
@@ -245,7 +247,7 @@ void TestRunResults::dataTableKeepsItsRowsForTheSameN()
     QCOMPARE(table->verticalHeader()->count(), 30002);
     QVERIFY(table->isRowHidden(0));
     QCOMPARE(table->rowAt(0), 1);
-    QCOMPARE(table->cell(1, 30000), QString::asprintf("%.10f", w.sample.v1[30000]));
+    QCOMPARE(table->cell(1, 30000), QString::asprintf("%.10f", w.run().sample.v1[30000]));
 
     // Another size: the view follows.
     run({"0.5", "20"});

@@ -1,8 +1,8 @@
 // The axes dialog as a user drives it, opened from the graph tools: range edits that are valid or
 // not, the increment worked out from the bounds, the flags a run honours, the colours of the range
 // boxes as painted, "Reset to defaults", and tick-label and legend styles on both graphs.
-#include "ui/graphs/axes_dialog.h"
 #include "main_window_fixture.h"
+#include "ui/graphs/axes_dialog.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/float_spin_edit.h"
@@ -93,7 +93,7 @@ private:
     void compute()
     {
         fixture.compute();
-        QVERIFY(w().stats.cnit > 0);
+        QVERIFY(w().run().statistics.cnit > 0);
     }
     void open(const std::function<void()> &meanwhile)
     {
@@ -151,7 +151,7 @@ void TestAxesDialog::validRangeEdit()
         verifyWhite(xmax());
     });
     verifyXAxis(min, max, increment);
-    QCOMPARE(w().increments.xinc, increment);
+    QCOMPARE(w().run().increments.xinc, increment);
     QCOMPARE(xinc()->value(), spinShows);
     QVERIFY(Form3->xchange);
     QVERIFY(!Form3->ychange);
@@ -261,7 +261,7 @@ void TestAxesDialog::incrementSpinHoldsTheAxisThroughARun()
     compute();
     verifyXAxis(min, max, 2);
     // The Y axis was not held: the run wrote its own range into the boxes.
-    QCOMPARE(Form3->minimumBox(Qt::Vertical)->value(), w().stats.minvaly);
+    QCOMPARE(Form3->minimumBox(Qt::Vertical)->value(), w().run().statistics.minvaly);
 }
 
 void TestAxesDialog::runRepairsAnInvalidHeldRange()
@@ -275,13 +275,13 @@ void TestAxesDialog::runRepairsAnInvalidHeldRange()
     });
     QVERIFY(Form3->xchange);
     compute();
-    QCOMPARE(xmin()->value(), w().stats.minvalx);
-    QCOMPARE(xmax()->value(), w().stats.maxvalx);
+    QCOMPARE(xmin()->value(), w().run().statistics.minvalx);
+    QCOMPARE(xmax()->value(), w().run().statistics.maxvalx);
     verifyWhite(xmin());
     verifyWhite(xmax());
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
-        QCOMPARE(chart->axisMinimum(Qt::Horizontal), w().stats.minvalx);
-        QCOMPARE(chart->axisMaximum(Qt::Horizontal), w().stats.maxvalx);
+        QCOMPARE(chart->axisMinimum(Qt::Horizontal), w().run().statistics.minvalx);
+        QCOMPARE(chart->axisMaximum(Qt::Horizontal), w().run().statistics.maxvalx);
     }
     QVERIFY(Form3->xchange);
 }
@@ -297,7 +297,7 @@ void TestAxesDialog::resetToDefaultsAfterZoom()
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
     QVERIFY(user::clickButton(&w(), "Smaller"));
     open([] { QVERIFY(user::click(Form3->resetButton())); });
-    const marlox::SampleStatistics &s = w().stats;
+    const marlox::SampleStatistics &s = w().run().statistics;
     const double xIncrement = (std::abs(s.maxvalx) + std::abs(s.minvalx)) / 10;
     const double yIncrement = (std::abs(s.maxvaly) + std::abs(s.minvaly)) / 10;
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {

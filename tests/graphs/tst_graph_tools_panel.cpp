@@ -1,8 +1,8 @@
 // The graph tools driven through the main window: which series each control changes, zoom on the
 // graph in view, the bubble plot added once per data set, and when the tools show.
+#include "main_window_fixture.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/graphs/graph_design.h"
-#include "main_window_fixture.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/color_picker.h"
 #include "ui/platform/radio_group.h"
@@ -161,8 +161,8 @@ void TestGraphToolsPanel::bubblesAreAddedOncePerDataSet()
 {
     compute(true);
     int pairs = 0;
-    for (int j = 1; j <= w().bubbles.ict; ++j)
-        pairs += w().bubbles.ycatsperx[j];
+    for (int j = 1; j <= w().run().bubbles.ict; ++j)
+        pairs += w().run().bubbles.ycatsperx[j];
     QVERIFY(pairs > 1);
     auto *graphtype = w().control<RadioGroup>("graphtype");
     Chart &scatter = *w().Chart1();
@@ -175,7 +175,7 @@ void TestGraphToolsPanel::bubblesAreAddedOncePerDataSet()
     QVERIFY(scatter.series(Chart1Series::Bubbles).isActive());
     QVERIFY(!scatter.series(Chart1Series::Data).isActive());
     QVERIFY(!cutScore.series(Chart2Series::Data).isActive());
-    QCOMPARE(w().bubbles.bubble_sig, 1);
+    QCOMPARE(w().run().bubbles.bubble_sig, 1);
 
     // The next run returns to the standard plot, and the first switch adds the new bubbles.
     compute(true);
@@ -276,7 +276,7 @@ void TestGraphToolsPanel::tickLabelsStayApartWhenZoomedOut()
     const QVector<double> ticks = chart->axisTicks(Qt::Horizontal);
     QVERIFY(ticks.size() > xLabels.size());
     for (qsizetype i = 1; i < ticks.size(); ++i)
-        QVERIFY(qAbs(ticks[i] - ticks[i - 1] - w().increments.xinc) < 1e-9);
+        QVERIFY(qAbs(ticks[i] - ticks[i - 1] - w().run().increments.xinc) < 1e-9);
 }
 
 QTEST_MAIN(TestGraphToolsPanel)

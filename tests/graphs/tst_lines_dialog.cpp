@@ -2,9 +2,9 @@
 // and the ellipse on both graphs and the cut-score lines on the cut-score graph alone; boxes run
 // their handlers when set from code, widths do not; a run and the cut regressions tick the boxes
 // of their lines.
-#include "ui/graphs/lines_dialog.h"
-#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
+#include "ui/graphs/graph_design.h"
+#include "ui/graphs/lines_dialog.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/color_picker.h"
@@ -75,7 +75,7 @@ private:
     void compute()
     {
         fixture.compute();
-        QVERIFY(w().stats.cnit > 0);
+        QVERIFY(w().run().statistics.cnit > 0);
     }
     void open(const std::function<void(QDialog &)> &meanwhile)
     {

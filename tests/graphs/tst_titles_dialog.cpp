@@ -1,8 +1,8 @@
 // The titles dialog as a user drives it, opened from the graph tools: pending and confirmed texts,
 // what a run writes into the edit boxes, activation, the bold/italic pair, and styles that reach
 // the preview box and both graphs.
-#include "ui/graphs/titles_dialog.h"
 #include "main_window_fixture.h"
+#include "ui/graphs/titles_dialog.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/color_picker.h"
@@ -109,9 +109,9 @@ void TestTitlesDialog::typingWaitsForConfirm()
     });
     for (Chart *chart : {w().Chart1(), w().Chart2()})
         QCOMPARE(elementText(chart, row), text);
-    const QString field = row == Row::Title   ? w().titles.GraphTitle
-                          : row == Row::XAxis ? w().titles.XaxisTitle
-                                              : w().titles.Yaxistitle;
+    const QString field = row == Row::Title   ? w().run().titles.GraphTitle
+                          : row == Row::XAxis ? w().run().titles.XaxisTitle
+                                              : w().run().titles.Yaxistitle;
     QCOMPARE(field, text);
     if (row == Row::Title)
         QCOMPARE(w().Chart1()->titleLines().value(1), "second line");
@@ -124,11 +124,11 @@ void TestTitlesDialog::runWritesTheEdits()
         QCOMPARE(Form2->edit(row)->text(), elementText(w().Chart1(), row));
         QCOMPARE(user::mostCommonColor(user::painted(Form2->edit(row))), kPending);
     }
-    QCOMPARE(Form2->edit(Row::Title)->text(), w().titles.GraphTitle);
+    QCOMPARE(Form2->edit(Row::Title)->text(), w().run().titles.GraphTitle);
     open();
     // The program writing the same text again is no change: the rows stay confirmed.
-    w().titles.GraphTitle = Form2->edit(Row::Title)->text();
-    Form2->edit(Row::Title)->setText(w().titles.GraphTitle);
+    w().run().titles.GraphTitle = Form2->edit(Row::Title)->text();
+    Form2->edit(Row::Title)->setText(w().run().titles.GraphTitle);
     QVERIFY(Form2->confirmButton(Row::Title)->isHidden());
 }
 
@@ -142,7 +142,7 @@ void TestTitlesDialog::activationConfirmsWithoutApplying()
         QVERIFY(user::typeInto(Form2->edit(Row::XAxis), "not confirmed", false));
     });
     QVERIFY(elementFontOf(w().Chart1(), Row::XAxis).italic());
-    QCOMPARE(elementText(w().Chart2(), Row::XAxis), w().titles.XaxisTitle);
+    QCOMPARE(elementText(w().Chart2(), Row::XAxis), w().run().titles.XaxisTitle);
     bool bold = false, italic = true, shownWhite = false, hidden = false;
     open([&] {
         bold = user::paintedColor(x.bold, QPoint(3, 11)) == kToggleDown;
@@ -220,7 +220,7 @@ void TestTitlesDialog::sizeAndColourWhilePending()
 void TestTitlesDialog::resetToDefaults()
 {
     compute();
-    const QString runTitle = w().titles.GraphTitle;
+    const QString runTitle = w().run().titles.GraphTitle;
     open([] {
         const FontRow &title = Form2->styleControls(Row::Title);
         QVERIFY(user::chooseInComboBox(title.font, "Liberation Serif"));
@@ -232,7 +232,7 @@ void TestTitlesDialog::resetToDefaults()
     QCOMPARE(Form2->edit(Row::Title)->text(), "Main Title");
     QCOMPARE(Form2->edit(Row::XAxis)->text(), "X-AxisTitle");
     QCOMPARE(Form2->edit(Row::YAxis)->text(), "Y-Axis Title");
-    QCOMPARE(w().titles.GraphTitle, runTitle);
+    QCOMPARE(w().run().titles.GraphTitle, runTitle);
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         QCOMPARE(chart->titleText(), runTitle);
         QCOMPARE(chart->titleColor(), bgrColor(0x00800000));

@@ -1,11 +1,11 @@
 // The file writers of the data save: comma-delimited bytes, both workbook formats read back by
 // independent readers (openpyxl, xlrd), the worksheets' row limits, the checked write path and
 // the remembered-folder file.
+#include "core/common/platform_error.h"
 #include "core/output/checked_file_writer.h"
 #include "core/output/csv_writer.h"
 #include "core/output/remembered_folder_writer.h"
 #include "core/output/workbook_writer.h"
-#include "core/common/platform_error.h"
 #include "support/python_reader.h"
 
 #include <QDir>
@@ -317,7 +317,7 @@ void TestDataFiles::checkedWritesArriveWhole()
 void TestDataFiles::rememberedFolder()
 {
     QTemporaryDir fixed;
-    MainWindowPaths paths;
+    ProgramPaths paths;
     paths.lastdirpath = fixed.path();
     paths.outpath = u"/old/"_qs;
     rememberFolderOf(u"/data/one/run1.xlsx"_qs, paths);
@@ -331,7 +331,7 @@ void TestDataFiles::rememberedFolder()
 void TestDataFiles::missingFixedFolder()
 {
     QTemporaryDir dir;
-    MainWindowPaths paths;
+    ProgramPaths paths;
     paths.lastdirpath = dir.filePath(u"Marlox Output Files"_qs);
     paths.outpath = u"/old/"_qs;
     try {

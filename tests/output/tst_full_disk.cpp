@@ -6,14 +6,14 @@
 // A full disk is stood in for by a file-size limit: the test runs itself again as a child
 // process with RLIMIT_FSIZE set low and SIGXFSZ ignored, so writes past the limit fail with
 // EFBIG ("File too large"), the way they fail with ENOSPC on a full disk. No root needed.
-#include "main_window_fixture.h"
+#include "core/common/platform_error.h"
 #include "core/output/csv_writer.h"
-#include "ui/output/graph_file_writer.h"
 #include "core/output/remembered_folder_writer.h"
 #include "core/output/workbook_writer.h"
+#include "main_window_fixture.h"
+#include "ui/output/graph_file_writer.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/notice_box.h"
-#include "core/common/platform_error.h"
 #include "ui/platform/string_grid.h"
 #include "user_actions.h"
 
@@ -63,7 +63,8 @@ bool compute(MainWindowFixture &fixture, int cases)
     return fixture.typeSetup({QStringLiteral("s1=0.5"),
                               QStringLiteral("s2=") + QString::number(cases),
                               QStringLiteral("s4=100000")}) &&
-           user::click(fixture.window->computeButton()) && fixture.window->stats.cnit > 0;
+           user::click(fixture.window->computeButton()) &&
+           fixture.window->run().statistics.cnit > 0;
 }
 
 DataTexts csvTexts(int rows)
@@ -97,8 +98,8 @@ int writeUnderLimit(const QString &kind, const QString &path, rlim_t limit)
             failedStep = QStringLiteral("the run");
         } else {
             const QString folder = QFileInfo(path).absolutePath();
-            w.paths.lastdirpath = folder + QStringLiteral("/fixed");
-            w.paths.outpath = QStringLiteral("/old/");
+            w.run().paths.lastdirpath = folder + QStringLiteral("/fixed");
+            w.run().paths.outpath = QStringLiteral("/old/");
             fixture.dialogs.expect(DialogKind::Save);
             fixture.dialogs.expect(DialogKind::Error);
             fixture.dialogs.pathsToSave = {path};
@@ -113,7 +114,7 @@ int writeUnderLimit(const QString &kind, const QString &path, rlim_t limit)
         const QJsonObject report{
             {QStringLiteral("failedStep"), failedStep},
             {QStringLiteral("errors"), errors},
-            {QStringLiteral("outpath"), w.paths.outpath},
+            {QStringLiteral("outpath"), w.run().paths.outpath},
             {QStringLiteral("notices"), w.smbox()->visibleNotices().size()},
             {QStringLiteral("allDialogsCame"),
              fixture.dialogs.allExpectationsMet() && fixture.dialogs.unexpected.isEmpty()}};

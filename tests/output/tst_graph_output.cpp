@@ -3,14 +3,14 @@
 // readers), the default names, the extension rule, the remembered folder, the preview and the
 // clipboard copy.
 #include "emf_records.h"
-#include "ui/graphs/graph_design.h"
 #include "main_window_fixture.h"
+#include "reader_images.h"
+#include "ui/graphs/graph_design.h"
 #include "ui/output/graph_file_writer.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/color_picker.h"
 #include "ui/platform/float_spin_edit.h"
 #include "ui/platform/string_grid.h"
-#include "reader_images.h"
 
 #include <QAction>
 #include <QImage>
@@ -170,8 +170,8 @@ void TestGraphOutput::init()
     fixture.dialogs.openedWithFileType = 0;
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    w().paths.lastdirpath = dir->path();
-    w().paths.outpath = dir->path();
+    w().run().paths.lastdirpath = dir->path();
+    w().run().paths.outpath = dir->path();
 }
 
 void TestGraphOutput::everyFormatParses_data()
@@ -260,7 +260,7 @@ void TestGraphOutput::everyFormatParses()
     // The folder of the saved file is remembered and offered next.
     const QString folder = dir->path() + QLatin1Char('/');
     QCOMPARE(readAll(dir->filePath(QStringLiteral("lastdir.txt"))).trimmed(), folder.toUtf8());
-    QCOMPARE(w().paths.outpath, folder);
+    QCOMPARE(w().run().paths.outpath, folder);
 }
 
 void TestGraphOutput::defaultNamesFollowTheLocale_data()
@@ -279,9 +279,9 @@ void TestGraphOutput::defaultNamesFollowTheLocale()
     fixture.computeSmallRun();
     // The cut-score graph can be saved once a cut is set.
     fixture.switchCutOn("xcutbox");
-    w().paths.outpath = dir->path();
+    w().run().paths.outpath = dir->path();
     // The sample's r exactly 0.5: a run meets the required r only within its tolerance.
-    w().stats.r_comp = 0.5;
+    w().run().statistics.r_comp = 0.5;
     cancelSave(kScatterplot);
     cancelSave(kCutScoreGraph);
     const auto &shown = fixture.dialogs.shown;
@@ -332,10 +332,10 @@ void TestGraphOutput::cancelledSaveWritesNothing()
 {
     compute();
     fixture.switchCutOn("xcutbox");
-    const QString before = w().paths.outpath;
+    const QString before = w().run().paths.outpath;
     cancelSave(kCutScoreGraph);
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
-    QCOMPARE(w().paths.outpath, before);
+    QCOMPARE(w().run().paths.outpath, before);
 }
 
 void TestGraphOutput::fileTypeIsKeptForTheNextSave()
@@ -352,15 +352,15 @@ void TestGraphOutput::fileTypeIsKeptForTheNextSave()
 void TestGraphOutput::unwritableRememberedFolderKeepsTheGraphFile()
 {
     compute();
-    w().paths.lastdirpath = dir->filePath(QStringLiteral("missing"));
-    const QString before = w().paths.outpath;
+    w().run().paths.lastdirpath = dir->filePath(QStringLiteral("missing"));
+    const QString before = w().run().paths.outpath;
     fixture.dialogs.expect(DialogKind::Save);
     fixture.dialogs.expect(DialogKind::Error);
     fixture.dialogs.pathsToSave << dir->filePath(QStringLiteral("kept"));
     fixture.dialogs.fileTypesToChoose << static_cast<int>(GraphFileType::Png);
     QVERIFY(fixture.chooseFromSaveMenu(kScatterplot));
     QVERIFY(QFile::exists(dir->filePath(QStringLiteral("kept.png"))));
-    QCOMPARE(w().paths.outpath, before);
+    QCOMPARE(w().run().paths.outpath, before);
 }
 
 void TestGraphOutput::printPreviewDrawsOnePage()

@@ -1,11 +1,11 @@
 // The output commands of the main window: saving the data table, printing the setup and
 // cut-score tables, and the right-click copies of the grids with their notices.
-#include "ui/cutscore/comparison_panel.h"
 #include "main_window_fixture.h"
+#include "python_reader.h"
+#include "ui/cutscore/comparison_panel.h"
 #include "ui/platform/notice_box.h"
 #include "ui/platform/progress_indicator.h"
 #include "ui/platform/string_grid.h"
-#include "python_reader.h"
 #include "user_actions.h"
 
 #include <QFile>
@@ -96,7 +96,7 @@ private:
                   << u"y2=10"_qs << u"y3=0"_qs << u"y4=100"_qs;
         QVERIFY(fixture.typeSetup(cells));
         fixture.compute();
-        QCOMPARE(w.sample.size(), cases);
+        QCOMPARE(w.run().sample.size(), cases);
     }
     // "The Correlated Data" chosen from the Save menu, the dialog answering path.
     void saveThroughTheMenu(const QString &path, bool failing = false)
@@ -153,8 +153,8 @@ void TestOutputCommands::openWindow(const QLocale &locale)
     fixture.open(locale);
     dir = std::make_unique<QTemporaryDir>();
     QDir(dir->path()).mkdir(u"fixed"_qs);
-    fixture.window->paths.lastdirpath = dir->filePath(u"fixed"_qs);
-    fixture.window->paths.outpath = dir->path();
+    fixture.window->run().paths.lastdirpath = dir->filePath(u"fixed"_qs);
+    fixture.window->run().paths.outpath = dir->path();
     fixture.dialogs.printOutputFolder = dir->path();
     fixture.dialogs.printedFiles.clear();
 }
@@ -176,10 +176,10 @@ void TestOutputCommands::saveDialogOffersNameAndFilters()
     QFETCH(QString, name);
     openWindow(locale);
     fixture.computeSmallRun();
-    fixture.window->paths.outpath = u"/some/folder/"_qs;
+    fixture.window->run().paths.outpath = u"/some/folder/"_qs;
     // The sample's r exactly as the row names it: a run meets the required r only within its
     // tolerance.
-    fixture.window->stats.r_comp = r;
+    fixture.window->run().statistics.r_comp = r;
     fixture.dialogs.expect(DialogKind::Save);
     fixture.dialogs.pathsToSave.clear(); // cancelled
     QVERIFY(fixture.chooseFromSaveMenu(u"The Correlated Data"_qs));
@@ -195,9 +195,9 @@ void TestOutputCommands::saveDialogOffersNameAndFilters()
 void TestOutputCommands::cancelWritesNothing()
 {
     fixture.computeSmallRun();
-    const QString before = fixture.window->paths.outpath;
+    const QString before = fixture.window->run().paths.outpath;
     saveThroughTheMenu(QString());
-    QCOMPARE(fixture.window->paths.outpath, before);
+    QCOMPARE(fixture.window->run().paths.outpath, before);
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
     QVERIFY(QDir(dir->filePath(u"fixed"_qs)).entryList(QDir::Files).isEmpty());
 }
@@ -239,8 +239,8 @@ void TestOutputCommands::csvOfTheDataTable()
         integers ? QList<double>{-1, 3, 0} : QList<double>{-1.25, 3.12345678912, 0};
     for (int i = 1; i <= cases; ++i) {
         const qsizetype chosen = std::min<qsizetype>(i, xs.size()) - 1;
-        fixture.window->sample.v1[size_t(i)] = xs[chosen];
-        fixture.window->sample.cv2[size_t(i)] = ys[chosen];
+        fixture.window->run().sample.v1[size_t(i)] = xs[chosen];
+        fixture.window->run().sample.cv2[size_t(i)] = ys[chosen];
     }
     // The cases after the third repeat its values under their own numbers.
     const QByteArray thirdRow =
@@ -252,7 +252,7 @@ void TestOutputCommands::csvOfTheDataTable()
     saveThroughTheMenu(file);
     QCOMPARE(fileBytes(file), "\xEF\xBB\xBF" + expected + "\"\",\"\",\"\"\r\n");
     const QString folder = QDir::toNativeSeparators(dir->path()) + QDir::separator();
-    QCOMPARE(fixture.window->paths.outpath, folder);
+    QCOMPARE(fixture.window->run().paths.outpath, folder);
     QCOMPARE(fileBytes(dir->filePath(u"fixed/lastdir.txt"_qs)), folder.toUtf8() + "\r\n");
 }
 
@@ -274,13 +274,13 @@ void TestOutputCommands::missingFixedFolderAfterTheDataFile()
 {
     fixture.computeSmallRun();
     MainWindow &w = *fixture.window;
-    w.paths.lastdirpath = dir->filePath(u"Marlox Output Files"_qs);
-    const QString before = w.paths.outpath;
+    w.run().paths.lastdirpath = dir->filePath(u"Marlox Output Files"_qs);
+    const QString before = w.run().paths.outpath;
     saveThroughTheMenu(dir->filePath(u"run.csv"_qs), true);
     QVERIFY(QFileInfo::exists(dir->filePath(u"run.csv"_qs)));
     QVERIFY(fixture.dialogs.shown.last().text.contains(u"lastdir.txt"_qs));
-    QCOMPARE(w.paths.outpath, before);
-    QVERIFY(!QFileInfo::exists(w.paths.lastdirpath));
+    QCOMPARE(w.run().paths.outpath, before);
+    QVERIFY(!QFileInfo::exists(w.run().paths.lastdirpath));
 }
 
 void TestOutputCommands::savedFileHoldsWhatTheTableShows_data()
@@ -420,7 +420,7 @@ void TestOutputCommands::tooManyCasesRefusedBeforeAnyWork()
         fixture.dialogs.expect(DialogKind::Error); // the correlation must be between -1 and +1
         QVERIFY(fixture.typeSetup({u"s1=2"_qs, u"s2="_qs + QString::number(cases)}));
         fixture.compute();
-        QCOMPARE(w.spec.Samplesize, cases);
+        QCOMPARE(w.run().settings.Samplesize, cases);
         QVERIFY(!w.cordat()->isVisible());
         // No run leaves such a cell, and no user can type into the table.
         w.cordat()->setCell(1, 1, u"not a number"_qs);

@@ -148,17 +148,17 @@ void TestQtDialogService::graphSavesOfTwoRunsGetTwoNames()
     MainWindow &w = *fixture.window;
     real.setOwner(&w);
     QTemporaryDir dir;
-    w.paths.outpath = dir.path();
-    w.paths.lastdirpath = dir.path();
+    w.run().paths.outpath = dir.path();
+    w.run().paths.lastdirpath = dir.path();
 
     QStringList expected;
     for (const char *r : {"0.3", "0.5"}) {
         QVERIFY(
             fixture.typeSetup({u"s1="_qs + QLatin1StringView(r), u"s2=200"_qs, u"s4=100000"_qs}));
         fixture.compute();
-        QVERIFY(w.stats.cnit > 0);
+        QVERIFY(w.run().statistics.cnit > 0);
         const QString name =
-            u"MarLox dataset r = "_qs + marlox::fixedPointText(w.stats.r_comp, 5, 3);
+            u"MarLox dataset r = "_qs + marlox::fixedPointText(w.run().statistics.r_comp, 5, 3);
         QString shown;
         whenDialogShows([&](QFileDialog &dialog) {
             shown = nameField(dialog)->text();

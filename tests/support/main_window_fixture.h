@@ -3,10 +3,10 @@
 // tests act on it as a user does, through the helpers of user_actions.h.
 #pragma once
 
+#include "scripted_dialog_service.h"
 #include "ui/app/main_window.h"
 #include "ui/app/program_windows.h"
 #include "ui/platform/string_grid.h"
-#include "scripted_dialog_service.h"
 #include "user_actions.h"
 
 #include <QCheckBox>
@@ -80,7 +80,7 @@ public:
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 2, QStringLiteral("300")));
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 4, QStringLiteral("100000")));
         compute();
-        QVERIFY(window->stats.cnit > 0);
+        QVERIFY(window->run().statistics.cnit > 0);
     }
 
     // A quick run: required correlation 0.5 (typed as the locale writes it) and 200 cases,
@@ -92,7 +92,7 @@ public:
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 2, QStringLiteral("200")));
         QVERIFY(user::typeIntoCell(window->sgrid(), 1, 4, QStringLiteral("100000")));
         compute();
-        QVERIFY(window->stats.cnit > 0);
+        QVERIFY(window->run().statistics.cnit > 0);
     }
 
     // Switches a cut on with its box beside the cut-score graph ("xcutbox" or "ycutbox"), as a

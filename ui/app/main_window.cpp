@@ -267,14 +267,14 @@ void MainWindow::disable_menu_options()
 
 void MainWindow::xgridCheckBoxClick()
 {
-    axisTitles.Xdiagnostic = ui->xgrid->checkBoxState(1, 5);
-    spec.Xnumtype = ui->xgrid->checkBoxState(1, 6) ? marlox::kIntegers : marlox::kReals;
+    m_run.axisTitles.Xdiagnostic = ui->xgrid->checkBoxState(1, 5);
+    m_run.settings.Xnumtype = ui->xgrid->checkBoxState(1, 6) ? marlox::kIntegers : marlox::kReals;
 }
 
 void MainWindow::ygridCheckBoxClick()
 {
-    axisTitles.Ydiagnostic = ui->ygrid->checkBoxState(1, 5);
-    spec.Ynumtype = ui->ygrid->checkBoxState(1, 6) ? marlox::kIntegers : marlox::kReals;
+    m_run.axisTitles.Ydiagnostic = ui->ygrid->checkBoxState(1, 5);
+    m_run.settings.Ynumtype = ui->ygrid->checkBoxState(1, 6) ? marlox::kIntegers : marlox::kReals;
 }
 
 void MainWindow::placeOnScreen()

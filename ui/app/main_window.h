@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/app/run_state.h"
-#include "ui/app/style_dialog_link.h"
 #include "core/cutscore/cut_consequences.h"
 #include "core/generation/bubble_table.h"
 #include "core/generation/data_table_view.h"
@@ -13,6 +12,7 @@
 #include "core/generation/sample.h"
 #include "core/generation/sample_statistics.h"
 #include "core/generation/settings_checks.h"
+#include "ui/app/style_dialog_link.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -46,19 +46,9 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Shared state.
-    marlox::RunSettings spec;
-    marlox::Sample sample;
-    marlox::SampleStatistics stats;
-    AxisTitleMode axisTitles;
-    AxisIncrements increments;
-    GraphTitles titles;
-    CutState cuts;
-    MainWindowPaths paths;
-    double b0 = 0.0;
-    double b1 = 0.0;
-    std::optional<marlox::Regression> regression; // none when every X value is the same
-    marlox::BubbleTable bubbles;
+    // The state of the run that the pages and the other windows share.
+    RunState &run() { return m_run; }
+    const RunState &run() const { return m_run; }
 
     // Controls that other windows and tests reach.
     StringGrid *sgrid() const;
@@ -104,7 +94,6 @@ public:
     qint64 lastRunLongestEventGap() const { return m_lastRunLongestEventGap; }
     // The generator's state right after the last run seeded it: the sample can be drawn again
     // from it.
-    std::uint32_t lastRunSeed() const { return m_lastRunSeed; }
 
 public slots:
     void FormCreate();
@@ -256,6 +245,7 @@ private:
     void redrawKeptCuts();
 
     std::unique_ptr<Ui::MainWindow> ui;
+    RunState m_run;
     std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
     StyleDialogLink *styleLink = nullptr;
     SplashPanel *m_splash = nullptr;
@@ -268,9 +258,6 @@ private:
     bool m_activated = false;
     int m_shownPage = 0;
     qint64 m_lastRunLongestEventGap = 0;
-    std::uint32_t m_lastRunSeed = 0;
-    // The distinct pairs that the generator counted in the accepted sample, for its bubble table.
-    std::optional<marlox::PairCounts> m_countedPairs;
     int m_graphFileType = 1; // the graph save dialog's file type, kept for the next save
     // The sample as the data table shows it, while it does; the data save reads it from here.
     std::optional<marlox::DataTableView> m_dataTableView;

@@ -32,8 +32,8 @@ void MainWindow::AdvSmoothTabPager12Show()
 void MainWindow::corplotShow()
 {
     ui->graphtools->setVisible(true);
-    const bool integerPlot =
-        spec.Xnumtype == marlox::kIntegers && spec.Ynumtype == marlox::kIntegers;
+    const bool integerPlot = m_run.settings.Xnumtype == marlox::kIntegers &&
+                             m_run.settings.Ynumtype == marlox::kIntegers;
     ui->graphtype->setVisible(integerPlot);
     ui->Label3->setVisible(!integerPlot);
 }

@@ -1,7 +1,7 @@
 // Start-up of the main window: folders, caption, pages, the default settings and the
 // styling every grid carries when the program starts.
-#include "ui/app/main_window.h"
 #include "core/app/remembered_folder.h"
+#include "ui/app/main_window.h"
 
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/string_grid.h"
@@ -16,13 +16,13 @@ const QColor kBlack = bgrColor(0x000000);
 
 void MainWindow::FormCreate()
 {
-    paths.basedir = QDir::currentPath();
-    paths.outpath = marlox::fixedOutputFolder();
-    paths.lastdirpath = paths.outpath;
-    paths.outpath = marlox::readRememberedFolder(paths.lastdirpath);
+    m_run.paths.basedir = QDir::currentPath();
+    m_run.paths.outpath = marlox::fixedOutputFolder();
+    m_run.paths.lastdirpath = m_run.paths.outpath;
+    m_run.paths.outpath = marlox::readRememberedFolder(m_run.paths.lastdirpath);
 
-    paths.formtitle = QStringLiteral("MarLox v.1.2");
-    setWindowTitle(paths.formtitle);
+    m_run.paths.formtitle = QStringLiteral("MarLox v.1.2");
+    setWindowTitle(m_run.paths.formtitle);
 
     ui->pager->setCurrentIndex(0);
     ui->pager->setTabVisible(ui->pager->indexOf(ui->corplot), false);
@@ -35,17 +35,17 @@ void MainWindow::FormCreate()
     s->setFloats(1, 1, 0.0);
     s->setFontBold(0, 1, true);
     s->setFontBold(1, 1, true);
-    spec.r = s->floats(1, 1);
+    m_run.settings.r = s->floats(1, 1);
     const marlox::RunSettings defaults;
     s->setInts(1, 2, defaults.Samplesize);
-    spec.Samplesize = s->ints(1, 2);
+    m_run.settings.Samplesize = s->ints(1, 2);
     s->setInts(1, 3, defaults.points);
-    spec.points = s->ints(1, 3);
+    m_run.settings.points = s->ints(1, 3);
     s->setInts(1, 4, defaults.iterations);
-    spec.iterations = s->ints(1, 4);
+    m_run.settings.iterations = s->ints(1, 4);
 
-    axisTitles.Xdiagnostic = false;
-    axisTitles.Ydiagnostic = false;
+    m_run.axisTitles.Xdiagnostic = false;
+    m_run.axisTitles.Ydiagnostic = false;
     for (StringGrid *grid : {ui->xgrid, ui->ygrid}) {
         grid->addCheckBox(1, 5, false);
         grid->addCheckBox(1, 6, false);
@@ -55,16 +55,16 @@ void MainWindow::FormCreate()
         grid->selectCell(0, 1);
     }
 
-    spec.Xnumtype = marlox::kReals;
-    spec.Ynumtype = marlox::kReals;
+    m_run.settings.Xnumtype = marlox::kReals;
+    m_run.settings.Ynumtype = marlox::kReals;
 
     symborderwidthChange();
     symbsizeChange();
     styleConsequencesGrid();
 
     disable_menu_options();
-    cuts.xcutchanged = false;
-    cuts.ycutchanged = false;
+    m_run.cuts.xcutchanged = false;
+    m_run.cuts.ycutchanged = false;
 }
 
 void MainWindow::styleStartupGrids()

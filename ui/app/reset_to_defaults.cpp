@@ -36,13 +36,13 @@ void MainWindow::ClearAllResettoDefaults1Click()
         writeDefaultAxisValues(grid);
     };
     resetAxisGrid(ui->xgrid);
-    spec.Xnumtype = marlox::kReals;
-    spec.Ynumtype = marlox::kReals;
-    axisTitles.Xdiagnostic = false;
+    m_run.settings.Xnumtype = marlox::kReals;
+    m_run.settings.Ynumtype = marlox::kReals;
+    m_run.axisTitles.Xdiagnostic = false;
     ui->xgrid->addCheckBox(1, 5, false);
     ui->xgrid->addCheckBox(1, 6, false);
     resetAxisGrid(ui->ygrid);
-    axisTitles.Ydiagnostic = false;
+    m_run.axisTitles.Ydiagnostic = false;
     ui->ygrid->addCheckBox(1, 5, false);
     ui->ygrid->addCheckBox(1, 6, false);
 
@@ -62,8 +62,8 @@ void MainWindow::ClearAllResettoDefaults1Click()
     ui->Chart2->undoZoom();
 
     styleLink->releaseAxes();
-    cuts.xcutchanged = false;
-    cuts.ycutchanged = false;
+    m_run.cuts.xcutchanged = false;
+    m_run.cuts.ycutchanged = false;
     for (QCheckBox *box :
          {ui->xcutbox, ui->xcutbox2, ui->ycutbox, ui->ycutbox2, ui->sticky, ui->sticky2})
         box->setChecked(false);

@@ -1,15 +1,15 @@
 // The consequences grid of the main window and the cells A to D: the three cut regressions as
 // the window applies them (cut-score graph lines, grid texts, kept counts and shares), and the
 // routines that empty them.
-#include "ui/app/main_window.h"
-#include "ui/app/style_dialog_link.h"
 #include "core/cutscore/agrid_columns.h"
 #include "core/cutscore/cut_consequences.h"
 #include "core/cutscore/dichot_cells.h"
+#include "ui/app/main_window.h"
+#include "ui/app/style_dialog_link.h"
 #include "ui/graphs/graph_design.h"
 
-#include "ui/platform/chart.h"
 #include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
 #include "ui/platform/float_spin_edit.h"
 #include "ui/platform/string_grid.h"
 #include "ui_main_window.h"
@@ -91,7 +91,8 @@ void MainWindow::styleConsequencesGrid()
 
 CutInputs MainWindow::cutInputs() const
 {
-    return {sample.v1, sample.cv2, spec.Samplesize, stats, ui->xcut->value(), ui->ycut->value()};
+    return {m_run.sample.v1,  m_run.sample.cv2,  m_run.settings.Samplesize,
+            m_run.statistics, ui->xcut->value(), ui->ycut->value()};
 }
 
 void MainWindow::applyCutRegression(const CutRegression &result, StyleDialogLink::LineBox box)
@@ -129,32 +130,33 @@ void MainWindow::agridtotal(const QList<GridCellText> &totalColumn)
 void MainWindow::xcutregression()
 {
     const CutRegression result = xCutRegression(cutInputs());
-    cuts.n_aboveX = result.count;
+    m_run.cuts.n_aboveX = result.count;
     if (result.statistics)
-        cuts.aboveX = result.statistics;
+        m_run.cuts.aboveX = result.statistics;
     if (result.aboveXt1)
-        cuts.aboveXt1 = *result.aboveXt1;
+        m_run.cuts.aboveXt1 = *result.aboveXt1;
     if (result.aboveXt2)
-        cuts.aboveXt2 = *result.aboveXt2;
+        m_run.cuts.aboveXt2 = *result.aboveXt2;
     applyCutRegression(result, StyleDialogLink::LineBox::AboveX);
 }
 
 void MainWindow::ycutregression()
 {
     const CutRegression result = yCutRegression(cutInputs());
-    cuts.n_aboveY = result.count;
+    m_run.cuts.n_aboveY = result.count;
     if (result.statistics)
-        cuts.aboveY = result.statistics;
+        m_run.cuts.aboveY = result.statistics;
     applyCutRegression(result, StyleDialogLink::LineBox::AboveY);
 }
 
 void MainWindow::xycutregression()
 {
-    const AboveCutsSoFar soFar{cuts.n_aboveX, cuts.n_aboveY, cuts.aboveXt1, cuts.aboveXt2};
+    const AboveCutsSoFar soFar{m_run.cuts.n_aboveX, m_run.cuts.n_aboveY, m_run.cuts.aboveXt1,
+                               m_run.cuts.aboveXt2};
     const CutRegression result = xYCutRegression(cutInputs(), soFar);
-    cuts.n_aboveXY = result.count;
+    m_run.cuts.n_aboveXY = result.count;
     if (result.statistics)
-        cuts.aboveXY = result.statistics;
+        m_run.cuts.aboveXY = result.statistics;
     applyCutRegression(result, StyleDialogLink::LineBox::AboveXY);
     if (!result.dichot)
         return;
@@ -163,7 +165,7 @@ void MainWindow::xycutregression()
     ui->Edit3->setText(result.dichot->C);
     // D follows from B as its box holds it, so that the four cells add up to N.
     if (const std::optional<QString> d =
-            dichotDText(spec.Samplesize, cuts.n_aboveY, ui->Edit2->text()))
+            dichotDText(m_run.settings.Samplesize, m_run.cuts.n_aboveY, ui->Edit2->text()))
         ui->Edit4->setText(*d);
     for (QWidget *cell : dichotCells())
         cell->setVisible(true);

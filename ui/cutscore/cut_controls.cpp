@@ -5,8 +5,8 @@
 #include "ui/app/main_window.h"
 #include "ui/graphs/graph_design.h"
 
-#include "ui/platform/chart.h"
 #include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
 #include "ui/platform/float_spin_edit.h"
 #include "ui/platform/guarded_action.h"
 #include "ui_main_window.h"
@@ -87,7 +87,7 @@ void MainWindow::xcutboxClick()
 {
     if (ui->xcutbox->isChecked()) {
         ui->xcut->setRangeFromCode(kCutLowest, kCutHighest);
-        ui->xcut->setValueFromCode(stats.meanv1);
+        ui->xcut->setValueFromCode(m_run.statistics.meanv1);
         ui->xcut->setVisible(true);
         ui->xcut2->setRangeFromCode(kCutLowest, kWideCutHighest);
         ui->xcut2->setValueFromCode(ui->xcut->value());
@@ -99,7 +99,7 @@ void MainWindow::xcutboxClick()
             xycutregression();
         setConsequencesTabVisible(true);
         ui->xcutbox2->setChecked(true);
-        cuts.xcutchanged = true;
+        m_run.cuts.xcutchanged = true;
         enableCutScoreEntries();
     } else {
         ui->xcut->setVisible(false);
@@ -110,7 +110,7 @@ void MainWindow::xcutboxClick()
         ui->xcutbox2->setChecked(false);
         agridX_clear();
         agridXY_clear();
-        cuts.xcutchanged = false;
+        m_run.cuts.xcutchanged = false;
     }
 }
 
@@ -119,7 +119,7 @@ void MainWindow::ycutboxClick()
     if (ui->ycutbox->isChecked()) {
         for (FloatSpinEdit *box : {ui->ycut, ui->ycut2}) {
             box->setRangeFromCode(kCutLowest, kCutHighest);
-            box->setValueFromCode(stats.meanv2);
+            box->setValueFromCode(m_run.statistics.meanv2);
             box->setVisible(true);
         }
         drawCutLine(Qt::Vertical, ui->ycut->value());
@@ -129,7 +129,7 @@ void MainWindow::ycutboxClick()
             xycutregression();
         setConsequencesTabVisible(true);
         ui->ycutbox2->setChecked(true);
-        cuts.ycutchanged = true;
+        m_run.cuts.ycutchanged = true;
         enableCutScoreEntries();
     } else {
         ui->ycut->setVisible(false);
@@ -138,7 +138,7 @@ void MainWindow::ycutboxClick()
         switchCutOff(ui->Chart2->series(Chart2Series::YCut),
                      ui->Chart2->series(Chart2Series::AboveYCut));
         ui->ycutbox2->setChecked(false);
-        cuts.ycutchanged = false;
+        m_run.cuts.ycutchanged = false;
         agridY_clear();
         agridXY_clear();
     }
@@ -170,11 +170,11 @@ void MainWindow::drawCutLine(Qt::Orientation axis, double cut)
 {
     // The X cut is a vertical line across the observed Y range, the Y cut a horizontal one.
     if (axis == Qt::Horizontal)
-        drawLine(ui->Chart2->series(Chart2Series::XCut), {cut, stats.minvaly},
-                 {cut, stats.maxvaly});
+        drawLine(ui->Chart2->series(Chart2Series::XCut), {cut, m_run.statistics.minvaly},
+                 {cut, m_run.statistics.maxvaly});
     else
-        drawLine(ui->Chart2->series(Chart2Series::YCut), {stats.minvalx, cut},
-                 {stats.maxvalx, cut});
+        drawLine(ui->Chart2->series(Chart2Series::YCut), {m_run.statistics.minvalx, cut},
+                 {m_run.statistics.maxvalx, cut});
 }
 
 void MainWindow::cutValueChanged(Qt::Orientation axis, double v, FloatSpinEdit *copy)
@@ -182,13 +182,13 @@ void MainWindow::cutValueChanged(Qt::Orientation axis, double v, FloatSpinEdit *
     const bool x = axis == Qt::Horizontal;
     FloatSpinEdit *graphBox = x ? ui->xcut : ui->ycut;
     FloatSpinEdit *pageBox = x ? ui->xcut2 : ui->ycut2;
-    const double minval = x ? stats.minvalx : stats.minvaly;
-    const double maxval = x ? stats.maxvalx : stats.maxvaly;
+    const double minval = x ? m_run.statistics.minvalx : m_run.statistics.minvaly;
+    const double maxval = x ? m_run.statistics.maxvalx : m_run.statistics.maxvaly;
     if (v < maxval) {
         setCutColors(graphBox, pageBox, true);
         drawCutLine(axis, v);
         setConsequencesTabVisible(true);
-        (x ? cuts.xcutchanged : cuts.ycutchanged) = true;
+        (x ? m_run.cuts.xcutchanged : m_run.cuts.ycutchanged) = true;
         copy->setValueFromCode(v);
         if (x)
             xcutregression();
@@ -238,24 +238,24 @@ void MainWindow::sticky2Click()
 void MainWindow::dropCutsNotKept()
 {
     // A cut survives a new run only when it is set and "Sticky" is checked.
-    if (!(cuts.xcutchanged && ui->sticky->isChecked())) {
+    if (!(m_run.cuts.xcutchanged && ui->sticky->isChecked())) {
         ui->xcut->setVisible(false);
         ui->xcutbox->setChecked(false);
         ui->xcutbox2->setChecked(false);
     }
-    if (!(cuts.ycutchanged && ui->sticky->isChecked())) {
+    if (!(m_run.cuts.ycutchanged && ui->sticky->isChecked())) {
         ui->ycut->setVisible(false);
         ui->ycutbox->setChecked(false);
         ui->ycutbox2->setChecked(false);
     }
-    if (!cuts.xcutchanged && !cuts.ycutchanged)
+    if (!m_run.cuts.xcutchanged && !m_run.cuts.ycutchanged)
         ui->sticky->setChecked(false);
 }
 
 void MainWindow::redrawKeptCuts()
 {
     const bool sticky = ui->sticky->isChecked();
-    if (cuts.xcutchanged && sticky) {
+    if (m_run.cuts.xcutchanged && sticky) {
         drawCutLine(Qt::Horizontal, ui->xcut->value());
         ui->Chart2->series(Chart2Series::XCut).setActive(true);
         xcutregression();
@@ -263,7 +263,7 @@ void MainWindow::redrawKeptCuts()
         ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), true);
         enable_menu_options();
     }
-    if (cuts.ycutchanged && sticky) {
+    if (m_run.cuts.ycutchanged && sticky) {
         drawCutLine(Qt::Vertical, ui->ycut->value());
         ui->Chart2->series(Chart2Series::YCut).setActive(true);
         ycutregression();
@@ -271,7 +271,7 @@ void MainWindow::redrawKeptCuts()
         ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), true);
         enable_menu_options();
     }
-    if (cuts.xcutchanged && cuts.ycutchanged && sticky) {
+    if (m_run.cuts.xcutchanged && m_run.cuts.ycutchanged && sticky) {
         xycutregression();
         ui->pager->setTabVisible(ui->pager->indexOf(ui->corplot), true);
         setConsequencesTabVisible(true);

@@ -1,10 +1,10 @@
 // The "Compute" command of the main window: reset, read and check the settings, prepare,
 // generate the correlated sample, then show what the run found.
+#include "core/generation/correlated_sample_generator.h"
+#include "core/kernel/random_deviates.h"
 #include "ui/app/main_window.h"
 #include "ui/app/run_lock.h"
-#include "core/generation/correlated_sample_generator.h"
 #include "ui/graphs/graph_design.h"
-#include "core/kernel/random_deviates.h"
 
 #include "ui/platform/chart.h"
 #include "ui/platform/dialog_service.h"
@@ -48,8 +48,9 @@ void MainWindow::Clear_Results()
 
     // Sized by the N last read, which a check may have rejected: kept within the sizes a run
     // accepts, so a rejected N of two billion or a negative one costs nothing here.
-    emptyDataTable(std::clamp(spec.Samplesize, ui->cordat->fixedRows(), kLargestSampleSize + 2));
-    bubbles.bubble_sig = 0;
+    emptyDataTable(
+        std::clamp(m_run.settings.Samplesize, ui->cordat->fixedRows(), kLargestSampleSize + 2));
+    m_run.bubbles.bubble_sig = 0;
 
     // Back to the standard plot on both graphs.
     ui->graphtype->setItemIndex(0);
@@ -95,13 +96,13 @@ void MainWindow::runCompute()
     prepareRun();
 
     Sample fresh;
-    SampleStatistics freshStats = stats;
+    SampleStatistics freshStats = m_run.statistics;
     const GenerationHooks hooks{
         [this] { progressHook(); },
         [](const QString &question) { return dialogService().confirmDialog(question); },
         [this](bool shown) { setProgressShown(shown); }, [this](int) { progressHook(); }};
     std::optional<PairCounts> freshPairs;
-    switch (generateCorrelatedSample(spec, fresh, freshStats, hooks, &freshPairs)) {
+    switch (generateCorrelatedSample(m_run.settings, fresh, freshStats, hooks, &freshPairs)) {
     case GenerationOutcome::Accepted:
         break;
     case GenerationOutcome::Unreachable:
@@ -112,9 +113,9 @@ void MainWindow::runCompute()
         dialogService().errorDialog(nonFiniteStatisticMessage(nonFiniteStatistic(freshStats)));
         return;
     }
-    sample = std::move(fresh);
-    stats = freshStats;
-    m_countedPairs = std::move(freshPairs);
+    m_run.sample = std::move(fresh);
+    m_run.statistics = freshStats;
+    m_run.countedPairs = std::move(freshPairs);
     showRunResults();
 }
 
@@ -133,24 +134,24 @@ void MainWindow::resetForRun()
 void MainWindow::readRunSettings()
 {
     StringGrid *s = ui->sgrid;
-    spec.r = s->floats(1, 1);
-    s->setFloats(1, 1, spec.r);
-    spec.Samplesize = s->ints(1, 2);
-    spec.points = s->ints(1, 3);
-    spec.iterations = s->ints(1, 4);
-    spec.xmean = ui->xgrid->floats(1, 1);
-    spec.xsd = ui->xgrid->floats(1, 2);
-    spec.xmin = ui->xgrid->floats(1, 3);
-    spec.xmax = ui->xgrid->floats(1, 4);
-    spec.ymean = ui->ygrid->floats(1, 1);
-    spec.ysd = ui->ygrid->floats(1, 2);
-    spec.ymin = ui->ygrid->floats(1, 3);
-    spec.ymax = ui->ygrid->floats(1, 4);
+    m_run.settings.r = s->floats(1, 1);
+    s->setFloats(1, 1, m_run.settings.r);
+    m_run.settings.Samplesize = s->ints(1, 2);
+    m_run.settings.points = s->ints(1, 3);
+    m_run.settings.iterations = s->ints(1, 4);
+    m_run.settings.xmean = ui->xgrid->floats(1, 1);
+    m_run.settings.xsd = ui->xgrid->floats(1, 2);
+    m_run.settings.xmin = ui->xgrid->floats(1, 3);
+    m_run.settings.xmax = ui->xgrid->floats(1, 4);
+    m_run.settings.ymean = ui->ygrid->floats(1, 1);
+    m_run.settings.ysd = ui->ygrid->floats(1, 2);
+    m_run.settings.ymin = ui->ygrid->floats(1, 3);
+    m_run.settings.ymax = ui->ygrid->floats(1, 4);
 }
 
 bool MainWindow::settingsAccepted()
 {
-    for (const FailedCheck &check : failedChecks(spec)) {
+    for (const FailedCheck &check : failedChecks(m_run.settings)) {
         // The window may have been closed while an ownerless question was open.
         stopIfClosing();
         switch (check.dialog) {
@@ -199,7 +200,7 @@ void MainWindow::prepareRun()
     emptyDataTable(2);
     processEventsNow();
     seedRandom();
-    m_lastRunSeed = randomState;
+    m_run.seed = randomState;
     processEventsNow();
 }
 

@@ -1,8 +1,6 @@
 // The second half of "Compute", once the sample is accepted: titles, axes, the thinned scatter,
 // the Actual columns, the regression, the data table, the fit line, the ellipse, the bubble table
 // and the end of the run, in that order.
-#include "ui/app/main_window.h"
-#include "ui/app/style_dialog_link.h"
 #include "core/generation/axis_scaling.h"
 #include "core/generation/bubble_table.h"
 #include "core/generation/confidence_ellipse.h"
@@ -10,6 +8,8 @@
 #include "core/generation/regression_line.h"
 #include "core/generation/run_titles.h"
 #include "core/generation/scatter_thinning.h"
+#include "ui/app/main_window.h"
+#include "ui/app/style_dialog_link.h"
 #include "ui/graphs/graph_design.h"
 
 #include "ui/platform/bgr_color.h"
@@ -39,49 +39,54 @@ void MainWindow::showRunResults()
     progressHook();
     showDataTable();
     drawEllipse();
-    if (spec.xIntegers() && spec.yIntegers()) {
+    if (m_run.settings.xIntegers() && m_run.settings.yIntegers()) {
         // Counted while the sample was drawn, unless its bounds span too many pairs.
-        bubbles = m_countedPairs ? bubbleTableOfPairs(*m_countedPairs)
-                                 : buildBubbleTable(sample.v1, sample.cv2, spec.Samplesize,
-                                                    [this] { progressHook(); });
+        m_run.bubbles = m_run.countedPairs ? bubbleTableOfPairs(*m_run.countedPairs)
+                                           : buildBubbleTable(m_run.sample.v1, m_run.sample.cv2,
+                                                              m_run.settings.Samplesize,
+                                                              [this] { progressHook(); });
     }
-    m_countedPairs.reset();
+    m_run.countedPairs.reset();
     endRun();
 }
 
 void MainWindow::writeRunTitles()
 {
-    titles.GraphTitle = graphTitleText(spec.r, stats.r_comp, stats.cnit);
-    titles.XaxisTitle = axisTitleText(axisTitles.Xdiagnostic, stats.meanv1, stats.sdv1,
-                                      stats.minvalx, stats.maxvalx, spec.xIntegers());
-    titles.Yaxistitle = axisTitleText(axisTitles.Ydiagnostic, stats.meanv2, stats.sdv2,
-                                      stats.minvaly, stats.maxvaly, spec.yIntegers());
+    m_run.titles.GraphTitle =
+        graphTitleText(m_run.settings.r, m_run.statistics.r_comp, m_run.statistics.cnit);
+    m_run.titles.XaxisTitle = axisTitleText(m_run.axisTitles.Xdiagnostic, m_run.statistics.meanv1,
+                                            m_run.statistics.sdv1, m_run.statistics.minvalx,
+                                            m_run.statistics.maxvalx, m_run.settings.xIntegers());
+    m_run.titles.Yaxistitle = axisTitleText(m_run.axisTitles.Ydiagnostic, m_run.statistics.meanv2,
+                                            m_run.statistics.sdv2, m_run.statistics.minvaly,
+                                            m_run.statistics.maxvaly, m_run.settings.yIntegers());
 }
 
 void MainWindow::writeRunIncrements()
 {
-    increments.nincs = kRunNincs;
+    m_run.increments.nincs = kRunNincs;
     if (!styleLink->holdsAxis(Qt::Horizontal)) {
-        increments.xinc =
-            axisIncrement(stats.minvalx, stats.maxvalx, spec.xIntegers(), increments.nincs);
-        styleLink->setAxisIncrementEdit(Qt::Horizontal, increments.xinc);
+        m_run.increments.xinc = axisIncrement(m_run.statistics.minvalx, m_run.statistics.maxvalx,
+                                              m_run.settings.xIntegers(), m_run.increments.nincs);
+        styleLink->setAxisIncrementEdit(Qt::Horizontal, m_run.increments.xinc);
     }
     if (!styleLink->holdsAxis(Qt::Vertical)) {
-        increments.yinc =
-            axisIncrement(stats.minvaly, stats.maxvaly, spec.yIntegers(), increments.nincs);
-        styleLink->setAxisIncrementEdit(Qt::Vertical, increments.yinc);
+        m_run.increments.yinc = axisIncrement(m_run.statistics.minvaly, m_run.statistics.maxvaly,
+                                              m_run.settings.yIntegers(), m_run.increments.nincs);
+        styleLink->setAxisIncrementEdit(Qt::Vertical, m_run.increments.yinc);
     }
 }
 
 void MainWindow::showTitlesOnGraphs()
 {
     for (Chart *chart : {ui->Chart1, ui->Chart2})
-        chart->setTitleText(titles.GraphTitle);
+        chart->setTitleText(m_run.titles.GraphTitle);
     for (Chart *chart : {ui->Chart1, ui->Chart2})
-        chart->setAxisTitle(Qt::Vertical, titles.Yaxistitle);
+        chart->setAxisTitle(Qt::Vertical, m_run.titles.Yaxistitle);
     for (Chart *chart : {ui->Chart1, ui->Chart2})
-        chart->setAxisTitle(Qt::Horizontal, titles.XaxisTitle);
-    styleLink->showRunTitles(titles.GraphTitle, titles.XaxisTitle, titles.Yaxistitle);
+        chart->setAxisTitle(Qt::Horizontal, m_run.titles.XaxisTitle);
+    styleLink->showRunTitles(m_run.titles.GraphTitle, m_run.titles.XaxisTitle,
+                             m_run.titles.Yaxistitle);
 }
 
 void MainWindow::writeAxisRanges()
@@ -96,17 +101,19 @@ void MainWindow::writeAxisRanges()
         for (Chart *chart : {ui->Chart1, ui->Chart2})
             chart->setAxisIncrement(axis, run.inc);
     };
-    applyAxis(Qt::Horizontal, stats.minvalx, stats.maxvalx, increments.xinc);
-    applyAxis(Qt::Vertical, stats.minvaly, stats.maxvaly, increments.yinc);
+    applyAxis(Qt::Horizontal, m_run.statistics.minvalx, m_run.statistics.maxvalx,
+              m_run.increments.xinc);
+    applyAxis(Qt::Vertical, m_run.statistics.minvaly, m_run.statistics.maxvaly,
+              m_run.increments.yinc);
 }
 
 void MainWindow::plotThinnedScatter()
 {
     Series &points1 = ui->Chart1->series(Chart1Series::Data);
     Series &points2 = ui->Chart2->series(Chart2Series::Data);
-    for (int i : thinnedCases(spec.Samplesize, spec.points)) {
-        points1.addXY(sample.v1[i], sample.cv2[i]);
-        points2.addXY(sample.v1[i], sample.cv2[i]);
+    for (int i : thinnedCases(m_run.settings.Samplesize, m_run.settings.points)) {
+        points1.addXY(m_run.sample.v1[i], m_run.sample.cv2[i]);
+        points2.addXY(m_run.sample.v1[i], m_run.sample.cv2[i]);
     }
 }
 
@@ -114,11 +121,11 @@ void MainWindow::writeActualColumns()
 {
     StringGrid *s = ui->sgrid;
     s->setFloatFormat(QStringLiteral("%.6f"));
-    s->setFloats(2, 1, stats.r_comp);
+    s->setFloats(2, 1, m_run.statistics.r_comp);
     s->setFloatFormat(QStringLiteral("%.3f"));
-    s->setInts(2, 2, spec.Samplesize);
-    s->setInts(2, 3, spec.points);
-    s->setInts(2, 4, stats.cnit);
+    s->setInts(2, 2, m_run.settings.Samplesize);
+    s->setInts(2, 3, m_run.settings.points);
+    s->setInts(2, 4, m_run.statistics.cnit);
     s->setFontColor(2, 1, kBlue);
     s->setFontColor(2, 4, kBlue);
 
@@ -133,19 +140,23 @@ void MainWindow::writeActualColumns()
         grid->setFontColor(2, 3, min < 0 ? kRed : kBlue);
         grid->setFontColor(2, 4, kBlue);
     };
-    writeAxis(ui->xgrid, stats.meanv1, stats.sdv1, stats.minvalx, stats.maxvalx);
-    writeAxis(ui->ygrid, stats.meanv2, stats.sdv2, stats.minvaly, stats.maxvaly);
+    writeAxis(ui->xgrid, m_run.statistics.meanv1, m_run.statistics.sdv1, m_run.statistics.minvalx,
+              m_run.statistics.maxvalx);
+    writeAxis(ui->ygrid, m_run.statistics.meanv2, m_run.statistics.sdv2, m_run.statistics.minvaly,
+              m_run.statistics.maxvaly);
 }
 
 void MainWindow::writeRegression()
 {
-    regression = regressionOfYOnX(stats.meanv1, stats.sdv1, stats.meanv2, stats.sdv2, stats.r_comp);
-    if (regression) {
-        b0 = regression->b0;
-        b1 = regression->b1;
+    m_run.regression =
+        regressionOfYOnX(m_run.statistics.meanv1, m_run.statistics.sdv1, m_run.statistics.meanv2,
+                         m_run.statistics.sdv2, m_run.statistics.r_comp);
+    if (m_run.regression) {
+        m_run.b0 = m_run.regression->b0;
+        m_run.b1 = m_run.regression->b1;
     }
     for (int row = 0; row <= 1; ++row) {
-        ui->rgrid->setCell(1, row, regressionCellText(regression, row));
+        ui->rgrid->setCell(1, row, regressionCellText(m_run.regression, row));
         ui->rgrid->setFontColor(1, row, kBlue);
     }
 }
@@ -153,10 +164,12 @@ void MainWindow::writeRegression()
 void MainWindow::drawFitLine()
 {
     // A sample whose X values are all equal has no regression line to draw.
-    if (regression) {
-        for (const QPointF &end : FitLineEnds(*regression, stats.minvalx, stats.maxvalx))
+    if (m_run.regression) {
+        for (const QPointF &end :
+             FitLineEnds(*m_run.regression, m_run.statistics.minvalx, m_run.statistics.maxvalx))
             ui->Chart1->series(Chart1Series::LinearFit).addXY(end.x(), end.y());
-        for (const QPointF &end : FitLineEnds(*regression, stats.minvalx, stats.maxvalx))
+        for (const QPointF &end :
+             FitLineEnds(*m_run.regression, m_run.statistics.minvalx, m_run.statistics.maxvalx))
             ui->Chart2->series(Chart2Series::LinearFit).addXY(end.x(), end.y());
     }
     styleLink->tickLineBox(StyleDialogLink::LineBox::FitLine);
@@ -165,8 +178,8 @@ void MainWindow::drawFitLine()
 void MainWindow::showDataTable()
 {
     // The table is a view over the sample: its texts are made when a row is shown or read.
-    const DataTableView view{sample.v1, sample.cv2, spec.Samplesize, spec.xIntegers(),
-                          spec.yIntegers()};
+    const DataTableView view{m_run.sample.v1, m_run.sample.cv2, m_run.settings.Samplesize,
+                             m_run.settings.xIntegers(), m_run.settings.yIntegers()};
     StringGrid *table = ui->cordat;
     table->setRowCount(view.rowCount());
     table->setCellProvider(
@@ -187,7 +200,8 @@ void MainWindow::showDataTable()
 void MainWindow::drawEllipse()
 {
     const std::vector<QPointF> ellipse =
-        ellipsePoints(stats.r_comp, stats.meanv1, stats.sdv1, stats.meanv2, stats.sdv2);
+        ellipsePoints(m_run.statistics.r_comp, m_run.statistics.meanv1, m_run.statistics.sdv1,
+                      m_run.statistics.meanv2, m_run.statistics.sdv2);
     Series &line1 = ui->Chart1->series(Chart1Series::Ellipse);
     Series &line2 = ui->Chart2->series(Chart2Series::Ellipse);
     for (const QPointF &point : ellipse) {

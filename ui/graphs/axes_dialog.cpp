@@ -97,8 +97,9 @@ AxesDialog::AxesDialog(QWidget *parent)
 
 AxesDialog::~AxesDialog() = default;
 
-void AxesDialog::connectRow(Row row, void (AxesDialog::*fontHandler)(), void (AxesDialog::*sizeHandler)(),
-                        void (AxesDialog::*colorHandler)(), void (AxesDialog::*styleHandler)())
+void AxesDialog::connectRow(Row row, void (AxesDialog::*fontHandler)(),
+                            void (AxesDialog::*sizeHandler)(), void (AxesDialog::*colorHandler)(),
+                            void (AxesDialog::*styleHandler)())
 {
     const FontRow &r = m_rows[static_cast<int>(row)];
     const auto run = [this](void (AxesDialog::*handler)()) {
@@ -212,10 +213,11 @@ void AxesDialog::setMinMax(Qt::Orientation axis)
 
 void AxesDialog::release(Qt::Orientation axis)
 {
-    const int nincs = Form1->increments.nincs;
+    const int nincs = Form1->run().increments.nincs;
     // Before any run has set nincs there is no increment to work out; the range still holds.
     if (nincs != 0) {
-        double &inc = axis == Qt::Horizontal ? Form1->increments.xinc : Form1->increments.yinc;
+        double &inc =
+            axis == Qt::Horizontal ? Form1->run().increments.xinc : Form1->run().increments.yinc;
         // The sum of the bounds' sizes, not their difference, as the program always had it.
         inc = (std::abs(minimumBox(axis)->value()) + std::abs(maximumBox(axis)->value())) / nincs;
         setAxisIncrementOnGraphs(axis, inc);
@@ -246,20 +248,20 @@ void AxesDialog::ResetminmaxClick()
 {
     Chart *chart1 = Form1->Chart1();
     Chart *chart2 = Form1->Chart2();
-    const marlox::SampleStatistics &stats = Form1->stats;
+    const marlox::SampleStatistics &stats = Form1->run().statistics;
     chart1->undoZoom();
     chart2->undoZoom();
     for (Chart *chart : {chart1, chart2})
         chart->setAxisRange(Qt::Horizontal, stats.minvalx, stats.maxvalx);
     for (Chart *chart : {chart1, chart2})
         chart->setAxisRange(Qt::Vertical, stats.minvaly, stats.maxvaly);
-    const int nincs = Form1->increments.nincs;
+    const int nincs = Form1->run().increments.nincs;
     if (nincs != 0) {
-        Form1->increments.xinc = (std::abs(stats.maxvalx) + std::abs(stats.minvalx)) / nincs;
-        setAxisIncrementOnGraphs(Qt::Horizontal, Form1->increments.xinc);
+        Form1->run().increments.xinc = (std::abs(stats.maxvalx) + std::abs(stats.minvalx)) / nincs;
+        setAxisIncrementOnGraphs(Qt::Horizontal, Form1->run().increments.xinc);
         ui->xincspin->setValueFromCode(chart1->axisIncrement(Qt::Horizontal));
-        Form1->increments.yinc = (std::abs(stats.maxvaly) + std::abs(stats.minvaly)) / nincs;
-        setAxisIncrementOnGraphs(Qt::Vertical, Form1->increments.yinc);
+        Form1->run().increments.yinc = (std::abs(stats.maxvaly) + std::abs(stats.minvaly)) / nincs;
+        setAxisIncrementOnGraphs(Qt::Vertical, Form1->run().increments.yinc);
         ui->yincspin->setValueFromCode(chart1->axisIncrement(Qt::Vertical));
     }
     xchange = false;
@@ -283,7 +285,7 @@ void AxesDialog::resetToDefaults()
 
 void AxesDialog::FormCreate()
 {
-    setWindowTitle(Form1->paths.formtitle +
+    setWindowTitle(Form1->run().paths.formtitle +
                    QStringLiteral(": Edit Axis Labels, Increments, and Legend Text"));
 }
 

@@ -129,18 +129,18 @@ void MainWindow::graphtypeClick()
 {
     const bool bubblePlot = ui->graphtype->itemIndex() != kStandard;
     showPlotType(*ui->Chart1, *ui->Chart2, bubblePlot);
-    if (!bubblePlot || bubbles.bubble_sig != 0)
+    if (!bubblePlot || m_run.bubbles.bubble_sig != 0)
         return;
     symbolClick();
     Series &cutScoreBubbles = ui->Chart2->series(Chart2Series::Bubbles);
     Series &scatterBubbles = ui->Chart1->series(Chart1Series::Bubbles);
-    for (int i = 1; i <= bubbles.ict; ++i) {
-        for (int j = 1; j <= bubbles.ycatsperx[i]; ++j) {
-            cutScoreBubbles.addBubble(bubbles.xidval[i], bubbles.yidval[i][j],
-                                      bubbles.yradius[i][j]);
-            scatterBubbles.addBubble(bubbles.xidval[i], bubbles.yidval[i][j],
-                                     bubbles.yradius[i][j]);
+    for (int i = 1; i <= m_run.bubbles.ict; ++i) {
+        for (int j = 1; j <= m_run.bubbles.ycatsperx[i]; ++j) {
+            cutScoreBubbles.addBubble(m_run.bubbles.xidval[i], m_run.bubbles.yidval[i][j],
+                                      m_run.bubbles.yradius[i][j]);
+            scatterBubbles.addBubble(m_run.bubbles.xidval[i], m_run.bubbles.yidval[i][j],
+                                     m_run.bubbles.yradius[i][j]);
         }
     }
-    bubbles.bubble_sig = 1;
+    m_run.bubbles.bubble_sig = 1;
 }

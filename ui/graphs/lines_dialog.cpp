@@ -70,16 +70,21 @@ LinesDialog::LinesDialog(QWidget *parent)
     ui->Xcutbox->setStyleSheet(QStringLiteral("background-color: #DBE9F9;"));
 
     connect(panel(), &GradientPanel::pressed, this, [this] { Panel3MouseDown(); });
-    connectRow(Line::FitLine, &LinesDialog::mainline_colorSelectColor, &LinesDialog::mainline_widthChange,
-               &LinesDialog::mainlineboxClick, &LinesDialog::main_dashClick);
-    connectRow(Line::Ellipse, &LinesDialog::ellipse_colorSelectColor, &LinesDialog::ellipse_widthChange,
-               &LinesDialog::ellipseboxClick, &LinesDialog::ellipse_dashClick);
-    connectRow(Line::AboveX, &LinesDialog::aboveX_colorSelectColor, &LinesDialog::AboveX_widthChange,
-               &LinesDialog::AboveXboxClick, &LinesDialog::AboveX_dashClick);
-    connectRow(Line::AboveY, &LinesDialog::AboveY_colorSelectColor, &LinesDialog::AboveY_widthChange,
-               &LinesDialog::AboveYboxClick, &LinesDialog::AboveY_dashClick);
-    connectRow(Line::AboveXY, &LinesDialog::AboveXY_colorSelectColor, &LinesDialog::AboveXY_widthChange,
-               &LinesDialog::AboveXYboxClick, &LinesDialog::AboveXY_dashClick);
+    connectRow(Line::FitLine, &LinesDialog::mainline_colorSelectColor,
+               &LinesDialog::mainline_widthChange, &LinesDialog::mainlineboxClick,
+               &LinesDialog::main_dashClick);
+    connectRow(Line::Ellipse, &LinesDialog::ellipse_colorSelectColor,
+               &LinesDialog::ellipse_widthChange, &LinesDialog::ellipseboxClick,
+               &LinesDialog::ellipse_dashClick);
+    connectRow(Line::AboveX, &LinesDialog::aboveX_colorSelectColor,
+               &LinesDialog::AboveX_widthChange, &LinesDialog::AboveXboxClick,
+               &LinesDialog::AboveX_dashClick);
+    connectRow(Line::AboveY, &LinesDialog::AboveY_colorSelectColor,
+               &LinesDialog::AboveY_widthChange, &LinesDialog::AboveYboxClick,
+               &LinesDialog::AboveY_dashClick);
+    connectRow(Line::AboveXY, &LinesDialog::AboveXY_colorSelectColor,
+               &LinesDialog::AboveXY_widthChange, &LinesDialog::AboveXYboxClick,
+               &LinesDialog::AboveXY_dashClick);
     connectRow(Line::YCut, &LinesDialog::Ycutline_colorSelectColor, &LinesDialog::Ycut_widthChange,
                &LinesDialog::YcutboxClick, &LinesDialog::Ycut_dashClick);
     connectRow(Line::XCut, &LinesDialog::Xcutline_colorSelectColor, &LinesDialog::Xcut_widthChange,
@@ -88,8 +93,10 @@ LinesDialog::LinesDialog(QWidget *parent)
 
 LinesDialog::~LinesDialog() = default;
 
-void LinesDialog::connectRow(Line line, void (LinesDialog::*colorHandler)(), void (LinesDialog::*widthHandler)(),
-                        void (LinesDialog::*visibleHandler)(), void (LinesDialog::*dashHandler)())
+void LinesDialog::connectRow(Line line, void (LinesDialog::*colorHandler)(),
+                             void (LinesDialog::*widthHandler)(),
+                             void (LinesDialog::*visibleHandler)(),
+                             void (LinesDialog::*dashHandler)())
 {
     const Row &r = row(line);
     connect(r.color, &ColorPicker::colorSelected, this,
@@ -207,7 +214,7 @@ void LinesDialog::showEvent(QShowEvent *event)
 
 void LinesDialog::FormActivate()
 {
-    setWindowTitle(Form1->paths.formtitle + QStringLiteral(": Edit Line Colors and Widths"));
+    setWindowTitle(Form1->run().paths.formtitle + QStringLiteral(": Edit Line Colors and Widths"));
 }
 
 void LinesDialog::Panel3MouseDown()

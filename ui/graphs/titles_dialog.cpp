@@ -93,19 +93,24 @@ TitlesDialog::TitlesDialog(QWidget *parent)
 
     connect(panel(), &GradientPanel::pressed, this, [this] { panel1MouseDown(); });
     connectRow(Row::Title, &TitlesDialog::Edit1Change, &TitlesDialog::confirm_titleClick,
-               &TitlesDialog::MainFontChange, &TitlesDialog::msizeChange, &TitlesDialog::mcolorSelectColor,
-               &TitlesDialog::mboldClick);
-    connectRow(Row::XAxis, &TitlesDialog::Edit2Change, &TitlesDialog::confirm_XaxisClick, &TitlesDialog::xfontChange,
-               &TitlesDialog::xsizeChange, &TitlesDialog::xcolorSelectColor, &TitlesDialog::xboldClick);
-    connectRow(Row::YAxis, &TitlesDialog::Edit3Change, &TitlesDialog::Confirm_YaxisClick, &TitlesDialog::yfontChange,
-               &TitlesDialog::ysizeChange, &TitlesDialog::ycolorSelectColor, &TitlesDialog::yboldClick);
+               &TitlesDialog::MainFontChange, &TitlesDialog::msizeChange,
+               &TitlesDialog::mcolorSelectColor, &TitlesDialog::mboldClick);
+    connectRow(Row::XAxis, &TitlesDialog::Edit2Change, &TitlesDialog::confirm_XaxisClick,
+               &TitlesDialog::xfontChange, &TitlesDialog::xsizeChange,
+               &TitlesDialog::xcolorSelectColor, &TitlesDialog::xboldClick);
+    connectRow(Row::YAxis, &TitlesDialog::Edit3Change, &TitlesDialog::Confirm_YaxisClick,
+               &TitlesDialog::yfontChange, &TitlesDialog::ysizeChange,
+               &TitlesDialog::ycolorSelectColor, &TitlesDialog::yboldClick);
 }
 
 TitlesDialog::~TitlesDialog() = default;
 
-void TitlesDialog::connectRow(Row row, void (TitlesDialog::*textHandler)(), void (TitlesDialog::*confirmHandler)(),
-                        void (TitlesDialog::*fontHandler)(), void (TitlesDialog::*sizeHandler)(),
-                        void (TitlesDialog::*colorHandler)(), void (TitlesDialog::*styleHandler)())
+void TitlesDialog::connectRow(Row row, void (TitlesDialog::*textHandler)(),
+                              void (TitlesDialog::*confirmHandler)(),
+                              void (TitlesDialog::*fontHandler)(),
+                              void (TitlesDialog::*sizeHandler)(),
+                              void (TitlesDialog::*colorHandler)(),
+                              void (TitlesDialog::*styleHandler)())
 {
     const Controls &r = controls(row);
     const auto run = [this](void (TitlesDialog::*handler)()) {
@@ -157,19 +162,19 @@ void TitlesDialog::confirmText(Row row)
     Chart *charts[] = {Form1->Chart1(), Form1->Chart2()};
     switch (row) {
     case Row::Title:
-        Form1->titles.GraphTitle = text;
+        Form1->run().titles.GraphTitle = text;
         for (Chart *chart : charts)
-            chart->setTitleText(Form1->titles.GraphTitle);
+            chart->setTitleText(Form1->run().titles.GraphTitle);
         break;
     case Row::XAxis:
-        Form1->titles.XaxisTitle = text;
+        Form1->run().titles.XaxisTitle = text;
         for (Chart *chart : charts)
-            chart->setAxisTitle(Qt::Horizontal, Form1->titles.XaxisTitle);
+            chart->setAxisTitle(Qt::Horizontal, Form1->run().titles.XaxisTitle);
         break;
     case Row::YAxis:
-        Form1->titles.Yaxistitle = text;
+        Form1->run().titles.Yaxistitle = text;
         for (Chart *chart : charts)
-            chart->setAxisTitle(Qt::Vertical, Form1->titles.Yaxistitle);
+            chart->setAxisTitle(Qt::Vertical, Form1->run().titles.Yaxistitle);
         break;
     }
     markConfirmed(row);
@@ -193,7 +198,8 @@ void TitlesDialog::showEvent(QShowEvent *event)
 
 void TitlesDialog::FormActivate()
 {
-    setWindowTitle(Form1->paths.formtitle + QStringLiteral(": Edit Graph Titles and Axis Labels"));
+    setWindowTitle(Form1->run().paths.formtitle +
+                   QStringLiteral(": Edit Graph Titles and Axis Labels"));
     for (const Controls &r : m_rows) {
         r.style.bold->setChecked(true);
         r.style.italic->setChecked(false);

@@ -2,11 +2,11 @@
 // then the remembered folder.
 #include "ui/app/main_window.h"
 
-#include "ui/app/run_lock.h"
 #include "core/generation/fixed_point_text.h"
 #include "core/output/csv_writer.h"
 #include "core/output/remembered_folder_writer.h"
 #include "core/output/workbook_writer.h"
+#include "ui/app/run_lock.h"
 #include "ui/platform/dialog_service.h"
 #include "ui/platform/progress_indicator.h"
 #include "ui/platform/string_grid.h"
@@ -53,25 +53,26 @@ void MainWindow::s_cordatClick()
                               QStringLiteral("Comma-delimited text (*.csv)")};
     SaveDialogOptions options{QStringLiteral("Save the Correlated Data"), 2,
                               QStringLiteral("xlsx")};
-    const QString chosen = dialogService().saveFileName(
-        paths.outpath,
-        QStringLiteral("MarLox dataset r = ") + marlox::fixedPointText(stats.r_comp, 5, 3), filters,
-        options);
+    const QString chosen =
+        dialogService().saveFileName(m_run.paths.outpath,
+                                     QStringLiteral("MarLox dataset r = ") +
+                                         marlox::fixedPointText(m_run.statistics.r_comp, 5, 3),
+                                     filters, options);
     if (chosen.isEmpty())
         return;
     fname = chosen;
     // The extension test looks at the last three characters only, case-sensitively.
     s1 = fname.right(3);
     writeDataFile(fname, s1 == QStringLiteral("csv"));
-    marlox::rememberFolderOf(fname, paths);
-    spath = paths.outpath;
+    marlox::rememberFolderOf(fname, m_run.paths);
+    spath = m_run.paths.outpath;
 }
 
 void MainWindow::writeDataFile(const QString &fileName, bool commaDelimited)
 {
     // A sample too large for the worksheet is refused before any work.
     if (!commaDelimited)
-        marlox::checkWorkbookFits(marlox::workbookFormatFor(fileName), spec.Samplesize);
+        marlox::checkWorkbookFits(marlox::workbookFormatFor(fileName), m_run.settings.Samplesize);
 
     // A large sample takes seconds: the window keeps painting and the progress indicator turns,
     // while the commands that could change the sample are off.
@@ -84,5 +85,6 @@ void MainWindow::writeDataFile(const QString &fileName, bool commaDelimited)
         marlox::writeCsvFile(fileName, tableTexts(*cordat(), m_dataTableView), progress);
     else
         marlox::writeWorkbook(
-            fileName, tableValues(*cordat(), m_dataTableView, spec.Samplesize, progress), progress);
+            fileName, tableValues(*cordat(), m_dataTableView, m_run.settings.Samplesize, progress),
+            progress);
 }

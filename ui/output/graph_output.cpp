@@ -1,10 +1,10 @@
 // The main window's graph output: saving either graph as a file, printing it through the
 // preview and copying it to the clipboard.
-#include "ui/app/main_window.h"
 #include "core/generation/fixed_point_text.h"
+#include "core/output/remembered_folder_writer.h"
+#include "ui/app/main_window.h"
 #include "ui/output/graph_file_writer.h"
 #include "ui/output/graph_print_preview.h"
-#include "core/output/remembered_folder_writer.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/dialog_service.h"
 #include "ui/platform/guarded_action.h"
@@ -37,21 +37,22 @@ void MainWindow::connectGraphOutput()
 void MainWindow::s_splotClick()
 {
     saveGraph(*Chart1(), QStringLiteral("Save the Scatterplot"),
-              QStringLiteral("MarLox dataset r = ") + marlox::fixedPointText(stats.r_comp, 5, 3));
+              QStringLiteral("MarLox dataset r = ") +
+                  marlox::fixedPointText(m_run.statistics.r_comp, 5, 3));
 }
 
 void MainWindow::s_cplotClick()
 {
     saveGraph(*Chart2(), QStringLiteral("Save the Cut-Score plot"),
               QStringLiteral("MarLox cut-score plot, dataset r = ") +
-                  marlox::fixedPointText(stats.r_comp, 5, 3));
+                  marlox::fixedPointText(m_run.statistics.r_comp, 5, 3));
 }
 
 void MainWindow::saveGraph(Chart &chart, const QString &caption, const QString &defaultName)
 {
     SaveDialogOptions options{caption, m_graphFileType, QString()};
     QString fname =
-        dialogService().saveFileName(paths.outpath, defaultName, graphFileFilters(), options);
+        dialogService().saveFileName(m_run.paths.outpath, defaultName, graphFileFilters(), options);
     m_graphFileType = options.filterIndex;
     if (fname.isEmpty())
         return;
@@ -62,7 +63,7 @@ void MainWindow::saveGraph(Chart &chart, const QString &caption, const QString &
     if (fname.right(3) != extension)
         fname += QLatin1Char('.') + extension;
     GraphFileWriter(chart).write(fname, type);
-    marlox::rememberFolderOf(fname, paths);
+    marlox::rememberFolderOf(fname, m_run.paths);
 }
 
 void MainWindow::p_splotClick()
