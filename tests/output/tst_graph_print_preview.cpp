@@ -190,7 +190,7 @@ private:
     {
         fixture.computeSmallRun();
         // As once a cut is set: every print entry is open.
-        w().enable_menu_options();
+        fixture.switchCutOn("xcutbox");
         for (Chart *chart : {w().Chart1(), w().Chart2()})
             chart->setPanelColor(kPanel);
     }

@@ -1,5 +1,8 @@
 #include "ui/app/main_window.h"
 
+#include "ui/app/page_tabs.h"
+#include "ui/app/save_and_print_entries.h"
+
 #include "ui/app/style_dialog_link.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/graphs/graph_design.h"
@@ -35,6 +38,11 @@ MainWindow::MainWindow(QWidget *parent)
     scroller->setWidget(takeCentralWidget());
     setCentralWidget(scroller);
     setFixedSize(designed);
+    m_tabs = std::make_unique<PageTabs>(*ui->pager, *ui->AdvSmoothTabPager12, *ui->corplot,
+                                        *ui->AdvSmoothTabPage2, *ui->cutplot);
+    m_entries = std::make_unique<SaveAndPrintEntries>(
+        SaveAndPrintEntries::Entries{ui->s_splot, ui->s_cplot, ui->s_cordat, ui->p_splot,
+                                     ui->p_cplot, ui->p_table1, ui->p_table2});
     // The splash panel shows while the rest of the window is built.
     m_splash = new SplashPanel(this);
     m_splash->setWindowFlag(Qt::Window);
@@ -249,20 +257,6 @@ void MainWindow::createConnections()
             guarded([this] { xgridCheckBoxClick(); }));
     connect(ui->ygrid, &StringGrid::checkBoxClicked, this,
             guarded([this] { ygridCheckBoxClick(); }));
-}
-
-void MainWindow::enable_menu_options()
-{
-    for (QAction *entry : {ui->s_splot, ui->s_cplot, ui->s_cordat, ui->p_splot, ui->p_cplot,
-                           ui->p_table1, ui->p_table2})
-        entry->setEnabled(true);
-}
-
-void MainWindow::disable_menu_options()
-{
-    for (QAction *entry : {ui->s_splot, ui->s_cplot, ui->s_cordat, ui->p_splot, ui->p_cplot,
-                           ui->p_table1, ui->p_table2})
-        entry->setEnabled(false);
 }
 
 void MainWindow::xgridCheckBoxClick()

@@ -37,6 +37,8 @@ class FloatSpinEdit;
 class ComparisonPanel;
 class Series;
 class NoticeBox;
+class PageTabs;
+class SaveAndPrintEntries;
 
 class MainWindow : public QMainWindow
 {
@@ -101,8 +103,6 @@ public slots:
     void ComputeClick();
     void Clear_Results();
     void clear_all_series();
-    void enable_menu_options();
-    void disable_menu_options();
     void xgridCheckBoxClick();
     void ygridCheckBoxClick();
 
@@ -246,6 +246,8 @@ private:
 
     std::unique_ptr<Ui::MainWindow> ui;
     RunState m_run;
+    std::unique_ptr<PageTabs> m_tabs;
+    std::unique_ptr<SaveAndPrintEntries> m_entries;
     std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
     StyleDialogLink *styleLink = nullptr;
     SplashPanel *m_splash = nullptr;

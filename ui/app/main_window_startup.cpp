@@ -2,6 +2,8 @@
 // styling every grid carries when the program starts.
 #include "core/app/remembered_folder.h"
 #include "ui/app/main_window.h"
+#include "ui/app/page_tabs.h"
+#include "ui/app/save_and_print_entries.h"
 
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/string_grid.h"
@@ -25,9 +27,9 @@ void MainWindow::FormCreate()
     setWindowTitle(m_run.paths.formtitle);
 
     ui->pager->setCurrentIndex(0);
-    ui->pager->setTabVisible(ui->pager->indexOf(ui->corplot), false);
-    ui->pager->setTabVisible(ui->pager->indexOf(ui->AdvSmoothTabPage2), false);
-    ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), false);
+    m_tabs->setShown(PageTabs::Page::Scatterplot, false);
+    m_tabs->setShown(PageTabs::Page::Consequences, false);
+    m_tabs->setShown(PageTabs::Page::CutScoreGraph, false);
 
     styleStartupGrids();
 
@@ -62,7 +64,7 @@ void MainWindow::FormCreate()
     symbsizeChange();
     styleConsequencesGrid();
 
-    disable_menu_options();
+    m_entries->disableAll();
     m_run.cuts.xcutchanged = false;
     m_run.cuts.ycutchanged = false;
 }

@@ -1,12 +1,12 @@
 #include "ui/app/program_windows.h"
 
-#include "ui/app/main_window.h"
 #include "ui/app/about_window.h"
+#include "ui/app/main_window.h"
 #include "ui/cutscore/cut_score_calculator.h"
-#include "ui/graphs/titles_dialog.h"
 #include "ui/graphs/axes_dialog.h"
 #include "ui/graphs/lines_dialog.h"
 #include "ui/graphs/style_dialogs_adapter.h"
+#include "ui/graphs/titles_dialog.h"
 
 ProgramWindows::ProgramWindows()
 {

@@ -2,6 +2,8 @@
 // the controls of every part of the main window, and the style dialogs, to fixed defaults. It
 // asks nothing and cannot fail.
 #include "ui/app/main_window.h"
+#include "ui/app/page_tabs.h"
+#include "ui/app/save_and_print_entries.h"
 #include "ui/cutscore/comparison_panel.h"
 
 #include "ui/platform/bgr_color.h"
@@ -85,10 +87,10 @@ void MainWindow::ClearAllResettoDefaults1Click()
     styleLink->resetStyles();
 
     ui->pager->setCurrentIndex(0);
-    disable_menu_options();
-    ui->pager->setTabVisible(ui->pager->indexOf(ui->corplot), false);
-    ui->pager->setTabVisible(ui->pager->indexOf(ui->AdvSmoothTabPage2), false);
-    ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), false);
+    m_entries->disableAll();
+    m_tabs->setShown(PageTabs::Page::Scatterplot, false);
+    m_tabs->setShown(PageTabs::Page::Consequences, false);
+    m_tabs->setShown(PageTabs::Page::CutScoreGraph, false);
     clear_all_series();
 
     s->setCell(1, 1, QString());

@@ -3,6 +3,8 @@
 // state. A check box runs its handler whenever its state changes, from code too, so the mirrored
 // switches nest one run inside the other; value boxes set from code run nothing.
 #include "ui/app/main_window.h"
+#include "ui/app/page_tabs.h"
+#include "ui/app/save_and_print_entries.h"
 #include "ui/graphs/graph_design.h"
 
 #include "ui/platform/bgr_color.h"
@@ -64,14 +66,12 @@ void MainWindow::connectCutControls()
 
 void MainWindow::setConsequencesTabVisible(bool visible)
 {
-    ui->pager->setTabVisible(ui->pager->indexOf(ui->AdvSmoothTabPage2), visible);
+    m_tabs->setShown(PageTabs::Page::Consequences, visible);
 }
 
 void MainWindow::enableCutScoreEntries()
 {
-    ui->s_cplot->setEnabled(true);
-    ui->p_cplot->setEnabled(true);
-    ui->p_table2->setEnabled(true);
+    m_entries->setCutScoreEntriesEnabled(true);
 }
 
 void MainWindow::switchCutOff(Series &cutLine, Series &aboveLine)
@@ -260,22 +260,22 @@ void MainWindow::redrawKeptCuts()
         ui->Chart2->series(Chart2Series::XCut).setActive(true);
         xcutregression();
         setConsequencesTabVisible(true);
-        ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), true);
-        enable_menu_options();
+        m_tabs->setShown(PageTabs::Page::CutScoreGraph, true);
+        m_entries->enableAll();
     }
     if (m_run.cuts.ycutchanged && sticky) {
         drawCutLine(Qt::Vertical, ui->ycut->value());
         ui->Chart2->series(Chart2Series::YCut).setActive(true);
         ycutregression();
         setConsequencesTabVisible(true);
-        ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), true);
-        enable_menu_options();
+        m_tabs->setShown(PageTabs::Page::CutScoreGraph, true);
+        m_entries->enableAll();
     }
     if (m_run.cuts.xcutchanged && m_run.cuts.ycutchanged && sticky) {
         xycutregression();
-        ui->pager->setTabVisible(ui->pager->indexOf(ui->corplot), true);
+        m_tabs->setShown(PageTabs::Page::Scatterplot, true);
         setConsequencesTabVisible(true);
-        ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), true);
-        enable_menu_options();
+        m_tabs->setShown(PageTabs::Page::CutScoreGraph, true);
+        m_entries->enableAll();
     }
 }

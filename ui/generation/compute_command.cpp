@@ -3,7 +3,9 @@
 #include "core/generation/correlated_sample_generator.h"
 #include "core/kernel/random_deviates.h"
 #include "ui/app/main_window.h"
+#include "ui/app/page_tabs.h"
 #include "ui/app/run_lock.h"
+#include "ui/app/save_and_print_entries.h"
 #include "ui/graphs/graph_design.h"
 
 #include "ui/platform/chart.h"
@@ -58,8 +60,8 @@ void MainWindow::Clear_Results()
     ui->Chart1->series(Chart1Series::Bubbles).setActive(false);
     ui->Chart1->series(Chart1Series::Data).setActive(true);
     ui->Chart2->series(Chart2Series::Data).setActive(true);
-    ui->pager->setTabVisible(ui->pager->indexOf(ui->AdvSmoothTabPage2), false);
-    ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), false);
+    m_tabs->setShown(PageTabs::Page::Consequences, false);
+    m_tabs->setShown(PageTabs::Page::CutScoreGraph, false);
 }
 
 void MainWindow::emptyDataTable(int rowCount)

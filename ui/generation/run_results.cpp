@@ -9,6 +9,8 @@
 #include "core/generation/run_titles.h"
 #include "core/generation/scatter_thinning.h"
 #include "ui/app/main_window.h"
+#include "ui/app/page_tabs.h"
+#include "ui/app/save_and_print_entries.h"
 #include "ui/app/style_dialog_link.h"
 #include "ui/graphs/graph_design.h"
 
@@ -213,13 +215,11 @@ void MainWindow::drawEllipse()
 
 void MainWindow::endRun()
 {
-    enable_menu_options();
-    ui->s_cplot->setEnabled(false);
-    ui->p_cplot->setEnabled(false);
-    ui->p_table2->setEnabled(false);
+    m_entries->enableAll();
+    m_entries->setCutScoreEntriesEnabled(false);
     for (int index = Chart2Series::Bubbles; index <= Chart2Series::AboveBothCuts; ++index)
         ui->Chart2->series(index).setActive(false);
     redrawKeptCuts();
-    ui->pager->setTabVisible(ui->pager->indexOf(ui->corplot), true);
-    ui->pager->setTabVisible(ui->pager->indexOf(ui->cutplot), true);
+    m_tabs->setShown(PageTabs::Page::Scatterplot, true);
+    m_tabs->setShown(PageTabs::Page::CutScoreGraph, true);
 }
