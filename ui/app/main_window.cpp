@@ -1,6 +1,7 @@
 #include "ui/app/main_window.h"
 
 #include "ui/app/page_tabs.h"
+#include "ui/app/run_activity.h"
 #include "ui/app/save_and_print_entries.h"
 
 #include "ui/app/style_dialog_link.h"
@@ -54,6 +55,12 @@ MainWindow::MainWindow(QWidget *parent)
     designConsequencesGrid();
     m_comparison = new ComparisonPanel(ui->comparisonArea);
     ui->comparisonArea->layout()->addWidget(m_comparison);
+    // Everything through which a user could read or change the sample, the specification or the
+    // results is off while a run or a data save lasts.
+    m_activity = std::make_unique<RunActivity>(
+        *this, *ui->prog,
+        QList<QWidget *>{ui->Compute, ui->PageMenu, ui->sgrid, ui->xgrid, ui->ygrid, ui->cutToolbar,
+                         ui->cutToolbar2, m_comparison->autofillButton()});
     designCutControls();
     designScatterplot(*ui->Chart1);
     designCutScoreGraph(*ui->Chart2);
@@ -300,13 +307,22 @@ void MainWindow::showEvent(QShowEvent *event)
     }
 }
 
+bool MainWindow::isRunning() const
+{
+    return m_activity->isRunning();
+}
+
+qint64 MainWindow::lastRunLongestEventGap() const
+{
+    return m_activity->lastLongestEventGap();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A run cannot end inside this handler, which it called while pumping events: it is told to
     // stop at its next progress tick (a data save finishes first), and the window closes once the
     // command has let go of it.
-    if (m_running) {
-        m_closeAfterRun = true;
+    if (m_activity->holdClose()) {
         event->ignore();
         return;
     }

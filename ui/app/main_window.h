@@ -38,6 +38,7 @@ class ComparisonPanel;
 class Series;
 class NoticeBox;
 class PageTabs;
+class RunActivity;
 class SaveAndPrintEntries;
 
 class MainWindow : public QMainWindow
@@ -90,10 +91,10 @@ public:
     void setStyleDialogLink(StyleDialogLink *link);
 
     // True while "Compute" or a data save runs; commands that touch the sample wait for its end.
-    bool isRunning() const { return m_running; }
+    bool isRunning() const;
     // The longest time the last run or data save went without letting the window process
     // events, in ms.
-    qint64 lastRunLongestEventGap() const { return m_lastRunLongestEventGap; }
+    qint64 lastRunLongestEventGap() const;
     // The generator's state right after the last run seeded it: the sample can be drawn again
     // from it.
 
@@ -182,8 +183,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend class RunLock;
-
     void placeOnScreen();
     void designGrids();
     void designGraphTools();
@@ -248,18 +247,14 @@ private:
     RunState m_run;
     std::unique_ptr<PageTabs> m_tabs;
     std::unique_ptr<SaveAndPrintEntries> m_entries;
+    std::unique_ptr<RunActivity> m_activity;
     std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
     StyleDialogLink *styleLink = nullptr;
     SplashPanel *m_splash = nullptr;
     NoticeBox *m_smbox = nullptr;
     ComparisonPanel *m_comparison = nullptr;
-    EventPump *m_pump = nullptr;
-    bool m_running = false;
-    bool m_closeAfterRun = false;      // the window was closed during a run
-    QPointer<QWidget> m_focusAfterRun; // the grid a failed check gives the focus to
     bool m_activated = false;
     int m_shownPage = 0;
-    qint64 m_lastRunLongestEventGap = 0;
     int m_graphFileType = 1; // the graph save dialog's file type, kept for the next save
     // The sample as the data table shows it, while it does; the data save reads it from here.
     std::optional<marlox::DataTableView> m_dataTableView;

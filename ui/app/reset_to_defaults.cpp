@@ -3,6 +3,7 @@
 // asks nothing and cannot fail.
 #include "ui/app/main_window.h"
 #include "ui/app/page_tabs.h"
+#include "ui/app/run_activity.h"
 #include "ui/app/save_and_print_entries.h"
 #include "ui/cutscore/comparison_panel.h"
 
@@ -18,7 +19,7 @@
 
 void MainWindow::ClearAllResettoDefaults1Click()
 {
-    if (m_running)
+    if (m_activity->isRunning())
         return;
     for (StringGrid *grid : {ui->sgrid, ui->xgrid, ui->ygrid})
         grid->setFloatFormat(QStringLiteral("%.3f"));

@@ -4,6 +4,7 @@
 #include "core/kernel/random_deviates.h"
 #include "ui/app/main_window.h"
 #include "ui/app/page_tabs.h"
+#include "ui/app/run_activity.h"
 #include "ui/app/run_lock.h"
 #include "ui/app/save_and_print_entries.h"
 #include "ui/graphs/graph_design.h"
@@ -78,7 +79,7 @@ void MainWindow::emptyDataTable(int rowCount)
 
 void MainWindow::ComputeClick()
 {
-    if (m_running)
+    if (m_activity->isRunning())
         return;
     try {
         runCompute();
@@ -89,7 +90,7 @@ void MainWindow::ComputeClick()
 
 void MainWindow::runCompute()
 {
-    RunLock lock(*this);
+    RunLock lock(*m_activity);
 
     resetForRun();
     readRunSettings();
@@ -180,13 +181,13 @@ void MainWindow::focusGrid(SetupGrid grid)
     switch (grid) {
     // The grids are locked until the run ends; the lock gives the focus then.
     case SetupGrid::sgrid:
-        m_focusAfterRun = ui->sgrid;
+        m_activity->focusAfterRun(ui->sgrid);
         break;
     case SetupGrid::xgrid:
-        m_focusAfterRun = ui->xgrid;
+        m_activity->focusAfterRun(ui->xgrid);
         break;
     case SetupGrid::ygrid:
-        m_focusAfterRun = ui->ygrid;
+        m_activity->focusAfterRun(ui->ygrid);
         break;
     }
 }
@@ -208,19 +209,19 @@ void MainWindow::prepareRun()
 
 void MainWindow::progressHook()
 {
-    m_pump->tick();
+    m_activity->pump()->tick();
     stopIfClosing();
 }
 
 void MainWindow::processEventsNow()
 {
-    m_pump->processNow();
+    m_activity->pump()->processNow();
     stopIfClosing();
 }
 
 void MainWindow::stopIfClosing() const
 {
-    if (m_closeAfterRun)
+    if (m_activity->closeHeld())
         throw RunCancelled();
 }
 

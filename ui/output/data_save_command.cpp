@@ -6,6 +6,7 @@
 #include "core/output/csv_writer.h"
 #include "core/output/remembered_folder_writer.h"
 #include "core/output/workbook_writer.h"
+#include "ui/app/run_activity.h"
 #include "ui/app/run_lock.h"
 #include "ui/platform/dialog_service.h"
 #include "ui/platform/progress_indicator.h"
@@ -76,7 +77,7 @@ void MainWindow::writeDataFile(const QString &fileName, bool commaDelimited)
 
     // A large sample takes seconds: the window keeps painting and the progress indicator turns,
     // while the commands that could change the sample are off.
-    RunLock lock(*this);
+    RunLock lock(*m_activity);
     prog()->setEnabled(true);
     prog()->setVisible(true);
     lock.pump().processNow();
