@@ -6,6 +6,7 @@
 
 #include "core/cutscore/cut_subset.h"
 #include "core/generation/bubble_table.h"
+#include "core/generation/data_table_view.h"
 #include "core/generation/pair_grid.h"
 #include "core/generation/regression_line.h"
 #include "core/generation/run_settings.h"
@@ -75,6 +76,8 @@ struct RunState
     // The distinct (X, Y) pairs counted while the last sample was drawn, when it could be.
     std::optional<marlox::PairCounts> countedPairs;
     std::uint32_t seed = 0; // the generator's state the last run started from
+    // The sample as the data table shows it, while it does; the data save reads it from here.
+    std::optional<marlox::DataTableView> dataTableView;
     AxisTitleMode axisTitles;
     AxisIncrements increments;
     GraphTitles titles;

@@ -256,8 +256,6 @@ private:
     bool m_activated = false;
     int m_shownPage = 0;
     int m_graphFileType = 1; // the graph save dialog's file type, kept for the next save
-    // The sample as the data table shows it, while it does; the data save reads it from here.
-    std::optional<marlox::DataTableView> m_dataTableView;
 };
 
 // The one main window of the program, created first by the program body.

@@ -68,7 +68,7 @@ void MainWindow::Clear_Results()
 void MainWindow::emptyDataTable(int rowCount)
 {
     // Emptying the cells also lets go of the view over the previous sample.
-    m_dataTableView.reset();
+    m_run.dataTableView.reset();
     StringGrid *table = ui->cordat;
     table->clearCells();
     table->setRowCount(rowCount);

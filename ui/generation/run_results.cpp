@@ -186,7 +186,7 @@ void MainWindow::showDataTable()
     table->setRowCount(view.rowCount());
     table->setCellProvider(
         1, [view, table](int col, int row) { return view.text(col, row, table->locale()); });
-    m_dataTableView = view;
+    m_run.dataTableView = view;
     for (int col = 0; col <= 2; ++col) {
         table->setColumnAlignment(col, Qt::AlignCenter);
         table->setAlignment(col, 0, Qt::AlignCenter);

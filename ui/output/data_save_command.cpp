@@ -83,9 +83,9 @@ void MainWindow::writeDataFile(const QString &fileName, bool commaDelimited)
     lock.pump().processNow();
     const marlox::SaveProgress progress = [&lock] { lock.pump().tick(); };
     if (commaDelimited)
-        marlox::writeCsvFile(fileName, tableTexts(*cordat(), m_dataTableView), progress);
+        marlox::writeCsvFile(fileName, tableTexts(*cordat(), m_run.dataTableView), progress);
     else
         marlox::writeWorkbook(
-            fileName, tableValues(*cordat(), m_dataTableView, m_run.settings.Samplesize, progress),
+            fileName, tableValues(*cordat(), m_run.dataTableView, m_run.settings.Samplesize, progress),
             progress);
 }
