@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
@@ -110,7 +111,7 @@ RunTimes computeOnce(MainWindow &window)
     QElapsedTimer timer;
     const double cpuBefore = threadSeconds();
     timer.start();
-    window.ComputeClick();
+    window.computeButton()->click();
     times.whole = timer.nsecsElapsed() / 1e9;
     times.wholeCpu = threadSeconds() - cpuBefore;
     times.bytesPerCase =

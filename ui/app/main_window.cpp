@@ -6,10 +6,14 @@
 
 #include "ui/app/style_dialog_link.h"
 #include "ui/cutscore/comparison_panel.h"
+#include "ui/generation/compute_command.h"
+#include "ui/generation/run_results_view.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/platform/chart.h"
+#include "ui/platform/dialog_service.h"
 #include "ui/platform/guarded_action.h"
 #include "ui/platform/progress_indicator.h"
+#include "ui/platform/radio_group.h"
 #include "ui/platform/splash_panel.h"
 #include "ui/platform/string_grid.h"
 #include "ui_main_window.h"
@@ -61,6 +65,22 @@ MainWindow::MainWindow(QWidget *parent)
         *this, *ui->prog,
         QList<QWidget *>{ui->Compute, ui->PageMenu, ui->sgrid, ui->xgrid, ui->ygrid, ui->cutToolbar,
                          ui->cutToolbar2, m_comparison->autofillButton()});
+    m_results = std::make_unique<RunResultsView>(
+        RunResultsView::Widgets{ui->rgrid, ui->cordat, ui->Label1, ui->Label2},
+        SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, m_run, *ui->Chart1, *ui->Chart2,
+        *styleLink);
+    m_compute = std::make_unique<ComputeCommand>(
+        ComputeCommand::Widgets{ui->Compute, ui->prog},
+        SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, m_run, *m_results, *ui->Chart1, *ui->Chart2,
+        dialogService(), *m_tabs, *m_entries, *m_activity,
+        ComputeCommand::Neighbours{[this] { dropCutsNotKept(); }, [this] { redrawKeptCuts(); },
+                                   [this] {
+                                       ui->graphtype->setItemIndex(0);
+                                       ui->Chart2->series(Chart2Series::Bubbles).setActive(false);
+                                       ui->Chart1->series(Chart1Series::Bubbles).setActive(false);
+                                       ui->Chart1->series(Chart1Series::Data).setActive(true);
+                                       ui->Chart2->series(Chart2Series::Data).setActive(true);
+                                   }});
     designCutControls();
     designScatterplot(*ui->Chart1);
     designCutScoreGraph(*ui->Chart2);
@@ -113,6 +133,7 @@ QPushButton *MainWindow::computeButton() const
 void MainWindow::setStyleDialogLink(StyleDialogLink *link)
 {
     styleLink = link ? link : m_neutralStyleLink.get();
+    m_results->setStyleDialogLink(*styleLink);
 }
 ProgressIndicator *MainWindow::prog() const
 {
@@ -169,29 +190,6 @@ void MainWindow::designGrids()
     for (StringGrid *grid : {ui->xgrid, ui->ygrid})
         for (int row = 5; row <= 6; ++row)
             grid->setReadOnly(1, row, true);
-
-    ui->rgrid->setColumnCount(2);
-    ui->rgrid->setRowCount(2);
-    ui->rgrid->setFixedRows(0);
-    ui->rgrid->setColumnWidthPx(0, 120);
-    ui->rgrid->setColumnWidthPx(1, 120);
-    ui->rgrid->setDefaultRowHeightPx(22);
-    ui->rgrid->setCell(0, 0, QStringLiteral("Intercept"));
-    ui->rgrid->setCell(0, 1, QStringLiteral("Slope"));
-    ui->rgrid->setVisible(false);
-
-    ui->cordat->setColumnCount(3);
-    ui->cordat->setRowCount(2);
-    ui->cordat->setColumnWidthPx(0, 80);
-    ui->cordat->setColumnWidthPx(1, 140);
-    ui->cordat->setColumnWidthPx(2, 140);
-    ui->cordat->setDefaultRowHeightPx(22);
-    QFont tableFont(QStringLiteral("Arial"));
-    tableFont.setPixelSize(13);
-    ui->cordat->setFont(tableFont);
-    ui->cordat->setVisible(false);
-    // Every run empties and resizes the hidden table before it shows the new sample.
-    ui->cordat->setRowCountDeferredWhileHidden(true);
 }
 
 void MainWindow::designPages()
@@ -251,7 +249,6 @@ void MainWindow::createMenus()
 
 void MainWindow::createConnections()
 {
-    connect(ui->Compute, &QPushButton::clicked, this, guarded([this] { ComputeClick(); }));
     connect(ui->pager, &QTabWidget::currentChanged, this,
             [this](int index) { runGuarded([this, index] { pagerCurrentChanged(index); }); });
     connectGraphTools();

@@ -40,6 +40,8 @@ class NoticeBox;
 class PageTabs;
 class RunActivity;
 class SaveAndPrintEntries;
+class RunResultsView;
+class ComputeCommand;
 
 class MainWindow : public QMainWindow
 {
@@ -101,9 +103,6 @@ public:
 public slots:
     void FormCreate();
     void FormActivate();
-    void ComputeClick();
-    void Clear_Results();
-    void clear_all_series();
     void xgridCheckBoxClick();
     void ygridCheckBoxClick();
 
@@ -208,7 +207,6 @@ private:
     void createConnections();
     void styleStartupGrids();
     void writeDefaultAxisValues(StringGrid *grid);
-    void emptyDataTable(int rowCount);
     void connectOutputCommands();
     void copyGrid(StringGrid *grid, const QString &notice);
     void writeDataFile(const QString &fileName, bool commaDelimited);
@@ -218,29 +216,7 @@ private:
     void copyGraph(Chart &chart);
 
     // The phases of a run.
-    void runCompute();
-    void resetForRun();
     void dropCutsNotKept();
-    void readRunSettings();
-    bool settingsAccepted();
-    void focusGrid(marlox::SetupGrid grid);
-    void prepareRun();
-    void progressHook();
-    void processEventsNow();
-    void stopIfClosing() const;
-    void setProgressShown(bool shown);
-    void showRunResults();
-    void writeRunTitles();
-    void writeRunIncrements();
-    void showTitlesOnGraphs();
-    void writeAxisRanges();
-    void plotThinnedScatter();
-    void writeActualColumns();
-    void writeRegression();
-    void drawFitLine();
-    void showDataTable();
-    void drawEllipse();
-    void endRun();
     void redrawKeptCuts();
 
     std::unique_ptr<Ui::MainWindow> ui;
@@ -248,6 +224,8 @@ private:
     std::unique_ptr<PageTabs> m_tabs;
     std::unique_ptr<SaveAndPrintEntries> m_entries;
     std::unique_ptr<RunActivity> m_activity;
+    std::unique_ptr<RunResultsView> m_results;
+    std::unique_ptr<ComputeCommand> m_compute;
     std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
     StyleDialogLink *styleLink = nullptr;
     SplashPanel *m_splash = nullptr;

@@ -91,20 +91,6 @@ void MainWindow::styleStartupGrids()
         }
         grid->setFloatFormat(QStringLiteral("%.3f"));
     }
-
-    StringGrid *c = ui->cordat;
-    for (int col = 0; col <= 2; ++col)
-        c->setFontBold(col, 0, true);
-    c->setAlignment(0, 0, Qt::AlignCenter);
-    c->setAlignment(0, 1, Qt::AlignCenter);
-    c->setFloatFormat(QStringLiteral("%.10f"));
-
-    StringGrid *r = ui->rgrid;
-    r->setFloatFormat(QStringLiteral("%.6f"));
-    for (int row = 0; row <= 1; ++row) {
-        r->setAlignment(0, row, Qt::AlignRight | Qt::AlignVCenter);
-        r->setAlignment(1, row, Qt::AlignCenter);
-    }
 }
 
 void MainWindow::writeDefaultAxisValues(StringGrid *grid)

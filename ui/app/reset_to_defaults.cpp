@@ -6,6 +6,7 @@
 #include "ui/app/run_activity.h"
 #include "ui/app/save_and_print_entries.h"
 #include "ui/cutscore/comparison_panel.h"
+#include "ui/generation/run_results_view.h"
 
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
@@ -49,10 +50,7 @@ void MainWindow::ClearAllResettoDefaults1Click()
     ui->ygrid->addCheckBox(1, 5, false);
     ui->ygrid->addCheckBox(1, 6, false);
 
-    ui->rgrid->setCell(1, 0, QString());
-    ui->rgrid->setCell(1, 1, QString());
-    ui->Label1->setVisible(false);
-    ui->cordat->setVisible(false);
+    m_results->resetToDefaults();
 
     for (int col = 1; col <= 4; ++col)
         for (int row = 1; row <= 13; ++row)
@@ -92,7 +90,6 @@ void MainWindow::ClearAllResettoDefaults1Click()
     m_tabs->setShown(PageTabs::Page::Scatterplot, false);
     m_tabs->setShown(PageTabs::Page::Consequences, false);
     m_tabs->setShown(PageTabs::Page::CutScoreGraph, false);
-    clear_all_series();
 
     s->setCell(1, 1, QString());
     s->setShowSelection(false);

@@ -1,25 +1,28 @@
-// The "Compute" command of the main window: reset, read and check the settings, prepare,
-// generate the correlated sample, then show what the run found.
+// The "Compute" command: reset, read and check the settings, prepare, generate the correlated
+// sample, then show what the run found and end the run.
+#include "ui/generation/compute_command.h"
+
+#include "core/app/run_state.h"
+#include "core/generation/bubble_table.h"
 #include "core/generation/correlated_sample_generator.h"
 #include "core/kernel/random_deviates.h"
-#include "ui/app/main_window.h"
 #include "ui/app/page_tabs.h"
 #include "ui/app/run_activity.h"
 #include "ui/app/run_lock.h"
 #include "ui/app/save_and_print_entries.h"
+#include "ui/generation/run_results_view.h"
 #include "ui/graphs/graph_design.h"
 
 #include "ui/platform/chart.h"
 #include "ui/platform/dialog_service.h"
 #include "ui/platform/event_pump.h"
+#include "ui/platform/guarded_action.h"
 #include "ui/platform/progress_indicator.h"
-#include "ui/platform/radio_group.h"
 #include "ui/platform/string_grid.h"
-#include "ui_main_window.h"
 
-#include <algorithm>
+#include <QPushButton>
+#include <optional>
 #include <utility>
-#include <vector>
 
 using namespace marlox;
 
@@ -31,66 +34,31 @@ struct RunCancelled
 
 } // namespace
 
-void MainWindow::clear_all_series()
+ComputeCommand::ComputeCommand(const Widgets &widgets, const SetupGrids &setupGrids, RunState &run,
+                               RunResultsView &results, Chart &scatterplot, Chart &cutScoreGraph,
+                               DialogService &dialogs, PageTabs &tabs, SaveAndPrintEntries &entries,
+                               RunActivity &activity, Neighbours neighbours)
+    : m_widgets(widgets), m_setupGrids(setupGrids), m_run(run), m_results(results),
+      m_scatterplot(scatterplot), m_cutScoreGraph(cutScoreGraph), m_dialogs(dialogs), m_tabs(tabs),
+      m_entries(entries), m_activity(activity), m_neighbours(std::move(neighbours))
 {
-    for (int index = 0; index < Chart1Series::Count; ++index)
-        ui->Chart1->series(index).clear();
-    for (int index = 0; index < Chart2Series::Count; ++index)
-        ui->Chart2->series(index).clear();
+    connect(m_widgets.computeButton, &QPushButton::clicked, this, guarded([this] { compute(); }));
 }
 
-void MainWindow::Clear_Results()
+void ComputeCommand::compute()
 {
-    ui->Label1->setVisible(false);
-    ui->Label2->setVisible(false);
-    ui->rgrid->setVisible(false);
-    ui->cordat->setVisible(false);
-    for (int row = 1; row <= 4; ++row)
-        for (StringGrid *grid : {ui->sgrid, ui->xgrid, ui->ygrid})
-            grid->setCell(2, row, QString());
-
-    // Sized by the N last read, which a check may have rejected: kept within the sizes a run
-    // accepts, so a rejected N of two billion or a negative one costs nothing here.
-    emptyDataTable(
-        std::clamp(m_run.settings.Samplesize, ui->cordat->fixedRows(), kLargestSampleSize + 2));
-    m_run.bubbles.bubble_sig = 0;
-
-    // Back to the standard plot on both graphs.
-    ui->graphtype->setItemIndex(0);
-    ui->Chart2->series(Chart2Series::Bubbles).setActive(false);
-    ui->Chart1->series(Chart1Series::Bubbles).setActive(false);
-    ui->Chart1->series(Chart1Series::Data).setActive(true);
-    ui->Chart2->series(Chart2Series::Data).setActive(true);
-    m_tabs->setShown(PageTabs::Page::Consequences, false);
-    m_tabs->setShown(PageTabs::Page::CutScoreGraph, false);
-}
-
-void MainWindow::emptyDataTable(int rowCount)
-{
-    // Emptying the cells also lets go of the view over the previous sample.
-    m_run.dataTableView.reset();
-    StringGrid *table = ui->cordat;
-    table->clearCells();
-    table->setRowCount(rowCount);
-    table->setCell(0, 0, QStringLiteral("Case #"));
-    table->setCell(1, 0, QStringLiteral("X"));
-    table->setCell(2, 0, QStringLiteral("Y"));
-}
-
-void MainWindow::ComputeClick()
-{
-    if (m_activity->isRunning())
+    if (m_activity.isRunning())
         return;
     try {
-        runCompute();
+        run();
     } catch (const RunCancelled &) {
         // Stopped at a progress tick because the window is closing: nothing more is shown.
     }
 }
 
-void MainWindow::runCompute()
+void ComputeCommand::run()
 {
-    RunLock lock(*m_activity);
+    RunLock lock(m_activity);
 
     resetForRun();
     readRunSettings();
@@ -101,19 +69,20 @@ void MainWindow::runCompute()
     Sample fresh;
     SampleStatistics freshStats = m_run.statistics;
     const GenerationHooks hooks{
-        [this] { progressHook(); },
-        [](const QString &question) { return dialogService().confirmDialog(question); },
-        [this](bool shown) { setProgressShown(shown); }, [this](int) { progressHook(); }};
+        [this] { progressTick(); },
+        [this](const QString &question) { return m_dialogs.confirmDialog(question); },
+        [this](bool shown) { m_widgets.progress->setVisible(shown); },
+        [this](int) { progressTick(); }};
     std::optional<PairCounts> freshPairs;
     switch (generateCorrelatedSample(m_run.settings, fresh, freshStats, hooks, &freshPairs)) {
     case GenerationOutcome::Accepted:
         break;
     case GenerationOutcome::Unreachable:
-        dialogService().errorDialog(unreachableBoundsMessage());
+        m_dialogs.errorDialog(unreachableBoundsMessage());
         return;
     case GenerationOutcome::NotFinite:
         // The previous sample and its statistics stay.
-        dialogService().errorDialog(nonFiniteStatisticMessage(nonFiniteStatistic(freshStats)));
+        m_dialogs.errorDialog(nonFiniteStatisticMessage(nonFiniteStatistic(freshStats)));
         return;
     }
     m_run.sample = std::move(fresh);
@@ -122,110 +91,141 @@ void MainWindow::runCompute()
     showRunResults();
 }
 
-void MainWindow::resetForRun()
+void ComputeCommand::resetForRun()
 {
-    ui->Chart1->undoZoom();
-    ui->Chart2->undoZoom();
-    Clear_Results();
-    clear_all_series();
-    ui->sgrid->setShowSelection(true);
-    ui->xgrid->selectCell(0, 0);
-    ui->ygrid->selectCell(0, 0);
-    dropCutsNotKept();
+    m_scatterplot.undoZoom();
+    m_cutScoreGraph.undoZoom();
+    clearResults();
+    m_results.clearAllSeries();
+    m_setupGrids.settings.setShowSelection(true);
+    m_setupGrids.x.selectCell(0, 0);
+    m_setupGrids.y.selectCell(0, 0);
+    m_neighbours.dropCutsNotKept();
 }
 
-void MainWindow::readRunSettings()
+void ComputeCommand::clearResults()
 {
-    StringGrid *s = ui->sgrid;
-    m_run.settings.r = s->floats(1, 1);
-    s->setFloats(1, 1, m_run.settings.r);
-    m_run.settings.Samplesize = s->ints(1, 2);
-    m_run.settings.points = s->ints(1, 3);
-    m_run.settings.iterations = s->ints(1, 4);
-    m_run.settings.xmean = ui->xgrid->floats(1, 1);
-    m_run.settings.xsd = ui->xgrid->floats(1, 2);
-    m_run.settings.xmin = ui->xgrid->floats(1, 3);
-    m_run.settings.xmax = ui->xgrid->floats(1, 4);
-    m_run.settings.ymean = ui->ygrid->floats(1, 1);
-    m_run.settings.ysd = ui->ygrid->floats(1, 2);
-    m_run.settings.ymin = ui->ygrid->floats(1, 3);
-    m_run.settings.ymax = ui->ygrid->floats(1, 4);
+    m_results.clear();
+    m_run.bubbles.bubble_sig = 0;
+    m_neighbours.showStandardPlot();
+    m_tabs.setShown(PageTabs::Page::Consequences, false);
+    m_tabs.setShown(PageTabs::Page::CutScoreGraph, false);
 }
 
-bool MainWindow::settingsAccepted()
+void ComputeCommand::readRunSettings()
+{
+    StringGrid &s = m_setupGrids.settings;
+    StringGrid &x = m_setupGrids.x;
+    StringGrid &y = m_setupGrids.y;
+    m_run.settings.r = s.floats(1, 1);
+    s.setFloats(1, 1, m_run.settings.r);
+    m_run.settings.Samplesize = s.ints(1, 2);
+    m_run.settings.points = s.ints(1, 3);
+    m_run.settings.iterations = s.ints(1, 4);
+    m_run.settings.xmean = x.floats(1, 1);
+    m_run.settings.xsd = x.floats(1, 2);
+    m_run.settings.xmin = x.floats(1, 3);
+    m_run.settings.xmax = x.floats(1, 4);
+    m_run.settings.ymean = y.floats(1, 1);
+    m_run.settings.ysd = y.floats(1, 2);
+    m_run.settings.ymin = y.floats(1, 3);
+    m_run.settings.ymax = y.floats(1, 4);
+}
+
+bool ComputeCommand::settingsAccepted()
 {
     for (const FailedCheck &check : failedChecks(m_run.settings)) {
         // The window may have been closed while an ownerless question was open.
         stopIfClosing();
         switch (check.dialog) {
         case CheckDialog::Error:
-            dialogService().errorDialog(check.text);
+            m_dialogs.errorDialog(check.text);
             break;
         case CheckDialog::RangeWarning:
-            dialogService().systemMessageBox(check.caption, check.text, MessageIcon::Error, false);
+            m_dialogs.systemMessageBox(check.caption, check.text, MessageIcon::Error, false);
             break;
         case CheckDialog::RangeQuestion:
-            if (dialogService().systemMessageBox(check.caption, check.text, MessageIcon::Question,
-                                                 true) != DialogAnswer::Yes)
+            if (m_dialogs.systemMessageBox(check.caption, check.text, MessageIcon::Question,
+                                           true) != DialogAnswer::Yes)
                 continue; // No: the check counts as passed
             break;
         }
-        focusGrid(check.focus);
+        focusGridAfterRun(check.focus);
         return false;
     }
     return true;
 }
 
-void MainWindow::focusGrid(SetupGrid grid)
+void ComputeCommand::focusGridAfterRun(SetupGrid grid)
 {
-    switch (grid) {
     // The grids are locked until the run ends; the lock gives the focus then.
+    switch (grid) {
     case SetupGrid::sgrid:
-        m_activity->focusAfterRun(ui->sgrid);
+        m_activity.focusAfterRun(&m_setupGrids.settings);
         break;
     case SetupGrid::xgrid:
-        m_activity->focusAfterRun(ui->xgrid);
+        m_activity.focusAfterRun(&m_setupGrids.x);
         break;
     case SetupGrid::ygrid:
-        m_activity->focusAfterRun(ui->ygrid);
+        m_activity.focusAfterRun(&m_setupGrids.y);
         break;
     }
 }
 
-void MainWindow::prepareRun()
+void ComputeCommand::prepareRun()
 {
     stopIfClosing();
-    ui->prog->setEnabled(true);
-    ui->prog->setVisible(true);
+    m_widgets.progress->setEnabled(true);
+    m_widgets.progress->setVisible(true);
     processEventsNow();
     // The new sample is allocated by the generator, beside the previous one, which stays
     // whole until the new one is accepted.
-    emptyDataTable(2);
+    m_results.emptyDataTable(2);
     processEventsNow();
     seedRandom();
     m_run.seed = randomState;
     processEventsNow();
 }
 
-void MainWindow::progressHook()
+void ComputeCommand::progressTick()
 {
-    m_activity->pump()->tick();
+    m_activity.pump()->tick();
     stopIfClosing();
 }
 
-void MainWindow::processEventsNow()
+void ComputeCommand::processEventsNow()
 {
-    m_activity->pump()->processNow();
+    m_activity.pump()->processNow();
     stopIfClosing();
 }
 
-void MainWindow::stopIfClosing() const
+void ComputeCommand::stopIfClosing() const
 {
-    if (m_activity->closeHeld())
+    if (m_activity.closeHeld())
         throw RunCancelled();
 }
 
-void MainWindow::setProgressShown(bool shown)
+void ComputeCommand::showRunResults()
 {
-    ui->prog->setVisible(shown);
+    const auto tick = [this] { progressTick(); };
+    m_results.show(tick);
+    if (m_run.settings.xIntegers() && m_run.settings.yIntegers()) {
+        // Counted while the sample was drawn, unless its bounds span too many pairs.
+        m_run.bubbles = m_run.countedPairs ? bubbleTableOfPairs(*m_run.countedPairs)
+                                           : buildBubbleTable(m_run.sample.v1, m_run.sample.cv2,
+                                                              m_run.settings.Samplesize, tick);
+    }
+    m_run.countedPairs.reset();
+    endRun();
+}
+
+void ComputeCommand::endRun()
+{
+    m_entries.enableAll();
+    m_entries.setCutScoreEntriesEnabled(false);
+    for (int index = Chart2Series::Bubbles; index <= Chart2Series::AboveBothCuts; ++index)
+        m_cutScoreGraph.series(index).setActive(false);
+    m_neighbours.redrawKeptCuts();
+    m_tabs.setShown(PageTabs::Page::Scatterplot, true);
+    m_tabs.setShown(PageTabs::Page::CutScoreGraph, true);
 }

@@ -1,0 +1,85 @@
+// The "Compute" command, the program's central command: it clears the previous results, drops
+// the cuts that "Sticky" does not keep, reads the specification from the setup grids and checks
+// it, draws the correlated sample and resamples it, then has the run's results shown and ends
+// the run. It holds a RunLock while it runs; a close of the window meanwhile stops it at its next
+// progress tick.
+//
+// Controls by object name:
+//   `Compute`  the "Compute" button on the setup page
+//   `prog`     the progress indicator shown while the sample is drawn
+//   `sgrid`    the setup grid of the correlation, sample size, plot points and iterations
+//   `xgrid`, `ygrid`  the setup grids of X and Y: mean, standard deviation, minimum, maximum
+//   `Chart1`   the scatterplot; `Chart2` the cut-score graph
+#pragma once
+
+#include "core/generation/settings_checks.h"
+#include "ui/generation/setup_grids.h"
+
+#include <QObject>
+#include <functional>
+
+class Chart;
+class DialogService;
+class PageTabs;
+class ProgressIndicator;
+class QPushButton;
+class RunActivity;
+class RunResultsView;
+class SaveAndPrintEntries;
+struct RunState;
+
+class ComputeCommand : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Widgets
+    {
+        QPushButton *computeButton;  // Compute
+        ProgressIndicator *progress; // prog
+    };
+    // What a run needs of the cut-score and graph-tools parts.
+    struct Neighbours
+    {
+        // Switches off every cut that "Sticky" does not keep.
+        std::function<void()> dropCutsNotKept;
+        // Draws the kept cuts again and recomputes their consequences.
+        std::function<void()> redrawKeptCuts;
+        // Returns both graphs to the standard plot, without the graph type's handler.
+        std::function<void()> showStandardPlot;
+    };
+
+    ComputeCommand(const Widgets &widgets, const SetupGrids &setupGrids, RunState &run,
+                   RunResultsView &results, Chart &scatterplot, Chart &cutScoreGraph,
+                   DialogService &dialogs, PageTabs &tabs, SaveAndPrintEntries &entries,
+                   RunActivity &activity, Neighbours neighbours);
+
+    // The button's command: one run, unless one is running already.
+    void compute();
+
+private:
+    void run();
+    void resetForRun();
+    void clearResults();
+    void readRunSettings();
+    bool settingsAccepted();
+    void focusGridAfterRun(marlox::SetupGrid grid);
+    void prepareRun();
+    void progressTick();
+    void processEventsNow();
+    void stopIfClosing() const;
+    void showRunResults();
+    void endRun();
+
+    Widgets m_widgets;
+    SetupGrids m_setupGrids;
+    RunState &m_run;
+    RunResultsView &m_results;
+    Chart &m_scatterplot;
+    Chart &m_cutScoreGraph;
+    DialogService &m_dialogs;
+    PageTabs &m_tabs;
+    SaveAndPrintEntries &m_entries;
+    RunActivity &m_activity;
+    Neighbours m_neighbours;
+};

@@ -1,0 +1,301 @@
+// The results of a run on the pages. The steps of show() follow one another in a fixed order:
+// titles, axes, the thinned scatter, the Actual columns, the regression, the fit line, the data
+// table and the ellipse.
+#include "ui/generation/run_results_view.h"
+
+#include "core/app/run_state.h"
+#include "core/generation/axis_scaling.h"
+#include "core/generation/confidence_ellipse.h"
+#include "core/generation/data_table_view.h"
+#include "core/generation/regression_line.h"
+#include "core/generation/run_titles.h"
+#include "core/generation/scatter_thinning.h"
+#include "core/generation/settings_checks.h"
+#include "ui/app/style_dialog_link.h"
+#include "ui/graphs/graph_design.h"
+
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/string_grid.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <vector>
+
+using namespace marlox;
+
+namespace {
+const QColor kBlue = bgrColor(0xFF0000);
+const QColor kRed = bgrColor(0x0000FF);
+} // namespace
+
+RunResultsView::RunResultsView(const Widgets &widgets, const SetupGrids &setupGrids, RunState &run,
+                               Chart &scatterplot, Chart &cutScoreGraph, StyleDialogLink &styleLink)
+    : m_widgets(widgets), m_setupGrids(setupGrids), m_run(run), m_scatterplot(scatterplot),
+      m_cutScoreGraph(cutScoreGraph), m_styleLink(&styleLink)
+{
+    designResultGrids();
+}
+
+void RunResultsView::designResultGrids()
+{
+    StringGrid *r = m_widgets.regressionGrid;
+    r->setColumnCount(2);
+    r->setRowCount(2);
+    r->setFixedRows(0);
+    r->setColumnWidthPx(0, 120);
+    r->setColumnWidthPx(1, 120);
+    r->setDefaultRowHeightPx(22);
+    r->setCell(0, 0, QStringLiteral("Intercept"));
+    r->setCell(0, 1, QStringLiteral("Slope"));
+    r->setVisible(false);
+    r->setFloatFormat(QStringLiteral("%.6f"));
+    for (int row = 0; row <= 1; ++row) {
+        r->setAlignment(0, row, Qt::AlignRight | Qt::AlignVCenter);
+        r->setAlignment(1, row, Qt::AlignCenter);
+    }
+
+    StringGrid *c = m_widgets.dataTable;
+    c->setColumnCount(3);
+    c->setRowCount(2);
+    c->setColumnWidthPx(0, 80);
+    c->setColumnWidthPx(1, 140);
+    c->setColumnWidthPx(2, 140);
+    c->setDefaultRowHeightPx(22);
+    QFont tableFont(QStringLiteral("Arial"));
+    tableFont.setPixelSize(13);
+    c->setFont(tableFont);
+    c->setVisible(false);
+    // Every run empties and resizes the hidden table before it shows the new sample.
+    c->setRowCountDeferredWhileHidden(true);
+    for (int col = 0; col <= 2; ++col)
+        c->setFontBold(col, 0, true);
+    c->setAlignment(0, 0, Qt::AlignCenter);
+    c->setAlignment(0, 1, Qt::AlignCenter);
+    c->setFloatFormat(QStringLiteral("%.10f"));
+}
+
+void RunResultsView::clear()
+{
+    m_widgets.dataTableCaption->setVisible(false);
+    m_widgets.regressionCaption->setVisible(false);
+    m_widgets.regressionGrid->setVisible(false);
+    m_widgets.dataTable->setVisible(false);
+    for (int row = 1; row <= 4; ++row)
+        for (StringGrid *grid : {&m_setupGrids.settings, &m_setupGrids.x, &m_setupGrids.y})
+            grid->setCell(2, row, QString());
+
+    // Sized by the N last read, which a check may have rejected: kept within the sizes a run
+    // accepts, so a rejected N of two billion or a negative one costs nothing here.
+    emptyDataTable(std::clamp(m_run.settings.Samplesize, m_widgets.dataTable->fixedRows(),
+                              kLargestSampleSize + 2));
+}
+
+void RunResultsView::clearAllSeries()
+{
+    for (int index = 0; index < Chart1Series::Count; ++index)
+        m_scatterplot.series(index).clear();
+    for (int index = 0; index < Chart2Series::Count; ++index)
+        m_cutScoreGraph.series(index).clear();
+}
+
+void RunResultsView::emptyDataTable(int rowCount)
+{
+    // Emptying the cells also lets go of the view over the previous sample.
+    m_run.dataTableView.reset();
+    StringGrid *table = m_widgets.dataTable;
+    table->clearCells();
+    table->setRowCount(rowCount);
+    table->setCell(0, 0, QStringLiteral("Case #"));
+    table->setCell(1, 0, QStringLiteral("X"));
+    table->setCell(2, 0, QStringLiteral("Y"));
+}
+
+void RunResultsView::resetToDefaults()
+{
+    // The reset hides less than a run does: the regression grid and its caption stay shown,
+    // emptied.
+    m_widgets.regressionGrid->setCell(1, 0, QString());
+    m_widgets.regressionGrid->setCell(1, 1, QString());
+    m_widgets.dataTableCaption->setVisible(false);
+    m_widgets.dataTable->setVisible(false);
+    clearAllSeries();
+}
+
+void RunResultsView::show(const std::function<void()> &progressTick)
+{
+    writeRunTitles();
+    writeRunIncrements();
+    showTitlesOnGraphs();
+    progressTick();
+    writeAxisRanges();
+    plotThinnedScatter();
+    progressTick();
+    writeActualColumns();
+    writeRegression();
+    drawFitLine();
+    progressTick();
+    showDataTable(progressTick);
+    drawEllipse();
+}
+
+void RunResultsView::writeRunTitles()
+{
+    m_run.titles.GraphTitle =
+        graphTitleText(m_run.settings.r, m_run.statistics.r_comp, m_run.statistics.cnit);
+    m_run.titles.XaxisTitle = axisTitleText(m_run.axisTitles.Xdiagnostic, m_run.statistics.meanv1,
+                                            m_run.statistics.sdv1, m_run.statistics.minvalx,
+                                            m_run.statistics.maxvalx, m_run.settings.xIntegers());
+    m_run.titles.Yaxistitle = axisTitleText(m_run.axisTitles.Ydiagnostic, m_run.statistics.meanv2,
+                                            m_run.statistics.sdv2, m_run.statistics.minvaly,
+                                            m_run.statistics.maxvaly, m_run.settings.yIntegers());
+}
+
+void RunResultsView::writeRunIncrements()
+{
+    m_run.increments.nincs = kRunNincs;
+    if (!m_styleLink->holdsAxis(Qt::Horizontal)) {
+        m_run.increments.xinc = axisIncrement(m_run.statistics.minvalx, m_run.statistics.maxvalx,
+                                              m_run.settings.xIntegers(), m_run.increments.nincs);
+        m_styleLink->setAxisIncrementEdit(Qt::Horizontal, m_run.increments.xinc);
+    }
+    if (!m_styleLink->holdsAxis(Qt::Vertical)) {
+        m_run.increments.yinc = axisIncrement(m_run.statistics.minvaly, m_run.statistics.maxvaly,
+                                              m_run.settings.yIntegers(), m_run.increments.nincs);
+        m_styleLink->setAxisIncrementEdit(Qt::Vertical, m_run.increments.yinc);
+    }
+}
+
+void RunResultsView::showTitlesOnGraphs()
+{
+    for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
+        chart->setTitleText(m_run.titles.GraphTitle);
+    for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
+        chart->setAxisTitle(Qt::Vertical, m_run.titles.Yaxistitle);
+    for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
+        chart->setAxisTitle(Qt::Horizontal, m_run.titles.XaxisTitle);
+    m_styleLink->showRunTitles(m_run.titles.GraphTitle, m_run.titles.XaxisTitle,
+                               m_run.titles.Yaxistitle);
+}
+
+void RunResultsView::writeAxisRanges()
+{
+    const auto applyAxis = [this](Qt::Orientation axis, double minval, double maxval, double inc) {
+        const RunAxis run = axisForRun(m_styleLink->holdsAxis(axis), minval, maxval, inc,
+                                       m_styleLink->axisEdits(axis));
+        if (run.editsTakeObserved)
+            m_styleLink->setAxisRangeEdits(axis, minval, maxval, run.editsShownValid);
+        for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
+            chart->setAxisRange(axis, run.min, run.max);
+        for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
+            chart->setAxisIncrement(axis, run.inc);
+    };
+    applyAxis(Qt::Horizontal, m_run.statistics.minvalx, m_run.statistics.maxvalx,
+              m_run.increments.xinc);
+    applyAxis(Qt::Vertical, m_run.statistics.minvaly, m_run.statistics.maxvaly,
+              m_run.increments.yinc);
+}
+
+void RunResultsView::plotThinnedScatter()
+{
+    Series &points1 = m_scatterplot.series(Chart1Series::Data);
+    Series &points2 = m_cutScoreGraph.series(Chart2Series::Data);
+    for (int i : thinnedCases(m_run.settings.Samplesize, m_run.settings.points)) {
+        points1.addXY(m_run.sample.v1[i], m_run.sample.cv2[i]);
+        points2.addXY(m_run.sample.v1[i], m_run.sample.cv2[i]);
+    }
+}
+
+void RunResultsView::writeActualColumns()
+{
+    StringGrid &s = m_setupGrids.settings;
+    s.setFloatFormat(QStringLiteral("%.6f"));
+    s.setFloats(2, 1, m_run.statistics.r_comp);
+    s.setFloatFormat(QStringLiteral("%.3f"));
+    s.setInts(2, 2, m_run.settings.Samplesize);
+    s.setInts(2, 3, m_run.settings.points);
+    s.setInts(2, 4, m_run.statistics.cnit);
+    s.setFontColor(2, 1, kBlue);
+    s.setFontColor(2, 4, kBlue);
+
+    const auto writeAxis = [](StringGrid &grid, double mean, double sd, double min, double max) {
+        grid.setFloatFormat(QStringLiteral("%.6f"));
+        grid.setFloats(2, 1, mean);
+        grid.setFloats(2, 2, sd);
+        grid.setFloats(2, 3, min);
+        grid.setFloats(2, 4, max);
+        grid.setFontColor(2, 1, kBlue);
+        grid.setFontColor(2, 2, kBlue);
+        grid.setFontColor(2, 3, min < 0 ? kRed : kBlue);
+        grid.setFontColor(2, 4, kBlue);
+    };
+    writeAxis(m_setupGrids.x, m_run.statistics.meanv1, m_run.statistics.sdv1,
+              m_run.statistics.minvalx, m_run.statistics.maxvalx);
+    writeAxis(m_setupGrids.y, m_run.statistics.meanv2, m_run.statistics.sdv2,
+              m_run.statistics.minvaly, m_run.statistics.maxvaly);
+}
+
+void RunResultsView::writeRegression()
+{
+    m_run.regression =
+        regressionOfYOnX(m_run.statistics.meanv1, m_run.statistics.sdv1, m_run.statistics.meanv2,
+                         m_run.statistics.sdv2, m_run.statistics.r_comp);
+    if (m_run.regression) {
+        m_run.b0 = m_run.regression->b0;
+        m_run.b1 = m_run.regression->b1;
+    }
+    for (int row = 0; row <= 1; ++row) {
+        m_widgets.regressionGrid->setCell(1, row, regressionCellText(m_run.regression, row));
+        m_widgets.regressionGrid->setFontColor(1, row, kBlue);
+    }
+}
+
+void RunResultsView::drawFitLine()
+{
+    // A sample whose X values are all equal has no regression line to draw.
+    if (m_run.regression) {
+        for (const QPointF &end :
+             FitLineEnds(*m_run.regression, m_run.statistics.minvalx, m_run.statistics.maxvalx))
+            m_scatterplot.series(Chart1Series::LinearFit).addXY(end.x(), end.y());
+        for (const QPointF &end :
+             FitLineEnds(*m_run.regression, m_run.statistics.minvalx, m_run.statistics.maxvalx))
+            m_cutScoreGraph.series(Chart2Series::LinearFit).addXY(end.x(), end.y());
+    }
+    m_styleLink->tickLineBox(StyleDialogLink::LineBox::FitLine);
+}
+
+void RunResultsView::showDataTable(const std::function<void()> &progressTick)
+{
+    // The table is a view over the sample: its texts are made when a row is shown or read.
+    const DataTableView view{m_run.sample.v1, m_run.sample.cv2, m_run.settings.Samplesize,
+                             m_run.settings.xIntegers(), m_run.settings.yIntegers()};
+    StringGrid *table = m_widgets.dataTable;
+    table->setRowCount(view.rowCount());
+    table->setCellProvider(
+        1, [view, table](int col, int row) { return view.text(col, row, table->locale()); });
+    m_run.dataTableView = view;
+    for (int col = 0; col <= 2; ++col) {
+        table->setColumnAlignment(col, Qt::AlignCenter);
+        table->setAlignment(col, 0, Qt::AlignCenter);
+    }
+    // A table of a new size: its view counts the rows before it is shown, pumping events.
+    table->catchUpRows(progressTick);
+    m_widgets.dataTableCaption->setVisible(true);
+    m_widgets.regressionCaption->setVisible(true);
+    m_widgets.regressionGrid->setVisible(true);
+    table->setVisible(true);
+}
+
+void RunResultsView::drawEllipse()
+{
+    const std::vector<QPointF> ellipse =
+        ellipsePoints(m_run.statistics.r_comp, m_run.statistics.meanv1, m_run.statistics.sdv1,
+                      m_run.statistics.meanv2, m_run.statistics.sdv2);
+    Series &line1 = m_scatterplot.series(Chart1Series::Ellipse);
+    Series &line2 = m_cutScoreGraph.series(Chart2Series::Ellipse);
+    for (const QPointF &point : ellipse) {
+        line1.addXY(point.x(), point.y());
+        line2.addXY(point.x(), point.y());
+    }
+    m_styleLink->tickLineBox(StyleDialogLink::LineBox::Ellipse);
+}

@@ -1,0 +1,73 @@
+// What a run of "Compute" shows on the pages, once its sample is accepted: the titles and axes of
+// both graphs, the thinned scatter, the Actual columns of the setup grids, the regression, the
+// data table, the fit line and the ellipse; and the emptying of all of it before the next run.
+// The texts and numbers come from the core's generation folder; here they are written and drawn.
+//
+// Controls by object name:
+//   `rgrid`   the regression grid: "Intercept" and "Slope" with their values in column 1
+//   `cordat`  the data table: "Case #", "X" and "Y" of every case, a view over the sample
+//   `Label1`  the caption "The Correlated Data" above `cordat`
+//   `Label2`  the caption "Regression Parameters" above `rgrid`
+//   `sgrid`, `xgrid`, `ygrid`  the setup grids, whose Actual column [2,1] to [2,4] this writes
+//   `Chart1`  the scatterplot; `Chart2` the cut-score graph
+#pragma once
+
+#include "ui/generation/setup_grids.h"
+
+#include <functional>
+
+class Chart;
+class QLabel;
+class StringGrid;
+class StyleDialogLink;
+struct RunState;
+
+class RunResultsView
+{
+public:
+    struct Widgets
+    {
+        StringGrid *regressionGrid; // rgrid
+        StringGrid *dataTable;      // cordat
+        QLabel *dataTableCaption;   // Label1
+        QLabel *regressionCaption;  // Label2
+    };
+
+    RunResultsView(const Widgets &widgets, const SetupGrids &setupGrids, RunState &run,
+                   Chart &scatterplot, Chart &cutScoreGraph, StyleDialogLink &styleLink);
+
+    // The style dialogs plug in after the main window is built.
+    void setStyleDialogLink(StyleDialogLink &link) { m_styleLink = &link; }
+
+    // Hides the results and empties the Actual cells and the data table, which keeps as many
+    // rows as the sample size last read.
+    void clear();
+    // Removes every point of every series of both graphs; styles and activity stay.
+    void clearAllSeries();
+    // Empties the data table down to its header, with rowCount rows in all.
+    void emptyDataTable(int rowCount);
+    // Shows the accepted sample of the run; progressTick runs between the longer steps.
+    void show(const std::function<void()> &progressTick);
+    // What "Clear data and Reset all controls to Defaults" does to the results.
+    void resetToDefaults();
+
+private:
+    void designResultGrids();
+    void writeRunTitles();
+    void writeRunIncrements();
+    void showTitlesOnGraphs();
+    void writeAxisRanges();
+    void plotThinnedScatter();
+    void writeActualColumns();
+    void writeRegression();
+    void drawFitLine();
+    void showDataTable(const std::function<void()> &progressTick);
+    void drawEllipse();
+
+    Widgets m_widgets;
+    SetupGrids m_setupGrids;
+    RunState &m_run;
+    Chart &m_scatterplot;
+    Chart &m_cutScoreGraph;
+    StyleDialogLink *m_styleLink;
+};
