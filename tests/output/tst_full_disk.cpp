@@ -11,9 +11,9 @@
 #include "core/output/remembered_folder_writer.h"
 #include "core/output/workbook_writer.h"
 #include "main_window_fixture.h"
+#include "shown_notices.h"
 #include "ui/output/graph_file_writer.h"
 #include "ui/platform/chart.h"
-#include "ui/platform/notice_box.h"
 #include "ui/platform/string_grid.h"
 #include "user_actions.h"
 
@@ -115,7 +115,7 @@ int writeUnderLimit(const QString &kind, const QString &path, rlim_t limit)
             {QStringLiteral("failedStep"), failedStep},
             {QStringLiteral("errors"), errors},
             {QStringLiteral("outpath"), w.run().paths.outpath},
-            {QStringLiteral("notices"), w.smbox()->visibleNotices().size()},
+            {QStringLiteral("notices"), shownNotices().size()},
             {QStringLiteral("allDialogsCame"),
              fixture.dialogs.allExpectationsMet() && fixture.dialogs.unexpected.isEmpty()}};
         std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).constData(), stdout);

@@ -1,10 +1,11 @@
 // Saving, printing and copying the graphs from the main window: every file format parses and
 // shows the graph as the screen does (clipped to the plot, dashes as dashes, rendered by real
-// readers), the default names, the extension rule, the remembered folder, the preview and the
-// clipboard copy.
+// readers), the default names, the extension rule, the remembered folder, the preview, and the
+// clipboard copy with its notice.
 #include "emf_records.h"
 #include "main_window_fixture.h"
 #include "reader_images.h"
+#include "shown_notices.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/output/graph_file_writer.h"
 #include "ui/platform/chart.h"
@@ -413,6 +414,12 @@ void TestGraphOutput::pressOnAGraphCopiesAMetafileOf670By520()
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         showPage(chart->parentWidget());
         copyByRightClick(*chart);
+        // Confirmed by the yellow notice of a graph copy, as briefly as a grid copy's.
+        const QList<Notice *> notices = shownNotices();
+        QVERIFY(!notices.isEmpty());
+        QCOMPARE(notices.last()->text(), QStringLiteral(" Graph copied to clipboard   "));
+        QCOMPARE(notices.last()->displayTimeMs(), 600);
+        QCOMPARE(notices.last()->settings().gradientTo, QColor(255, 255, 0));
         const QMimeData &data = *fixture.dialogs.clipboard;
         const QByteArray emf = data.data(QStringLiteral("image/x-emf"));
         const QList<Record> records = emfRecords(emf);

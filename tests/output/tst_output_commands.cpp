@@ -2,8 +2,8 @@
 // cut-score tables, and the right-click copies of the grids with their notices.
 #include "main_window_fixture.h"
 #include "python_reader.h"
+#include "shown_notices.h"
 #include "ui/cutscore/comparison_panel.h"
-#include "ui/platform/notice_box.h"
 #include "ui/platform/progress_indicator.h"
 #include "ui/platform/string_grid.h"
 #include "user_actions.h"
@@ -267,7 +267,6 @@ void TestOutputCommands::workbookByTheLastThreeCharacters()
         const bool zip = bytes.startsWith("PK");
         QVERIFY2(name == u"a.xls"_qs ? compoundFile : zip, qPrintable(name));
     }
-    QCOMPARE(fixture.window->s1, u"CSV"_qs);
 }
 
 void TestOutputCommands::missingFixedFolderAfterTheDataFile()
@@ -451,9 +450,9 @@ void TestOutputCommands::printSetupTables()
     fixture.dialogs.expect(DialogKind::Print);
     QVERIFY(fixture.chooseFromPrintMenu(u"Tables: Correlation Setup"_qs));
     QCOMPARE(fixture.dialogs.printedFiles.size(), 1);
-    QCOMPARE(w.s1, u"   Correlation Setup grids printed   "_qs);
-    const QList<Notice *> notices = w.smbox()->visibleNotices();
+    const QList<Notice *> notices = shownNotices();
     QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0]->text(), u"   Correlation Setup grids printed   "_qs);
     QCOMPARE(paintedText(notices[0]), u"Correlation Setup grids printed"_qs);
     QCOMPARE(notices[0]->displayTimeMs(), 1500);
     QCOMPARE(notices[0]->settings().gradientTo, QColor(255, 255, 0));
@@ -486,15 +485,14 @@ void TestOutputCommands::printSetupTables()
 
 void TestOutputCommands::printCutScoreTables()
 {
-    MainWindow &w = *fixture.window;
     fixture.computeSmallRun();
     // The cut-score tables can be printed once a cut is set.
     fixture.switchCutOn("xcutbox");
     fixture.dialogs.expect(DialogKind::Print);
     QVERIFY(fixture.chooseFromPrintMenu(u"Tables: Cut-Score diagnostics"_qs));
-    QCOMPARE(w.s1, u"   Cut-Score grids printed   "_qs);
-    const QList<Notice *> notices = w.smbox()->visibleNotices();
+    const QList<Notice *> notices = shownNotices();
     QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0]->text(), u"   Cut-Score grids printed   "_qs);
     QCOMPARE(paintedText(notices[0]), u"Cut-Score grids printed"_qs);
     QCOMPARE(fixture.dialogs.printedFiles.size(), 1);
     const QString pdf = fixture.dialogs.printedFiles[0];
@@ -527,7 +525,6 @@ void TestOutputCommands::failedTablePrintShowsNoNotice()
     QFETCH(QString, entry);
     QFETCH(bool, installed);
     QFETCH(QString, message);
-    MainWindow &w = *fixture.window;
     fixture.computeSmallRun();
     if (entry.contains(u"Cut-Score"_qs))
         fixture.switchCutOn("xcutbox");
@@ -539,8 +536,7 @@ void TestOutputCommands::failedTablePrintShowsNoNotice()
     QCOMPARE(fixture.dialogs.shown.last().kind, DialogKind::Error);
     QCOMPARE(fixture.dialogs.shown.last().text, message.arg(dir->path()));
     QVERIFY(fixture.dialogs.printedFiles.isEmpty());
-    QVERIFY(w.smbox()->visibleNotices().isEmpty());
-    QCOMPARE(w.s1, QString());
+    QVERIFY(shownNotices().isEmpty());
 }
 
 void TestOutputCommands::gridCopies_data()
@@ -583,8 +579,7 @@ void TestOutputCommands::gridCopies()
     QCOMPARE(fixture.dialogs.clipboard->html(), g->toHtml());
     QCOMPARE(fixture.dialogs.clipboard->text(), g->toHtml());
     QVERIFY(g->toHtml().contains(u"last &lt;cell&gt;"_qs));
-    QCOMPARE(w.s1, notice);
-    const QList<Notice *> notices = w.smbox()->visibleNotices();
+    const QList<Notice *> notices = shownNotices();
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices[0]->text(), notice);
     QCOMPARE(paintedText(notices[0]), notice.trimmed());
@@ -602,7 +597,7 @@ void TestOutputCommands::noticesStackAndVariantsEnd()
     QVERIFY(fixture.chooseFromPrintMenu(u"Tables: Cut-Score diagnostics"_qs));
     QVERIFY(rightClick(w.sgrid(), 1, 1));
     QVERIFY(rightClick(w.xgrid(), 1, 1));
-    const QList<Notice *> notices = w.smbox()->visibleNotices();
+    const QList<Notice *> notices = shownNotices();
     QCOMPARE(notices.size(), 3);
     const QStringList shown{paintedText(notices[0]), paintedText(notices[1]),
                             paintedText(notices[2])};
@@ -621,7 +616,7 @@ void TestOutputCommands::noticesStackAndVariantsEnd()
     }
     QVERIFY(!notices[2]->hasFocus());
     // Each notice removes itself after its time and fades.
-    QTRY_VERIFY_WITH_TIMEOUT(w.smbox()->visibleNotices().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownNotices().isEmpty(), 5000);
 }
 
 QTEST_MAIN(TestOutputCommands)

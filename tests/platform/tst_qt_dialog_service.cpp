@@ -139,11 +139,11 @@ void TestQtDialogService::nameStaysWholeWhenATypeIsPicked()
 
 void TestQtDialogService::graphSavesOfTwoRunsGetTwoNames()
 {
-    // Through the main window: two runs, each graph saved as PNG with the proposed name.
-    MainWindowFixture fixture;
-    fixture.open();
+    // Through the main window, built with the real service: two runs, each graph saved as PNG
+    // with the proposed name.
     QtDialogService real;
-    setDialogService(&real);
+    MainWindowFixture fixture;
+    fixture.open(QLocale(QLocale::English, QLocale::UnitedStates), &real);
     const auto restore = qScopeGuard([&] { setDialogService(&fixture.dialogs); });
     MainWindow &w = *fixture.window;
     real.setOwner(&w);

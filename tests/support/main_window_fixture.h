@@ -27,11 +27,14 @@ public:
     std::unique_ptr<ProgramWindows> windows;
     MainWindow *window = nullptr;
 
-    void open(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates))
+    // The windows keep the dialog service in use when they are built: the scripted one, unless a
+    // test gives another.
+    void open(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates),
+              DialogService *service = nullptr)
     {
         QLocale::setDefault(locale);
         dialogs.reset();
-        setDialogService(&dialogs);
+        setDialogService(service ? service : &dialogs);
         // After a failed test close() stopped early: the old windows go before the new come.
         windows.reset();
         windows = std::make_unique<ProgramWindows>();

@@ -9,6 +9,7 @@
 #include "ui/generation/compute_command.h"
 #include "ui/generation/run_results_view.h"
 #include "ui/graphs/graph_design.h"
+#include "ui/output/output_commands.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/dialog_service.h"
 #include "ui/platform/guarded_action.h"
@@ -86,8 +87,15 @@ MainWindow::MainWindow(QWidget *parent)
     designCutScoreGraph(*ui->Chart2);
     createMenus();
     createConnections();
-    connectOutputCommands();
-    connectGraphOutput();
+    m_output = std::make_unique<OutputCommands>(
+        OutputCommands::Controls{
+            {ui->s_splot, ui->s_cplot, ui->s_cordat, ui->p_splot, ui->p_cplot, ui->p_table1,
+             ui->p_table2},
+            {ui->sgrid, ui->xgrid, ui->ygrid, ui->rgrid, ui->agrid, m_comparison->grid()},
+            ui->cordat,
+            ui->Chart1,
+            ui->Chart2},
+        *this, m_run, dialogService(), *m_activity);
     FormCreate();
 }
 

@@ -36,7 +36,7 @@ class Chart;
 class FloatSpinEdit;
 class ComparisonPanel;
 class Series;
-class NoticeBox;
+class OutputCommands;
 class PageTabs;
 class RunActivity;
 class SaveAndPrintEntries;
@@ -77,17 +77,6 @@ public:
     }
     QAction *menuEntry(const char *name) const;
     SplashPanel *splash1() const { return m_splash; }
-    // The transient notices that confirm copies and table prints.
-    NoticeBox *smbox() const { return m_smbox; }
-    enum class NoticeVariant { Standard, GraphCopy, Print };
-    // Shows text in a notice of that variant; s1 keeps the text.
-    void showNotice(const QString &text, NoticeVariant variant);
-
-    // Working fields of the output commands: the chosen file name, its folder, the extension
-    // test and the last notice text.
-    QString fname;
-    QString spath;
-    QString s1;
 
     // The style dialogs' side of a run; a neutral link until they are installed.
     void setStyleDialogLink(StyleDialogLink *link);
@@ -157,25 +146,6 @@ public slots:
     void EditgraphlabelsClick();
     void editgraphlinesClick();
 
-    // Output: the data file, table prints and table copies.
-    void s_cordatClick();
-    void p_table1Click();
-    void p_table2Click();
-    void sgridRightClickCell(int col, int row);
-    void xgridRightClickCell(int col, int row);
-    void ygridRightClickCell(int col, int row);
-    void rgridRightClickCell(int col, int row);
-    void agridRightClickCell(int col, int row);
-    void bgridRightClickCell(int col, int row);
-
-    // Graph files, graph printing and graph copies.
-    void s_splotClick();
-    void s_cplotClick();
-    void p_splotClick();
-    void p_cplotClick();
-    void Chart1MouseDown();
-    void Chart2MouseDown();
-
 protected:
     void showEvent(QShowEvent *event) override;
     // Closing ends the program; during a run the close waits until the run has stopped.
@@ -207,13 +177,6 @@ private:
     void createConnections();
     void styleStartupGrids();
     void writeDefaultAxisValues(StringGrid *grid);
-    void connectOutputCommands();
-    void copyGrid(StringGrid *grid, const QString &notice);
-    void writeDataFile(const QString &fileName, bool commaDelimited);
-    void connectGraphOutput();
-    void saveGraph(Chart &chart, const QString &caption, const QString &defaultName);
-    void printGraph(Chart &chart, const QString &caption);
-    void copyGraph(Chart &chart);
 
     // The phases of a run.
     void dropCutsNotKept();
@@ -229,11 +192,10 @@ private:
     std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
     StyleDialogLink *styleLink = nullptr;
     SplashPanel *m_splash = nullptr;
-    NoticeBox *m_smbox = nullptr;
+    std::unique_ptr<OutputCommands> m_output;
     ComparisonPanel *m_comparison = nullptr;
     bool m_activated = false;
     int m_shownPage = 0;
-    int m_graphFileType = 1; // the graph save dialog's file type, kept for the next save
 };
 
 // The one main window of the program, created first by the program body.

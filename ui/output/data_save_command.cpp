@@ -1,7 +1,6 @@
-// "The Correlated Data" on the Save menu: the data table to a workbook or comma-delimited text,
-// then the remembered folder.
-#include "ui/app/main_window.h"
+#include "ui/output/data_save_command.h"
 
+#include "core/app/run_state.h"
 #include "core/generation/fixed_point_text.h"
 #include "core/output/csv_writer.h"
 #include "core/output/remembered_folder_writer.h"
@@ -9,8 +8,11 @@
 #include "ui/app/run_activity.h"
 #include "ui/app/run_lock.h"
 #include "ui/platform/dialog_service.h"
+#include "ui/platform/guarded_action.h"
 #include "ui/platform/progress_indicator.h"
 #include "ui/platform/string_grid.h"
+
+#include <QAction>
 
 namespace {
 
@@ -47,7 +49,14 @@ marlox::DataRows tableValues(const StringGrid &table,
 
 } // namespace
 
-void MainWindow::s_cordatClick()
+DataSaveCommand::DataSaveCommand(QAction &saveDataEntry, const StringGrid &dataTable, RunState &run,
+                                 DialogService &dialogs, RunActivity &activity)
+    : m_dataTable(dataTable), m_run(run), m_dialogs(dialogs), m_activity(activity)
+{
+    connect(&saveDataEntry, &QAction::triggered, this, guarded([this] { saveData(); }));
+}
+
+void DataSaveCommand::saveData()
 {
     const QStringList filters{QStringLiteral("Excel (97-2003) format  (*.xls)"),
                               QStringLiteral("Excel 2007 onwards (*.xlsx)"),
@@ -55,21 +64,18 @@ void MainWindow::s_cordatClick()
     SaveDialogOptions options{QStringLiteral("Save the Correlated Data"), 2,
                               QStringLiteral("xlsx")};
     const QString chosen =
-        dialogService().saveFileName(m_run.paths.outpath,
-                                     QStringLiteral("MarLox dataset r = ") +
-                                         marlox::fixedPointText(m_run.statistics.r_comp, 5, 3),
-                                     filters, options);
+        m_dialogs.saveFileName(m_run.paths.outpath,
+                               QStringLiteral("MarLox dataset r = ") +
+                                   marlox::fixedPointText(m_run.statistics.r_comp, 5, 3),
+                               filters, options);
     if (chosen.isEmpty())
         return;
-    fname = chosen;
     // The extension test looks at the last three characters only, case-sensitively.
-    s1 = fname.right(3);
-    writeDataFile(fname, s1 == QStringLiteral("csv"));
-    marlox::rememberFolderOf(fname, m_run.paths);
-    spath = m_run.paths.outpath;
+    writeDataFile(chosen, chosen.right(3) == QStringLiteral("csv"));
+    marlox::rememberFolderOf(chosen, m_run.paths);
 }
 
-void MainWindow::writeDataFile(const QString &fileName, bool commaDelimited)
+void DataSaveCommand::writeDataFile(const QString &fileName, bool commaDelimited)
 {
     // A sample too large for the worksheet is refused before any work.
     if (!commaDelimited)
@@ -77,15 +83,16 @@ void MainWindow::writeDataFile(const QString &fileName, bool commaDelimited)
 
     // A large sample takes seconds: the window keeps painting and the progress indicator turns,
     // while the commands that could change the sample are off.
-    RunLock lock(*m_activity);
-    prog()->setEnabled(true);
-    prog()->setVisible(true);
+    RunLock lock(m_activity);
+    m_activity.progress().setEnabled(true);
+    m_activity.progress().setVisible(true);
     lock.pump().processNow();
     const marlox::SaveProgress progress = [&lock] { lock.pump().tick(); };
     if (commaDelimited)
-        marlox::writeCsvFile(fileName, tableTexts(*cordat(), m_run.dataTableView), progress);
+        marlox::writeCsvFile(fileName, tableTexts(m_dataTable, m_run.dataTableView), progress);
     else
         marlox::writeWorkbook(
-            fileName, tableValues(*cordat(), m_run.dataTableView, m_run.settings.Samplesize, progress),
+            fileName,
+            tableValues(m_dataTable, m_run.dataTableView, m_run.settings.Samplesize, progress),
             progress);
 }

@@ -1,16 +1,16 @@
-// "Tables: Correlation Setup" and "Tables: Cut-Score diagnostics" on the Print menu: the grids of
-// a page, each below its own heading, on one page of the current printer.
+// Prints the grids of a page on one page of the current printer.
 //
 // Every grid draws into the same rectangle; a later grid's longer block of blank title lines (or
 // its larger header space) moves its table below the ones drawn before it.
-#include "ui/app/main_window.h"
+#include "ui/output/table_print_commands.h"
 
-#include "ui/cutscore/comparison_panel.h"
+#include "ui/output/output_notices.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/dialog_service.h"
-#include "ui/platform/notice_box.h"
+#include "ui/platform/guarded_action.h"
 #include "ui/platform/string_grid.h"
 
+#include <QAction>
 #include <QPainter>
 #include <QPrinter>
 
@@ -59,12 +59,12 @@ void setHeader(StringGrid &grid, int points, quint32 bgr, double headerSize,
 
 // Prints one page on the current printer in orientation; draw gets the painter with its units
 // switched to 0.1 mm from the top left of the printable area, and that area in those units.
-void printMetric(QPageLayout::Orientation orientation,
+void printMetric(DialogService &dialogs, QPageLayout::Orientation orientation,
                  const std::function<void(QPainter &, const QRectF &)> &draw)
 {
-    QPrinter &printer = dialogService().printer();
+    QPrinter &printer = dialogs.printer();
     printer.setPageOrientation(orientation);
-    dialogService().print([&](QPainter &painter) {
+    dialogs.print([&](QPainter &painter) {
         const qreal devicePerUnit = printer.resolution() / 25.4 / kUnitsPerMm;
         painter.scale(devicePerUnit, devicePerUnit);
         const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
@@ -80,12 +80,23 @@ constexpr quint32 kBlue = 0xFF0000;
 
 } // namespace
 
-void MainWindow::p_table1Click()
+TablePrintCommands::TablePrintCommands(QAction &printSetupTablesEntry,
+                                       QAction &printCutScoreTablesEntry, const OutputGrids &grids,
+                                       DialogService &dialogs, OutputNotices &notices)
+    : m_grids(grids), m_dialogs(dialogs), m_notices(notices)
 {
-    StringGrid &s = *sgrid();
-    StringGrid &x = *xgrid();
-    StringGrid &y = *ygrid();
-    StringGrid &r = *rgrid();
+    connect(&printSetupTablesEntry, &QAction::triggered, this,
+            guarded([this] { printSetupTables(); }));
+    connect(&printCutScoreTablesEntry, &QAction::triggered, this,
+            guarded([this] { printCutScoreTables(); }));
+}
+
+void TablePrintCommands::printSetupTables()
+{
+    StringGrid &s = *m_grids.setup;
+    StringGrid &x = *m_grids.xAxis;
+    StringGrid &y = *m_grids.yAxis;
+    StringGrid &r = *m_grids.regression;
     QStringList setupLines{
         kBlank, QStringLiteral("MarLox 1.2 :Trelvane: Generated Correlation Setup details"), kBlank,
         QStringLiteral("Setup data"), QString()};
@@ -100,17 +111,18 @@ void MainWindow::p_table1Click()
     x.printSettings().cellFont = printFont(13);
     y.printSettings().cellFont = printFont(13);
 
-    printMetric(QPageLayout::Portrait, [&](QPainter &painter, const QRectF &rect) {
+    printMetric(m_dialogs, QPageLayout::Portrait, [&](QPainter &painter, const QRectF &rect) {
         for (const StringGrid *grid : {&s, &x, &y, &r})
             grid->render(&painter, rect, kUnitsPerMm);
     });
-    showNotice(QStringLiteral("   Correlation Setup grids printed   "), NoticeVariant::Print);
+    m_notices.show(QStringLiteral("   Correlation Setup grids printed   "),
+                   OutputNotices::Variant::Print);
 }
 
-void MainWindow::p_table2Click()
+void TablePrintCommands::printCutScoreTables()
 {
-    StringGrid &a = *agrid();
-    StringGrid &b = *comparison()->grid();
+    StringGrid &a = *m_grids.consequences;
+    StringGrid &b = *m_grids.comparison;
     setHeader(a, 14, kBlack, 0,
               titleBlock(1, kTwoBlanks,
                          QStringLiteral("MarLox 1.0 :Trelvane: Generated Correlation Cut-Score "
@@ -120,9 +132,9 @@ void MainWindow::p_table2Click()
         b, 11, kBlue, 1100,
         titleBlock(1, kTwoBlanks, QStringLiteral("Test1 and Test2 Cut-Score Comparison Grid")));
 
-    printMetric(QPageLayout::Landscape, [&](QPainter &painter, const QRectF &rect) {
+    printMetric(m_dialogs, QPageLayout::Landscape, [&](QPainter &painter, const QRectF &rect) {
         a.render(&painter, rect, kUnitsPerMm);
         b.render(&painter, rect, kUnitsPerMm);
     });
-    showNotice(QStringLiteral("   Cut-Score grids printed   "), NoticeVariant::Print);
+    m_notices.show(QStringLiteral("   Cut-Score grids printed   "), OutputNotices::Variant::Print);
 }

@@ -1,0 +1,50 @@
+// The output part of the main window: the data, the tables and the graphs saved, printed and
+// copied, and the notices that confirm the copies and the table prints. One class per concern,
+// each connecting its own controls; this class builds them and owns the notices they share.
+//
+// Object names of the controls it is given: the Save menu entries s_splot (scatterplot),
+// s_cplot (cut-score graph) and s_cordat (the data); the Print menu entries p_splot, p_cplot,
+// p_table1 (setup tables) and p_table2 (cut-score tables); the grids of OutputGrids; the data
+// table cordat; the graphs Chart1 (scatterplot) and Chart2 (cut-score graph).
+#pragma once
+
+#include "ui/app/save_and_print_entries.h"
+#include "ui/output/data_save_command.h"
+#include "ui/output/graph_output_commands.h"
+#include "ui/output/grid_copy_commands.h"
+#include "ui/output/output_grids.h"
+#include "ui/output/output_notices.h"
+#include "ui/output/table_print_commands.h"
+
+class Chart;
+class DialogService;
+class QWidget;
+class RunActivity;
+class StringGrid;
+struct RunState;
+
+class OutputCommands
+{
+public:
+    struct Controls
+    {
+        SaveAndPrintEntries::Entries entries;
+        OutputGrids grids;
+        StringGrid *dataTable;
+        Chart *scatterplot;
+        Chart *cutScoreGraph;
+    };
+
+    // window is the main window, hidden while a graph's print preview stands in for it; a data
+    // save holds activity's run lock.
+    OutputCommands(const Controls &controls, QWidget &window, RunState &run, DialogService &dialogs,
+                   RunActivity &activity);
+
+private:
+    // First, so that it outlives the commands that show notices.
+    OutputNotices m_notices;
+    DataSaveCommand m_dataSave;
+    TablePrintCommands m_tablePrints;
+    GridCopyCommands m_gridCopies;
+    GraphOutputCommands m_graphOutput;
+};
