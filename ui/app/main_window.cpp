@@ -5,7 +5,9 @@
 #include "ui/app/save_and_print_entries.h"
 
 #include "ui/app/style_dialog_link.h"
+#include "ui/app/style_dialog_relay.h"
 #include "ui/cutscore/comparison_panel.h"
+#include "ui/cutscore/cut_score_pages.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/guarded_action.h"
@@ -25,7 +27,8 @@ MainWindow *Form1 = nullptr;
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()),
-      m_neutralStyleLink(std::make_unique<StyleDialogLink>()), styleLink(m_neutralStyleLink.get())
+      m_neutralStyleLink(std::make_unique<StyleDialogLink>()), styleLink(m_neutralStyleLink.get()),
+      m_styleRelay(std::make_unique<StyleDialogRelay>())
 {
     ui->setupUi(this);
     // Every page is laid out at fixed places, and the graphs' size is the size of their saved
@@ -52,7 +55,7 @@ MainWindow::MainWindow(QWidget *parent)
     designGrids();
     designGraphTools();
     designPages();
-    designConsequencesGrid();
+    createCutScorePages();
     m_comparison = new ComparisonPanel(ui->comparisonArea);
     ui->comparisonArea->layout()->addWidget(m_comparison);
     // Everything through which a user could read or change the sample, the specification or the
@@ -61,7 +64,6 @@ MainWindow::MainWindow(QWidget *parent)
         *this, *ui->prog,
         QList<QWidget *>{ui->Compute, ui->PageMenu, ui->sgrid, ui->xgrid, ui->ygrid, ui->cutToolbar,
                          ui->cutToolbar2, m_comparison->autofillButton()});
-    designCutControls();
     designScatterplot(*ui->Chart1);
     designCutScoreGraph(*ui->Chart2);
     createMenus();
@@ -113,6 +115,7 @@ QPushButton *MainWindow::computeButton() const
 void MainWindow::setStyleDialogLink(StyleDialogLink *link)
 {
     styleLink = link ? link : m_neutralStyleLink.get();
+    m_styleRelay->setTarget(link);
 }
 ProgressIndicator *MainWindow::prog() const
 {
@@ -216,6 +219,29 @@ void MainWindow::designPages()
             "background: transparent;"));
 }
 
+void MainWindow::createCutScorePages()
+{
+    const CutScorePages::Widgets widgets{
+        {ui->xcutbox, ui->xcut, ui->ycutbox, ui->ycut, ui->sticky},
+        {ui->xcutbox2, ui->xcut2, ui->ycutbox2, ui->ycut2, ui->sticky2},
+        {ui->agrid,
+         {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4},
+         ui->Label26,
+         {ui->Label27, ui->Label28, ui->Label29, ui->Label30}}};
+    m_cutScores = std::make_unique<CutScorePages>(widgets, m_run, *ui->Chart2, *m_styleRelay,
+                                                  *m_tabs, *m_entries);
+}
+
+void MainWindow::dropCutsNotKept()
+{
+    m_cutScores->dropCutsNotKept();
+}
+
+void MainWindow::redrawKeptCuts()
+{
+    m_cutScores->redrawKeptCuts();
+}
+
 void MainWindow::createMenus()
 {
     const auto menuFor = [this](QToolButton *button, std::initializer_list<QAction *> entries) {
@@ -257,7 +283,6 @@ void MainWindow::createConnections()
     connectGraphTools();
     connect(ui->AdvGlowButton4, &QPushButton::clicked, this,
             guarded([this] { ClearAllResettoDefaults1Click(); }));
-    connectCutControls();
     connect(ui->Option31, &QAction::triggered, this, guarded([this] { Option31Click(); }));
     connect(ui->Option41, &QAction::triggered, this, guarded([this] { Option41Click(); }));
     connect(ui->xgrid, &StringGrid::checkBoxClicked, this,

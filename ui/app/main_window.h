@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/app/run_state.h"
-#include "core/cutscore/cut_consequences.h"
 #include "core/generation/bubble_table.h"
 #include "core/generation/data_table_view.h"
 #include "core/generation/regression_line.h"
@@ -33,13 +32,13 @@ class QLabel;
 class QAction;
 class EventPump;
 class Chart;
-class FloatSpinEdit;
 class ComparisonPanel;
-class Series;
 class NoticeBox;
 class PageTabs;
 class RunActivity;
 class SaveAndPrintEntries;
+class CutScorePages;
+class StyleDialogRelay;
 
 class MainWindow : public QMainWindow
 {
@@ -107,27 +106,6 @@ public slots:
     void xgridCheckBoxClick();
     void ygridCheckBoxClick();
 
-    // Cut consequences.
-    void xcutregression();
-    void ycutregression();
-    void xycutregression();
-    void agridX_clear();
-    void agridY_clear();
-    void agridXY_clear();
-    void Clear_dichot();
-
-    // Cut controls.
-    void xcutboxClick();
-    void ycutboxClick();
-    void xcutbox2Click();
-    void ycutbox2Click();
-    void xcutChange();
-    void ycutChange();
-    void xcut2Change();
-    void ycut2Change();
-    void stickyClick();
-    void sticky2Click();
-
     // Reset to defaults.
     void ClearAllResettoDefaults1Click();
 
@@ -187,19 +165,7 @@ private:
     void designGrids();
     void designGraphTools();
     void designPages();
-    void designConsequencesGrid();
-    void styleConsequencesGrid();
-    void designCutControls();
-    void connectCutControls();
-    marlox::CutInputs cutInputs() const;
-    void applyCutRegression(const marlox::CutRegression &result, StyleDialogLink::LineBox box);
-    void agridtotal(const QList<marlox::GridCellText> &totalColumn);
-    std::array<QWidget *, 9> dichotCells() const;
-    void setConsequencesTabVisible(bool visible);
-    void enableCutScoreEntries();
-    void switchCutOff(Series &cutLine, Series &aboveLine);
-    void drawCutLine(Qt::Orientation axis, double cut);
-    void cutValueChanged(Qt::Orientation axis, double v, FloatSpinEdit *copy);
+    void createCutScorePages();
     void connectGraphTools();
     void zoomShownGraph(double percent);
     void pagerCurrentChanged(int index);
@@ -250,6 +216,9 @@ private:
     std::unique_ptr<RunActivity> m_activity;
     std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
     StyleDialogLink *styleLink = nullptr;
+    // What the parts hold as their style-dialog link: it follows setStyleDialogLink.
+    std::unique_ptr<StyleDialogRelay> m_styleRelay;
+    std::unique_ptr<CutScorePages> m_cutScores;
     SplashPanel *m_splash = nullptr;
     NoticeBox *m_smbox = nullptr;
     ComparisonPanel *m_comparison = nullptr;
