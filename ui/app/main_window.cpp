@@ -10,6 +10,7 @@
 #include "ui/cutscore/cut_score_pages.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/platform/chart.h"
+#include "ui/platform/dialog_service.h"
 #include "ui/platform/guarded_action.h"
 #include "ui/platform/progress_indicator.h"
 #include "ui/platform/splash_panel.h"
@@ -56,7 +57,8 @@ MainWindow::MainWindow(QWidget *parent)
     designGraphTools();
     designPages();
     createCutScorePages();
-    m_comparison = new ComparisonPanel(ui->comparisonArea);
+    m_comparison = new ComparisonPanel({*ui->sgrid, *ui->xgrid, *ui->ygrid}, dialogService(),
+                                       ui->comparisonArea);
     ui->comparisonArea->layout()->addWidget(m_comparison);
     // Everything through which a user could read or change the sample, the specification or the
     // results is off while a run or a data save lasts.

@@ -52,7 +52,7 @@ void MainWindow::ClearAllResettoDefaults1Click()
     ui->Label1->setVisible(false);
     ui->cordat->setVisible(false);
 
-    m_comparison->bgrid_clear();
+    m_comparison->clearTests();
 
     ui->Chart1->undoZoom();
     ui->Chart2->undoZoom();
