@@ -40,9 +40,13 @@ struct GraphTitles
     QString Yaxistitle;
 };
 
-// Whether a cut is set on each axis, and what the last cut regressions found.
+// The cuts, whether each is set, and what the last cut regressions found.
 struct CutState
 {
+    // The cuts on X and Y that the regressions use; their value boxes show them. They keep their
+    // values while switched off.
+    double xcut = 0.0;
+    double ycut = 0.0;
     // Statistics of the subsets above the X cut, the Y cut and both (absent: too few cases).
     std::optional<marlox::SubsetStatistics> aboveX, aboveY, aboveXY;
     bool xcutchanged = false;

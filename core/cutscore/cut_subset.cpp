@@ -122,7 +122,6 @@ SubsetLine subsetLineOf(CutSubset subset, const std::optional<SubsetStatistics> 
                         double xcut, double minvalx, double maxvalx)
 {
     SubsetLine line;
-    line.series = subsetSeriesIndex(subset);
     if (!statistics)
         return line;
     if (!statistics->line) {

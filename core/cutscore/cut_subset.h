@@ -1,6 +1,5 @@
 // The cases strictly above a cut on X, a cut on Y or both, and the statistics and regression line
-// of Y on X of that subset, which the consequences table shows and the cut-score graph draws
-// (series 6 to 8).
+// of Y on X of that subset, which the consequences table shows and the cut-score graph draws.
 #pragma once
 
 #include "core/generation/regression_line.h"
@@ -12,7 +11,7 @@
 
 namespace marlox {
 
-// In the order of their agrid columns (2 to 4) and Chart2 series (6 to 8).
+// In the order of their agrid columns (2 to 4).
 enum class CutSubset { AboveX = 0, AboveY = 1, AboveXY = 2 };
 
 // Running sums over the cases above, in case order.
@@ -48,19 +47,13 @@ struct SubsetStatistics
 // The statistics of a subset of more than five cases; absent for too few.
 std::optional<SubsetStatistics> statisticsOf(const SubsetSums &sums);
 
-// The Chart2 series that draws the subset's line: 6 above X, 7 above Y, 8 above both.
-inline int subsetSeriesIndex(CutSubset subset)
-{
-    return 6 + static_cast<int>(subset);
-}
-
-// What a regression does to its series: too few cases leave it as it was; a subset without a
-// line empties it and makes it inactive; otherwise it holds the two ends and is active.
+// What a regression does to the graph series of its subset: too few cases leave it as it was; a
+// subset without a line empties it and makes it inactive; otherwise it holds the two ends and is
+// active.
 enum class SeriesChange { Keep, Clear, Draw };
 
 struct SubsetLine
 {
-    int series = 0;
     SeriesChange change = SeriesChange::Keep;
     std::array<QPointF, 2> ends{}; // only for Draw
 };

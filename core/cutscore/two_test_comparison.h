@@ -71,7 +71,7 @@ struct ComparisonAutofillSource
     double r = 0.0;     // sgrid [1,1], the required correlation
 };
 
-// bgrid_clear: rows 1 to 12 of both test columns emptied, row by row.
+// Emptying both test columns ("Autofill" does it first): rows 1 to 12, row by row.
 QList<GridCellText> bgridClearCells();
 // The five values in "%.6f" into rows 1 to 5 of column 1, then of column 2 (after the clear).
 QList<GridCellText> bgridAutofillCells(const ComparisonAutofillSource &source,

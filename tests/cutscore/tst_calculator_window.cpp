@@ -1,11 +1,10 @@
 // The cut-score calculator driven through its window: the working-dialog frame, the cuts from
 // typed percentages, the range and finite-cut messages, the columns of a test not in use, each
 // showing starting empty, typing hiding the results, and "Autofill" into the comparison grid.
-#include "ui/cutscore/cut_score_calculator.h"
-#include "ui/cutscore/comparison_panel.h"
 #include "generation/locale_cases.h"
 #include "grid_column_text.h"
 #include "main_window_fixture.h"
+#include "standalone_comparison.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/gradient_panel.h"
 #include "ui/platform/string_grid.h"
@@ -50,9 +49,9 @@ class TestCalculatorWindow : public QObject
 private slots:
     void cleanup()
     {
-        if (Form7)
-            Form7->close();
-        panel.reset();
+        if (standalone)
+            standalone->calculator.close();
+        standalone.reset();
         fixture.close();
     }
     void frame();
@@ -73,9 +72,11 @@ private:
     void open(const QLocale &locale = kUs)
     {
         fixture.open(locale);
-        panel = std::make_unique<ComparisonPanel>();
+        standalone =
+            std::make_unique<testing::StandaloneComparison>(*fixture.window, fixture.dialogs);
+        panel = &standalone->panel;
         panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
     }
     // Types the tests' rows 1 to 4 into the comparison grid ("" leaves a test blank, out of use)
     // and presses "Create Cut-Scores", which shows the calculator; act runs while it is open.
@@ -87,25 +88,27 @@ private:
         bool shown = false;
         fixture.dialogs.expect(DialogKind::Window);
         fixture.dialogs.onWindow = [&](QDialog &window) {
-            shown = &window == Form7;
+            shown = &window == calculator();
             act();
         };
-        QVERIFY(user::clickButton(panel.get(), "Create Cut-Scores"));
+        QVERIFY(user::clickButton(panel, "Create Cut-Scores"));
         fixture.dialogs.onWindow = nullptr;
         QVERIFY(shown);
     }
-    StringGrid &sgrid() const { return *Form7->findChild<StringGrid *>("sgrid"); }
-    StringGrid &cgrid() const { return *Form7->findChild<StringGrid *>("cgrid"); }
-    bool click(const char *caption) { return user::clickButton(Form7, caption); }
+    CutScoreCalculator *calculator() const { return &standalone->calculator; }
+    StringGrid &sgrid() const { return *calculator()->findChild<StringGrid *>("sgrid"); }
+    StringGrid &cgrid() const { return *calculator()->findChild<StringGrid *>("cgrid"); }
+    bool click(const char *caption) { return user::clickButton(calculator(), caption); }
     // Label2, cgrid and "Autofill", each shown or not.
     QList<bool> results() const
     {
-        return {Form7->findChild<QLabel *>("Label2")->isVisible(), cgrid().isVisible(),
-                Form7->findChild<QPushButton *>("autofill")->isVisible()};
+        return {calculator()->findChild<QLabel *>("Label2")->isVisible(), cgrid().isVisible(),
+                calculator()->findChild<QPushButton *>("autofill")->isVisible()};
     }
 
     MainWindowFixture fixture;
-    std::unique_ptr<ComparisonPanel> panel;
+    std::unique_ptr<testing::StandaloneComparison> standalone;
+    ComparisonPanel *panel = nullptr;
 };
 
 void TestCalculatorWindow::frame()
@@ -113,13 +116,13 @@ void TestCalculatorWindow::frame()
     open();
     bool closedByGlyph = false;
     showFor(kParams, "", [&] {
-        QDialog &window = *Form7;
+        QDialog &window = *calculator();
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(window.size(), QSize(550, 260));
         QCOMPARE(window.palette().color(QPalette::Window), bgrColor(0x00F0CAA6));
         QCOMPARE(window.font().pointSize(), 11);
         QCOMPARE(window.font().family(), "Calibri");
-        QCOMPARE(window.geometry().center(), Form1->geometry().center());
+        QCOMPARE(window.geometry().center(), fixture.window->geometry().center());
 
         auto *panel1 = window.findChild<GradientPanel *>("panel1");
         QVERIFY(panel1);
@@ -323,7 +326,7 @@ void TestCalculatorWindow::testNotInUse()
         QCOMPARE(ColumnText(sgrid(), 1, 1, 2), "|");
         QCOMPARE(ColumnText(cgrid(), 1, 1, 2), "|");
         QCOMPARE(ColumnText(cgrid(), 2, 1, 2), "50.00000|100.00000");
-        QCOMPARE(Form7->testparams[1].sdy, 15.0);
+        QCOMPARE(calculator()->testparams[1].sdy, 15.0);
 
         // Typing with Tab stays in the columns shown.
         QVERIFY(user::clickGridCell(&sgrid(), 2, 1));
@@ -341,7 +344,7 @@ void TestCalculatorWindow::eachShowingStartsEmpty()
         QVERIFY(TypeColumn(sgrid(), 2, 1, "50|50"));
         QVERIFY(click("Compute"));
         QCOMPARE(results(), QList<bool>({true, true, true}));
-        QVERIFY(user::click(Form7->closeGlyph()));
+        QVERIFY(user::click(calculator()->closeGlyph()));
     });
 
     // Test 1 left out this time: its testparams stay from the last showing that used it.
@@ -349,10 +352,10 @@ void TestCalculatorWindow::eachShowingStartsEmpty()
         QCOMPARE(ColumnText(sgrid(), 1, 1, 2) + "/" + ColumnText(sgrid(), 2, 1, 2), "|/|");
         QCOMPARE(ColumnText(cgrid(), 1, 1, 2) + "/" + ColumnText(cgrid(), 2, 1, 2), "|/|");
         QCOMPARE(results(), QList<bool>({false, false, false}));
-        QCOMPARE(Form7->testparams[0].meanx, 50.0);
-        QCOMPARE(Form7->testparams[0].sdy, 15.0);
-        QCOMPARE(Form7->testparams[1].meanx, 10.0);
-        QCOMPARE(Form7->testparams[1].sdy, 4.0);
+        QCOMPARE(calculator()->testparams[0].meanx, 50.0);
+        QCOMPARE(calculator()->testparams[0].sdy, 15.0);
+        QCOMPARE(calculator()->testparams[1].meanx, 10.0);
+        QCOMPARE(calculator()->testparams[1].sdy, 4.0);
         QVERIFY(!sgrid().isColumnHidden(2));
     });
 }
@@ -367,13 +370,13 @@ void TestCalculatorWindow::unreadableMeanEndsTheActivation()
     fixture.dialogs.onWindow = [&](QDialog &window) { shownAfterTheMessage = window.isVisible(); };
     QVERIFY(TypeColumn(*panel->grid(), 1, 1, "50|10|1OO|15"));
     QVERIFY(TypeColumn(*panel->grid(), 2, 1, kUnit));
-    QVERIFY(user::clickButton(panel.get(), "Create Cut-Scores"));
+    QVERIFY(user::clickButton(panel, "Create Cut-Scores"));
     fixture.dialogs.onWindow = nullptr;
     QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
     QVERIFY(shownAfterTheMessage);
-    QCOMPARE(Form7->testparams[0].sdx, 10.0);
+    QCOMPARE(calculator()->testparams[0].sdx, 10.0);
     // Test 2 was not reached.
-    QCOMPARE(Form7->testparams[1].sdx, 0.0);
+    QCOMPARE(calculator()->testparams[1].sdx, 0.0);
 }
 
 void TestCalculatorWindow::typingHidesTheResults()
@@ -432,7 +435,7 @@ void TestCalculatorWindow::autofill()
         // Written by code: the comparison's results stay, and the calculator stays open.
         QCOMPARE(ColumnText(bgrid, 1, 8, 12), "r8|r9|r10|r11|r12");
         QCOMPARE(ColumnText(bgrid, 2, 8, 12), "r8|r9|r10|r11|r12");
-        QVERIFY(Form7->isVisible());
+        QVERIFY(calculator()->isVisible());
     });
 }
 

@@ -1,11 +1,10 @@
 // The two-test comparison driven through its panel: the grid's design and start-up styles,
 // "Autofill" from the setup grids, "Compute" with its results, checks and selected cells, the
 // user's changes that empty the results, and the four outcomes of "Create Cut-Scores".
-#include "ui/cutscore/cut_score_calculator.h"
-#include "ui/cutscore/comparison_panel.h"
 #include "generation/locale_cases.h"
 #include "grid_column_text.h"
 #include "main_window_fixture.h"
+#include "standalone_comparison.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/string_grid.h"
 #include "ui/platform/wrapping_button.h"
@@ -47,7 +46,7 @@ class TestComparisonPanel : public QObject
 private slots:
     void cleanup()
     {
-        panel.reset();
+        standalone.reset();
         fixture.close();
     }
     void design();
@@ -71,12 +70,14 @@ private:
     void open(const QLocale &locale = kUs)
     {
         fixture.open(locale);
-        panel = std::make_unique<ComparisonPanel>();
+        standalone =
+            std::make_unique<testing::StandaloneComparison>(*fixture.window, fixture.dialogs);
+        panel = &standalone->panel;
         panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
     }
     StringGrid &bgrid() const { return *panel->grid(); }
-    bool click(const char *caption) { return user::clickButton(panel.get(), caption); }
+    bool click(const char *caption) { return user::clickButton(panel, caption); }
     // Types the inputs (rows 1 to 7, or fewer) of both tests.
     bool typeTests(const QString &test1, const QString &test2)
     {
@@ -91,7 +92,8 @@ private:
     }
 
     MainWindowFixture fixture;
-    std::unique_ptr<ComparisonPanel> panel;
+    std::unique_ptr<testing::StandaloneComparison> standalone;
+    ComparisonPanel *panel = nullptr;
 };
 
 void TestComparisonPanel::design()
@@ -488,7 +490,7 @@ void TestComparisonPanel::createCutScores()
     if (message.isEmpty()) {
         fixture.dialogs.expect(DialogKind::Window);
         fixture.dialogs.onWindow = [&](QDialog &window) {
-            QCOMPARE(&window, static_cast<QDialog *>(Form7));
+            QCOMPARE(&window, static_cast<QDialog *>(&standalone->calculator));
             auto *percentages = window.findChild<StringGrid *>("sgrid");
             shownColumns = {!percentages->isColumnHidden(1), !percentages->isColumnHidden(2)};
         };

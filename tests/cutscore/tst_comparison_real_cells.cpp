@@ -2,9 +2,8 @@
 // in an English and in a German locale: the locale's decimal separator reads as one, and the
 // group separator (the other convention's decimal separator) makes the cell no number, instead of
 // a value a thousand times too large.
-#include "ui/cutscore/cut_score_calculator.h"
-#include "ui/cutscore/comparison_panel.h"
 #include "main_window_fixture.h"
+#include "standalone_comparison.h"
 #include "ui/platform/string_grid.h"
 
 #include <QDialog>
@@ -32,9 +31,9 @@ private slots:
     void cleanup()
     {
         fixture.dialogs.onWindow = nullptr;
-        if (Form7)
-            Form7->close();
-        panel.reset();
+        if (standalone)
+            standalone->calculator.close();
+        standalone.reset();
         fixture.close();
     }
     void comparisonCells_data();
@@ -48,14 +47,17 @@ private:
                             const QString &validity2)
     {
         fixture.open(locale);
-        panel = std::make_unique<ComparisonPanel>();
+        standalone =
+            std::make_unique<testing::StandaloneComparison>(*fixture.window, fixture.dialogs);
+        panel = &standalone->panel;
         panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
         QVERIFY(typeColumn(panel->grid(), 1, {"50", "10", "100", "15", validity1, "55", "105"}));
         QVERIFY(typeColumn(panel->grid(), 2, {"50", "10", "100", "15", validity2, "55", "105"}));
     }
     MainWindowFixture fixture;
-    std::unique_ptr<ComparisonPanel> panel;
+    std::unique_ptr<testing::StandaloneComparison> standalone;
+    ComparisonPanel *panel = nullptr;
 };
 
 void TestComparisonRealCells::comparisonCells_data()
@@ -76,13 +78,13 @@ void TestComparisonRealCells::comparisonCells()
     QFETCH(QString, grouped);
     openWithValidities(locale, decimal, grouped);
     fixture.dialogs.expect(DialogKind::Error);
-    QVERIFY(user::clickButton(panel.get(), QStringLiteral("Compute")));
+    QVERIFY(user::clickButton(panel, QStringLiteral("Compute")));
     QCOMPARE(fixture.dialogs.shown.size(), 1);
     QCOMPARE(fixture.dialogs.shown[0].text, kNotAFloat);
     QCOMPARE(panel->grid()->cell(1, 12), QString());
 
     QVERIFY(user::typeIntoCell(panel->grid(), 2, 5, decimal));
-    QVERIFY(user::clickButton(panel.get(), QStringLiteral("Compute")));
+    QVERIFY(user::clickButton(panel, QStringLiteral("Compute")));
     QCOMPARE(fixture.dialogs.shown.size(), 1);
     QVERIFY(!panel->grid()->cell(1, 12).isEmpty());
     QCOMPARE(panel->grid()->cell(1, 12), panel->grid()->cell(2, 12));
@@ -123,7 +125,7 @@ void TestComparisonRealCells::calculatorPercentages()
         QVERIFY(user::clickButton(&calculator, QStringLiteral("Compute")));
         cuts = {results->cell(1, 1), results->cell(1, 2)};
     };
-    QVERIFY(user::clickButton(panel.get(), QStringLiteral("Create Cut-Scores")));
+    QVERIFY(user::clickButton(panel, QStringLiteral("Create Cut-Scores")));
     QCOMPARE(fixture.dialogs.shown.size(), 2);
     QCOMPARE(fixture.dialogs.shown[1].text, kNotAFloat);
     // 5 % above the cut on the test: 1.645 standard deviations above its mean of 50.

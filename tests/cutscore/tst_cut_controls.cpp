@@ -173,6 +173,20 @@ void TestCutControls::switchingYOffWithBothCutsOn()
     QCOMPARE(total, 1000);
     QCOMPARE(w().agrid()->cell(4, 0), QStringLiteral("Above X & Y-cuts"));
     QVERIFY(user::paintedTexts(w().agrid()).contains(QStringLiteral("Above X & Y-cuts")));
+    // Each subset's regression line on its own series: the line of the cases above Y starts at
+    // the smallest X, the others at the X cut.
+    const double xcut = w().run().statistics.meanv1;
+    const QList<QPair<int, double>> subsetLines{
+        {Chart2Series::AboveXCut, xcut},
+        {Chart2Series::AboveYCut, w().run().statistics.minvalx},
+        {Chart2Series::AboveBothCuts, xcut}};
+    for (const auto &[index, x0] : subsetLines) {
+        const Series &line = w().Chart2()->series(index);
+        QVERIFY(line.isActive());
+        QCOMPARE(line.count(), 2);
+        QCOMPARE(line.point(0).x(), x0);
+        QCOMPARE(line.point(1).x(), w().run().statistics.maxvalx);
+    }
 
     QVERIFY(clickBox("ycutbox"));
     QVERIFY(!box("ycutbox2")->isChecked());

@@ -208,22 +208,19 @@ void TestCutSubset::everyXEqualGivesNoLine()
 void TestCutSubset::lineEnds_data()
 {
     QTest::addColumn<CutSubset>("subset");
-    QTest::addColumn<int>("series");
     QTest::addColumn<double>("x0");
     // The line of cases 3 to 8 (a = 66/35, b = 23/35) with minvalx 1 and maxvalx 8.
-    QTest::newRow("above X starts at the X cut") << CutSubset::AboveX << 6 << 2.0;
-    QTest::newRow("above Y starts at minvalx") << CutSubset::AboveY << 7 << 1.0;
-    QTest::newRow("above both starts at the X cut") << CutSubset::AboveXY << 8 << 2.0;
+    QTest::newRow("above X starts at the X cut") << CutSubset::AboveX << 2.0;
+    QTest::newRow("above Y starts at minvalx") << CutSubset::AboveY << 1.0;
+    QTest::newRow("above both starts at the X cut") << CutSubset::AboveXY << 2.0;
 }
 
 void TestCutSubset::lineEnds()
 {
     QFETCH(CutSubset, subset);
-    QFETCH(int, series);
     QFETCH(double, x0);
     const auto s = statisticsOf(sumsAbove(CutSubset::AboveX, kX, kY, 8, 2.0, 0.0));
     const SubsetLine line = subsetLineOf(subset, s, 2.0, 1.0, 8.0);
-    QCOMPARE(line.series, series);
     QCOMPARE(line.change, SeriesChange::Draw);
     QCOMPARE(line.ends[0].x(), x0);
     QVERIFY(qAbs(line.ends[0].y() - (66.0 + 23.0 * x0) / 35.0) < 1e-12);
@@ -232,7 +229,6 @@ void TestCutSubset::lineEnds()
 
     // Too few cases leave the series as it was.
     const SubsetLine kept = subsetLineOf(subset, std::nullopt, 2.0, 1.0, 8.0);
-    QCOMPARE(kept.series, series);
     QCOMPARE(kept.change, SeriesChange::Keep);
 }
 

@@ -5,7 +5,9 @@
 #include "ui/app/save_and_print_entries.h"
 
 #include "ui/app/style_dialog_link.h"
+#include "ui/app/style_dialog_relay.h"
 #include "ui/cutscore/comparison_panel.h"
+#include "ui/cutscore/cut_score_pages.h"
 #include "ui/generation/compute_command.h"
 #include "ui/generation/run_results_view.h"
 #include "ui/graphs/graph_design.h"
@@ -30,7 +32,8 @@ MainWindow *Form1 = nullptr;
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()),
-      m_neutralStyleLink(std::make_unique<StyleDialogLink>()), styleLink(m_neutralStyleLink.get())
+      m_neutralStyleLink(std::make_unique<StyleDialogLink>()), styleLink(m_neutralStyleLink.get()),
+      m_styleRelay(std::make_unique<StyleDialogRelay>())
 {
     ui->setupUi(this);
     // Every page is laid out at fixed places, and the graphs' size is the size of their saved
@@ -57,8 +60,9 @@ MainWindow::MainWindow(QWidget *parent)
     designGrids();
     designGraphTools();
     designPages();
-    designConsequencesGrid();
-    m_comparison = new ComparisonPanel(ui->comparisonArea);
+    createCutScorePages();
+    m_comparison = new ComparisonPanel({*ui->sgrid, *ui->xgrid, *ui->ygrid}, dialogService(),
+                                       ui->comparisonArea);
     ui->comparisonArea->layout()->addWidget(m_comparison);
     // Everything through which a user could read or change the sample, the specification or the
     // results is off while a run or a data save lasts.
@@ -69,12 +73,13 @@ MainWindow::MainWindow(QWidget *parent)
     m_results = std::make_unique<RunResultsView>(
         RunResultsView::Widgets{ui->rgrid, ui->cordat, ui->Label1, ui->Label2},
         SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, m_run, *ui->Chart1, *ui->Chart2,
-        *styleLink);
+        *m_styleRelay);
     m_compute = std::make_unique<ComputeCommand>(
         ComputeCommand::Widgets{ui->Compute, ui->prog},
         SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, m_run, *m_results, *ui->Chart1, *ui->Chart2,
         dialogService(), *m_tabs, *m_entries, *m_activity,
-        ComputeCommand::Neighbours{[this] { dropCutsNotKept(); }, [this] { redrawKeptCuts(); },
+        ComputeCommand::Neighbours{[this] { m_cutScores->dropCutsNotKept(); },
+                                   [this] { m_cutScores->redrawKeptCuts(); },
                                    [this] {
                                        ui->graphtype->setItemIndex(0);
                                        ui->Chart2->series(Chart2Series::Bubbles).setActive(false);
@@ -82,7 +87,6 @@ MainWindow::MainWindow(QWidget *parent)
                                        ui->Chart1->series(Chart1Series::Data).setActive(true);
                                        ui->Chart2->series(Chart2Series::Data).setActive(true);
                                    }});
-    designCutControls();
     designScatterplot(*ui->Chart1);
     designCutScoreGraph(*ui->Chart2);
     createMenus();
@@ -141,7 +145,7 @@ QPushButton *MainWindow::computeButton() const
 void MainWindow::setStyleDialogLink(StyleDialogLink *link)
 {
     styleLink = link ? link : m_neutralStyleLink.get();
-    m_results->setStyleDialogLink(*styleLink);
+    m_styleRelay->setTarget(link);
 }
 ProgressIndicator *MainWindow::prog() const
 {
@@ -222,6 +226,19 @@ void MainWindow::designPages()
             "background: transparent;"));
 }
 
+void MainWindow::createCutScorePages()
+{
+    const CutScorePages::Widgets widgets{
+        {ui->xcutbox, ui->xcut, ui->ycutbox, ui->ycut, ui->sticky},
+        {ui->xcutbox2, ui->xcut2, ui->ycutbox2, ui->ycut2, ui->sticky2},
+        {ui->agrid,
+         {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4},
+         ui->Label26,
+         {ui->Label27, ui->Label28, ui->Label29, ui->Label30}}};
+    m_cutScores = std::make_unique<CutScorePages>(widgets, m_run, *ui->Chart2, *m_styleRelay,
+                                                  *m_tabs, *m_entries);
+}
+
 void MainWindow::createMenus()
 {
     const auto menuFor = [this](QToolButton *button, std::initializer_list<QAction *> entries) {
@@ -262,7 +279,6 @@ void MainWindow::createConnections()
     connectGraphTools();
     connect(ui->AdvGlowButton4, &QPushButton::clicked, this,
             guarded([this] { ClearAllResettoDefaults1Click(); }));
-    connectCutControls();
     connect(ui->Option31, &QAction::triggered, this, guarded([this] { Option31Click(); }));
     connect(ui->Option41, &QAction::triggered, this, guarded([this] { Option41Click(); }));
     connect(ui->xgrid, &StringGrid::checkBoxClicked, this,

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/app/run_state.h"
-#include "core/cutscore/cut_consequences.h"
 #include "core/generation/bubble_table.h"
 #include "core/generation/data_table_view.h"
 #include "core/generation/regression_line.h"
@@ -33,7 +32,6 @@ class QLabel;
 class QAction;
 class EventPump;
 class Chart;
-class FloatSpinEdit;
 class ComparisonPanel;
 class Series;
 class OutputCommands;
@@ -42,6 +40,8 @@ class RunActivity;
 class SaveAndPrintEntries;
 class RunResultsView;
 class ComputeCommand;
+class CutScorePages;
+class StyleDialogRelay;
 
 class MainWindow : public QMainWindow
 {
@@ -95,27 +95,6 @@ public slots:
     void xgridCheckBoxClick();
     void ygridCheckBoxClick();
 
-    // Cut consequences.
-    void xcutregression();
-    void ycutregression();
-    void xycutregression();
-    void agridX_clear();
-    void agridY_clear();
-    void agridXY_clear();
-    void Clear_dichot();
-
-    // Cut controls.
-    void xcutboxClick();
-    void ycutboxClick();
-    void xcutbox2Click();
-    void ycutbox2Click();
-    void xcutChange();
-    void ycutChange();
-    void xcut2Change();
-    void ycut2Change();
-    void stickyClick();
-    void sticky2Click();
-
     // Reset to defaults.
     void ClearAllResettoDefaults1Click();
 
@@ -156,19 +135,7 @@ private:
     void designGrids();
     void designGraphTools();
     void designPages();
-    void designConsequencesGrid();
-    void styleConsequencesGrid();
-    void designCutControls();
-    void connectCutControls();
-    marlox::CutInputs cutInputs() const;
-    void applyCutRegression(const marlox::CutRegression &result, StyleDialogLink::LineBox box);
-    void agridtotal(const QList<marlox::GridCellText> &totalColumn);
-    std::array<QWidget *, 9> dichotCells() const;
-    void setConsequencesTabVisible(bool visible);
-    void enableCutScoreEntries();
-    void switchCutOff(Series &cutLine, Series &aboveLine);
-    void drawCutLine(Qt::Orientation axis, double cut);
-    void cutValueChanged(Qt::Orientation axis, double v, FloatSpinEdit *copy);
+    void createCutScorePages();
     void connectGraphTools();
     void zoomShownGraph(double percent);
     void pagerCurrentChanged(int index);
@@ -177,10 +144,6 @@ private:
     void createConnections();
     void styleStartupGrids();
     void writeDefaultAxisValues(StringGrid *grid);
-
-    // The phases of a run.
-    void dropCutsNotKept();
-    void redrawKeptCuts();
 
     std::unique_ptr<Ui::MainWindow> ui;
     RunState m_run;
@@ -191,6 +154,9 @@ private:
     std::unique_ptr<ComputeCommand> m_compute;
     std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
     StyleDialogLink *styleLink = nullptr;
+    // What the parts hold as their style-dialog link: it follows setStyleDialogLink.
+    std::unique_ptr<StyleDialogRelay> m_styleRelay;
+    std::unique_ptr<CutScorePages> m_cutScores;
     SplashPanel *m_splash = nullptr;
     std::unique_ptr<OutputCommands> m_output;
     ComparisonPanel *m_comparison = nullptr;

@@ -62,7 +62,6 @@ void MainWindow::FormCreate()
 
     symborderwidthChange();
     symbsizeChange();
-    styleConsequencesGrid();
 
     m_entries->disableAll();
     m_run.cuts.xcutchanged = false;

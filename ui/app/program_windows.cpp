@@ -2,11 +2,13 @@
 
 #include "ui/app/about_window.h"
 #include "ui/app/main_window.h"
+#include "ui/cutscore/comparison_panel.h"
 #include "ui/cutscore/cut_score_calculator.h"
 #include "ui/graphs/axes_dialog.h"
 #include "ui/graphs/lines_dialog.h"
 #include "ui/graphs/style_dialogs_adapter.h"
 #include "ui/graphs/titles_dialog.h"
+#include "ui/platform/dialog_service.h"
 
 ProgramWindows::ProgramWindows()
 {
@@ -22,8 +24,10 @@ ProgramWindows::ProgramWindows()
     m_form1->setStyleDialogLink(m_styleLink.get());
     m_form5 = std::make_unique<AboutWindow>(m_form1.get());
     Form5 = m_form5.get();
-    m_form7 = std::make_unique<CutScoreCalculator>(m_form1.get());
+    m_form7 = std::make_unique<CutScoreCalculator>(*m_form1->comparison(), dialogService(),
+                                                   m_form1.get());
     Form7 = m_form7.get();
+    m_form1->comparison()->setCalculator(m_form7.get());
 }
 
 ProgramWindows::~ProgramWindows()

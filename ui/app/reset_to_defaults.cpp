@@ -6,17 +6,15 @@
 #include "ui/app/run_activity.h"
 #include "ui/app/save_and_print_entries.h"
 #include "ui/cutscore/comparison_panel.h"
+#include "ui/cutscore/cut_score_pages.h"
 #include "ui/generation/run_results_view.h"
 
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/color_picker.h"
-#include "ui/platform/float_spin_edit.h"
 #include "ui/platform/radio_group.h"
 #include "ui/platform/string_grid.h"
 #include "ui_main_window.h"
-
-#include <QCheckBox>
 
 void MainWindow::ClearAllResettoDefaults1Click()
 {
@@ -52,25 +50,13 @@ void MainWindow::ClearAllResettoDefaults1Click()
 
     m_results->resetToDefaults();
 
-    for (int col = 1; col <= 4; ++col)
-        for (int row = 1; row <= 13; ++row)
-            ui->agrid->setCell(col, row, QString());
-    for (int col = 2; col <= 4; ++col)
-        ui->agrid->setCell(col, 0, QString());
-    m_comparison->bgrid_clear();
+    m_comparison->clearTests();
 
     ui->Chart1->undoZoom();
     ui->Chart2->undoZoom();
 
     styleLink->releaseAxes();
-    m_run.cuts.xcutchanged = false;
-    m_run.cuts.ycutchanged = false;
-    for (QCheckBox *box :
-         {ui->xcutbox, ui->xcutbox2, ui->ycutbox, ui->ycutbox2, ui->sticky, ui->sticky2})
-        box->setChecked(false);
-    for (FloatSpinEdit *box : {ui->xcut, ui->xcut2, ui->ycut, ui->ycut2})
-        box->setVisible(false);
-    Clear_dichot();
+    m_cutScores->resetToDefaults();
 
     ui->graphtype->setItemIndex(0);
     ui->symbol->setItemIndex(1);

@@ -1,14 +1,14 @@
 #include "ui/cutscore/comparison_panel.h"
 
-#include "ui/app/main_window.h"
-#include "ui/cutscore/cut_score_calculator.h"
+#include "core/common/platform_error.h"
 #include "ui/cutscore/grid_cell_access.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/dialog_service.h"
 #include "ui/platform/guarded_action.h"
-#include "core/common/platform_error.h"
 #include "ui/platform/string_grid.h"
 #include "ui_comparison_panel.h"
+
+#include <QDialog>
 
 using namespace marlox;
 
@@ -16,20 +16,26 @@ namespace {
 constexpr int kRows = 13;
 } // namespace
 
-ComparisonPanel::ComparisonPanel(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::ComparisonPanel>())
+ComparisonPanel::ComparisonPanel(const SetupGrids &setup, DialogService &dialogs, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ComparisonPanel>()), m_setup(setup),
+      m_dialogs(dialogs)
 {
     ui->setupUi(this);
     designGrid();
     styleStartup();
 
-    connect(ui->Compare, &QPushButton::clicked, this, guarded([this] { CompareClick(); }));
-    connect(ui->Autofill, &QPushButton::clicked, this, guarded([this] { AutofillClick(); }));
-    connect(ui->CreateCut, &QPushButton::clicked, this, guarded([this] { CreateCutClick(); }));
-    connect(ui->bgrid, &StringGrid::cellsChanged, this, guarded([this] { bgridCellsChanged(); }));
+    connect(ui->Compare, &QPushButton::clicked, this, guarded([this] { compare(); }));
+    connect(ui->Autofill, &QPushButton::clicked, this, guarded([this] { autofill(); }));
+    connect(ui->CreateCut, &QPushButton::clicked, this, guarded([this] { createCutScores(); }));
+    connect(ui->bgrid, &StringGrid::cellsChanged, this, guarded([this] { clearResults(); }));
 }
 
 ComparisonPanel::~ComparisonPanel() = default;
+
+void ComparisonPanel::setCalculator(QDialog *calculator)
+{
+    m_calculator = calculator;
+}
 
 StringGrid *ComparisonPanel::grid() const
 {
@@ -127,14 +133,14 @@ BgridInputs ComparisonPanel::readInputs() const
 void ComparisonPanel::apply(const BgridOutcome &outcome)
 {
     writeCells(*ui->bgrid, outcome.cells);
-    reportEnd(*ui->bgrid, outcome.message, outcome.unreadable);
+    reportEnd(m_dialogs, *ui->bgrid, outcome.message, outcome.unreadable);
     if (outcome.select)
         ui->bgrid->selectCell(outcome.select->col, outcome.select->row);
 }
 
-void ComparisonPanel::AutofillClick()
+void ComparisonPanel::autofill()
 {
-    bgrid_clear();
+    clearTests();
     // The settings as its grids show it now, not as the last "Compute" read it.
     ComparisonAutofillSource source;
     const struct
@@ -142,11 +148,11 @@ void ComparisonPanel::AutofillClick()
         const StringGrid *grid;
         int row;
         double *value;
-    } from[] = {{Form1->xgrid(), 1, &source.xmean},
-                {Form1->xgrid(), 2, &source.xsd},
-                {Form1->ygrid(), 1, &source.ymean},
-                {Form1->ygrid(), 2, &source.ysd},
-                {Form1->sgrid(), 1, &source.r}};
+    } from[] = {{&m_setup.x, 1, &source.xmean},
+                {&m_setup.x, 2, &source.xsd},
+                {&m_setup.y, 1, &source.ymean},
+                {&m_setup.y, 2, &source.ysd},
+                {&m_setup.specification, 1, &source.r}};
     qsizetype read = 0;
     try {
         for (const auto &cell : from) {
@@ -161,29 +167,27 @@ void ComparisonPanel::AutofillClick()
     writeCells(*ui->bgrid, bgridAutofillCells(source, ui->bgrid->locale()));
 }
 
-void ComparisonPanel::bgrid_clear()
+void ComparisonPanel::clearTests()
 {
     writeCells(*ui->bgrid, bgridClearCells());
 }
 
-void ComparisonPanel::bgridCellsChanged()
+void ComparisonPanel::clearResults()
 {
     writeCells(*ui->bgrid, bgridResultClearCells());
 }
 
-void ComparisonPanel::CompareClick()
+void ComparisonPanel::compare()
 {
     apply(compareTests(readInputs(), ui->bgrid->locale()));
 }
 
-void ComparisonPanel::CreateCutClick()
+void ComparisonPanel::createCutScores()
 {
     const CreateCutOutcome outcome = createCutChecks(readInputs());
     t1sig = outcome.t1sig;
     t2sig = outcome.t2sig;
     apply(outcome);
-    if (outcome.openCalculator) {
-        Form7->setComparison(this);
-        dialogService().showModal(*Form7);
-    }
+    if (outcome.openCalculator && m_calculator)
+        m_dialogs.showModal(*m_calculator);
 }

@@ -1,18 +1,24 @@
 // The two-test comparison of the page "Cut-Score Consequences": the grid bgrid, where each test
 // column holds the means and standard deviations of the test and the criterion, the validity and
 // two cuts (rows 1 to 7) above the expected selection outcomes (rows 8 to 12), and its three
-// commands. The checks, messages and texts come from cutscore/two_test_comparison.h; here the
+// commands. The checks, messages and texts come from core/cutscore/two_test_comparison.h; here the
 // cells are read, written and selected.
+//
+// Controls by object name: bgrid the grid; Compare the button "Compute" (compare), Autofill
+// "Autofill" (autofill), CreateCut "Create Cut-Scores" (createCutScores); Label16 the heading.
 #pragma once
 
 #include "core/cutscore/two_test_comparison.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
 namespace Ui {
 class ComparisonPanel;
 }
+class DialogService;
+class QDialog;
 class StringGrid;
 
 class ComparisonPanel : public QWidget
@@ -20,8 +26,19 @@ class ComparisonPanel : public QWidget
     Q_OBJECT
 
 public:
-    explicit ComparisonPanel(QWidget *parent = nullptr);
+    // The setup grids whose values "Autofill" copies, as they show them.
+    struct SetupGrids
+    {
+        const StringGrid &specification; // sgrid: the required correlation
+        const StringGrid &x;             // xgrid: mean and standard deviation of X
+        const StringGrid &y;             // ygrid: those of Y
+    };
+
+    ComparisonPanel(const SetupGrids &setup, DialogService &dialogs, QWidget *parent = nullptr);
     ~ComparisonPanel() override;
+
+    // The calculator that "Create Cut-Scores" shows; set once when the program's windows exist.
+    void setCalculator(QDialog *calculator);
 
     StringGrid *grid() const;
     // The cell that showing the page selects: the last result of Test 1.
@@ -33,18 +50,21 @@ public:
     bool t1sig = false;
     bool t2sig = false;
 
-public slots:
-    void AutofillClick();
-    void bgrid_clear();
-    void bgridCellsChanged();
-    void CompareClick();
-    void CreateCutClick();
+    // Both test columns emptied, inputs and results.
+    void clearTests();
 
 private:
+    void autofill();
+    void clearResults();
+    void compare();
+    void createCutScores();
     void designGrid();
     void styleStartup();
     marlox::BgridInputs readInputs() const;
     void apply(const marlox::BgridOutcome &outcome);
 
     std::unique_ptr<Ui::ComparisonPanel> ui;
+    SetupGrids m_setup;
+    DialogService &m_dialogs;
+    QPointer<QDialog> m_calculator;
 };

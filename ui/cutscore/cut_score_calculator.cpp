@@ -14,8 +14,10 @@ using namespace marlox;
 
 CutScoreCalculator *Form7 = nullptr;
 
-CutScoreCalculator::CutScoreCalculator(QWidget *parent)
-    : WorkingDialog(QSize(550, 260), parent), ui(std::make_unique<Ui::CutScoreCalculator>())
+CutScoreCalculator::CutScoreCalculator(ComparisonPanel &comparison, DialogService &dialogs,
+                                       QWidget *parent)
+    : WorkingDialog(QSize(550, 260), parent), ui(std::make_unique<Ui::CutScoreCalculator>()),
+      m_comparison(comparison), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("CutScoreCalculator"));
     ui->setupUi(panel());
@@ -23,18 +25,13 @@ CutScoreCalculator::CutScoreCalculator(QWidget *parent)
     heading()->setText(QStringLiteral("Compute Cut-Scores"));
     designGrids();
 
-    connect(panel(), &GradientPanel::pressed, this, [this] { panel1MouseDown(); });
-    connect(ui->Compute, &QPushButton::clicked, this, guarded([this] { ComputeClick(); }));
-    connect(ui->autofill, &QPushButton::clicked, this, guarded([this] { autofillClick(); }));
-    connect(ui->sgrid, &StringGrid::editTextChanged, this, guarded([this] { sgridEditChange(); }));
+    connect(panel(), &GradientPanel::pressed, this, [this] { moveWithMouse(); });
+    connect(ui->Compute, &QPushButton::clicked, this, guarded([this] { computeCuts(); }));
+    connect(ui->autofill, &QPushButton::clicked, this, guarded([this] { fillComparisonCuts(); }));
+    connect(ui->sgrid, &StringGrid::editTextChanged, this, guarded([this] { hideResults(); }));
 }
 
 CutScoreCalculator::~CutScoreCalculator() = default;
-
-void CutScoreCalculator::setComparison(ComparisonPanel *comparison)
-{
-    m_comparison = comparison;
-}
 
 void CutScoreCalculator::designGrids()
 {
@@ -65,9 +62,7 @@ void CutScoreCalculator::designGrids()
 
 std::array<bool, 2> CutScoreCalculator::testsInUse() const
 {
-    if (!m_comparison)
-        return {false, false};
-    return {m_comparison->t1sig, m_comparison->t2sig};
+    return {m_comparison.t1sig, m_comparison.t2sig};
 }
 
 void CutScoreCalculator::showResults(bool shown)
@@ -81,10 +76,10 @@ void CutScoreCalculator::showEvent(QShowEvent *event)
 {
     WorkingDialog::showEvent(event);
     if (!event->spontaneous())
-        runGuarded([this] { FormActivate(); });
+        runGuarded([this] { startShowing(); });
 }
 
-void CutScoreCalculator::FormActivate()
+void CutScoreCalculator::startShowing()
 {
     for (StringGrid *grid : {ui->sgrid, ui->cgrid}) {
         for (int row = 0; row <= 2; ++row) {
@@ -104,7 +99,7 @@ void CutScoreCalculator::FormActivate()
     for (int t = 1; t <= 2; ++t) {
         if (!inUse[static_cast<std::size_t>(t - 1)])
             continue;
-        const StringGrid &bgrid = *m_comparison->grid();
+        const StringGrid &bgrid = *m_comparison.grid();
         TestParams &params = testparams[static_cast<std::size_t>(t - 1)];
         params.meanx = bgrid.floats(t, 1);
         params.sdx = bgrid.floats(t, 2);
@@ -119,7 +114,7 @@ void CutScoreCalculator::FormActivate()
     showResults(false);
 }
 
-void CutScoreCalculator::ComputeClick()
+void CutScoreCalculator::computeCuts()
 {
     PercentInputs percentages;
     for (int t = 1; t <= 2; ++t)
@@ -131,12 +126,12 @@ void CutScoreCalculator::ComputeClick()
         computeCutScores(inUse[0], inUse[1], testparams, percentages, ui->sgrid->locale());
     writeCells(*ui->sgrid, outcome.percentCells);
     writeCells(*ui->cgrid, outcome.cutCells);
-    reportEnd(*ui->sgrid, outcome.message, outcome.unreadable);
+    reportEnd(m_dialogs, *ui->sgrid, outcome.message, outcome.unreadable);
     if (outcome.showResults)
         showResults(true);
 }
 
-void CutScoreCalculator::autofillClick()
+void CutScoreCalculator::fillComparisonCuts()
 {
     std::array<std::array<QString, 2>, 2> cuts;
     for (int t = 1; t <= 2; ++t)
@@ -147,17 +142,16 @@ void CutScoreCalculator::autofillClick()
     const CalculatorAutofill autofill =
         calculatorAutofillCells(inUse[0], inUse[1], cuts, ui->cgrid->locale());
     // Written by code, so the comparison keeps its results (they belong to the previous cuts).
-    if (m_comparison)
-        writeCells(*m_comparison->grid(), autofill.bgridCells);
-    reportEnd(*ui->cgrid, QString(), autofill.unreadable);
+    writeCells(*m_comparison.grid(), autofill.bgridCells);
+    reportEnd(m_dialogs, *ui->cgrid, QString(), autofill.unreadable);
 }
 
-void CutScoreCalculator::sgridEditChange()
+void CutScoreCalculator::hideResults()
 {
     showResults(false);
 }
 
-void CutScoreCalculator::panel1MouseDown()
+void CutScoreCalculator::moveWithMouse()
 {
     DoFormMoveCommand(this);
 }

@@ -19,11 +19,11 @@ void writeCells(StringGrid &grid, const QList<GridCellText> &cells)
         grid.setCell(cell.col, cell.row, cell.text);
 }
 
-void reportEnd(const StringGrid &grid, const QString &message,
+void reportEnd(DialogService &dialogs, const StringGrid &grid, const QString &message,
                const std::optional<CellPos> &unreadable)
 {
     if (!message.isEmpty())
-        dialogService().errorDialog(message);
+        dialogs.errorDialog(message);
     else if (unreadable)
         grid.floats(unreadable->col, unreadable->row);
 }

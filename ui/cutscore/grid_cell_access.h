@@ -8,6 +8,7 @@
 #include <QList>
 #include <optional>
 
+class DialogService;
 class StringGrid;
 
 namespace marlox {
@@ -19,7 +20,7 @@ void writeCells(StringGrid &grid, const QList<GridCellText> &cells);
 
 // How a command ends: its error dialog when it has a message, else the grid's own message at the
 // unreadable cell (thrown, as the grid's read throws it); nothing when it has neither.
-void reportEnd(const StringGrid &grid, const QString &message,
+void reportEnd(DialogService &dialogs, const StringGrid &grid, const QString &message,
                const std::optional<CellPos> &unreadable);
 
 } // namespace marlox

@@ -37,7 +37,6 @@ public:
                    Chart &scatterplot, Chart &cutScoreGraph, StyleDialogLink &styleLink);
 
     // The style dialogs plug in after the main window is built.
-    void setStyleDialogLink(StyleDialogLink &link) { m_styleLink = &link; }
 
     // Hides the results and empties the Actual cells and the data table, which keeps as many
     // rows as the sample size last read.

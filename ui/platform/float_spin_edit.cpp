@@ -8,9 +8,9 @@ FloatSpinEdit::FloatSpinEdit(QWidget *parent) : QDoubleSpinBox(parent)
     // that a value set keeps every bit, and show fewer.
     setDecimals(323);
     setKeyboardTracking(true);
-    connect(this, &QDoubleSpinBox::valueChanged, this, [this] {
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this](double value) {
         if (!m_fromCode)
-            emit changedByUser();
+            emit changedByUser(value);
     });
 }
 

@@ -27,7 +27,8 @@ public:
     QValidator::State validate(QString &input, int &pos) const override;
 
 signals:
-    void changedByUser();
+    // The value the user's change left.
+    void changedByUser(double value);
 
 private:
     bool m_fromCode = false;

@@ -1,0 +1,127 @@
+#include "ui/cutscore/consequences_table.h"
+
+#include "core/cutscore/agrid_columns.h"
+#include "ui/cutscore/grid_cell_access.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/string_grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace marlox;
+
+namespace {
+const QColor kCrimson = bgrColor(0x4B15F7);
+const QColor kBlue = bgrColor(0xFF0000);
+const QColor kCream = bgrColor(0xCEFFFF);
+const QColor kBlack = bgrColor(0x000000);
+const QColor kDarkGreen = bgrColor(0x326400);
+} // namespace
+
+ConsequencesTable::ConsequencesTable(const Widgets &widgets) : m_widgets(widgets)
+{
+    designGrid();
+    styleGrid();
+}
+
+void ConsequencesTable::designGrid()
+{
+    StringGrid *a = m_widgets.agrid;
+    a->setColumnCount(5);
+    a->setRowCount(kAgridRows);
+    const int widths[] = {182, 129, 180, 180, 144};
+    for (int col = 0; col < 5; ++col)
+        a->setColumnWidthPx(col, widths[col]);
+    a->setDefaultRowHeightPx(22);
+    const char *captions[] = {"Obs. No. of Cases",
+                              "Expected No. of Cases",
+                              "Obs. % of Total Cases",
+                              "Expected % of Cases",
+                              "Obs. Taylor-Russell SR",
+                              "Expected Taylor-Russell SR",
+                              "Obs.propn. successes (PPP)",
+                              "Expected propn. successes",
+                              "Mean of Var X",
+                              "SD of Var X",
+                              "Mean of Var Y",
+                              "SD of Var Y",
+                              "Correlation"};
+    for (int row = 1; row <= 13; ++row)
+        a->setCell(0, row, QString::fromLatin1(captions[row - 1]));
+    a->setCell(1, 0, QStringLiteral("Total Dataset"));
+}
+
+void ConsequencesTable::styleGrid()
+{
+    StringGrid *a = m_widgets.agrid;
+    for (int row = 0; row <= 13; ++row) {
+        for (int col = 1; col <= 4; ++col)
+            a->setAlignment(col, row, Qt::AlignCenter);
+        a->setAlignment(0, row, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (int row : {2, 4})
+        a->setFontColor(0, row, kCrimson);
+    for (int row : {6, 8}) {
+        a->setFontColor(0, row, kBlue);
+        a->setFontItalic(0, row, true);
+    }
+    for (int col = 1; col <= 4; ++col) {
+        for (int row : {2, 4, 6, 8})
+            a->setBackground(col, row, kCream);
+        for (int row : {2, 4})
+            a->setFontColor(col, row, kCrimson);
+        for (int row : {6, 8})
+            a->setFontColor(col, row, kBlack);
+        a->setFontColor(col, 13, kDarkGreen);
+    }
+    for (int row : {6, 8}) {
+        a->setFontColor(4, row, kBlue);
+        a->setFontItalic(4, row, true);
+    }
+    a->setFloatFormat(QStringLiteral("%.6f"));
+}
+
+void ConsequencesTable::showColumns(const CutRegression &result)
+{
+    writeCells(*m_widgets.agrid, result.totalColumn);
+    writeCells(*m_widgets.agrid, result.column);
+}
+
+void ConsequencesTable::emptyColumn(CutSubset subset)
+{
+    writeCells(*m_widgets.agrid, agridClearedColumn(subset));
+}
+
+void ConsequencesTable::showCells(const DichotCells &abc, int N, double n_aboveY)
+{
+    m_widgets.cells[0]->setText(abc.A);
+    m_widgets.cells[1]->setText(abc.B);
+    m_widgets.cells[2]->setText(abc.C);
+    // D follows from B as its cell shows it, so that the four cells add up to N.
+    if (const std::optional<QString> d = dichotDText(N, n_aboveY, abc.B))
+        m_widgets.cells[3]->setText(*d);
+    for (QWidget *cell : cellWidgets())
+        cell->setVisible(true);
+}
+
+void ConsequencesTable::hideCells()
+{
+    for (QWidget *cell : cellWidgets())
+        cell->setVisible(false);
+}
+
+void ConsequencesTable::emptyAll()
+{
+    for (int col = 1; col <= 4; ++col)
+        for (int row = 1; row <= 13; ++row)
+            m_widgets.agrid->setCell(col, row, QString());
+    for (int col = 2; col <= 4; ++col)
+        m_widgets.agrid->setCell(col, 0, QString());
+}
+
+std::array<QWidget *, 9> ConsequencesTable::cellWidgets() const
+{
+    const Widgets &w = m_widgets;
+    return {w.cellsHeading, w.captions[0], w.captions[1], w.captions[2], w.captions[3],
+            w.cells[0],     w.cells[1],    w.cells[2],    w.cells[3]};
+}

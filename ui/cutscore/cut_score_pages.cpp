@@ -1,0 +1,352 @@
+#include "ui/cutscore/cut_score_pages.h"
+
+#include "ui/app/page_tabs.h"
+#include "ui/app/save_and_print_entries.h"
+#include "ui/graphs/graph_design.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/float_spin_edit.h"
+#include "ui/platform/guarded_action.h"
+
+#include <QCheckBox>
+#include <algorithm>
+
+using namespace marlox;
+
+namespace {
+constexpr double kCutLowest = -99999999.0;
+constexpr double kCutHighest = 99999999.0;
+constexpr double kWideCutHighest = 999999999.0;
+const QColor kUsableBackground = Qt::white;
+const QColor kUsableText = Qt::black;
+const QColor kOutOfRangeBackground = bgrColor(0x4B15F7);
+const QColor kOutOfRangeText = Qt::white;
+
+// Which series of the cut-score graph draws the line of the cases above a cut or both cuts.
+int seriesAbove(CutSubset subset)
+{
+    switch (subset) {
+    case CutSubset::AboveX:
+        return Chart2Series::AboveXCut;
+    case CutSubset::AboveY:
+        return Chart2Series::AboveYCut;
+    case CutSubset::AboveXY:
+        break;
+    }
+    return Chart2Series::AboveBothCuts;
+}
+
+void setCutColors(FloatSpinEdit *first, FloatSpinEdit *second, bool usable)
+{
+    for (FloatSpinEdit *box : {first, second})
+        box->setColors(usable ? kUsableBackground : kOutOfRangeBackground,
+                       usable ? kUsableText : kOutOfRangeText);
+}
+
+void drawLine(Series &series, QPointF from, QPointF to)
+{
+    series.clear();
+    series.addXY(from.x(), from.y());
+    series.addXY(to.x(), to.y());
+}
+} // namespace
+
+CutScorePages::CutScorePages(const Widgets &widgets, RunState &run, Chart &cutScoreGraph,
+                             StyleDialogLink &styleLink, PageTabs &tabs,
+                             SaveAndPrintEntries &entries, QObject *parent)
+    : QObject(parent), m_widgets(widgets), m_run(run), m_graph(cutScoreGraph),
+      m_styleLink(styleLink), m_tabs(tabs), m_entries(entries), m_table(widgets.table)
+{
+    designCutControls();
+    connectCutControls();
+}
+
+CutScorePages::~CutScorePages() = default;
+
+void CutScorePages::designCutControls()
+{
+    for (Page page : {Page::Graph, Page::Consequences}) {
+        for (FloatSpinEdit *box : {valueBox(Axis::X, page), valueBox(Axis::Y, page)}) {
+            box->setRangeFromCode(0.0, 100.0);
+            box->setValueFromCode(0.0);
+            box->setSingleStep(1.0);
+            box->setShownDecimals(4);
+            box->setVisible(false);
+        }
+    }
+}
+
+void CutScorePages::connectCutControls()
+{
+    for (Axis axis : {Axis::X, Axis::Y}) {
+        connect(cutSwitch(axis, Page::Graph), &QCheckBox::toggled, this,
+                guarded([this, axis] { switchCut(axis); }));
+        connect(cutSwitch(axis, Page::Consequences), &QCheckBox::toggled, this,
+                guarded([this, axis] { switchCutOnConsequencesPage(axis); }));
+        for (Page page : {Page::Graph, Page::Consequences})
+            connect(valueBox(axis, page), &FloatSpinEdit::changedByUser, this,
+                    [this, axis, page](double value) {
+                        runGuarded([this, axis, page, value] { cutTyped(axis, page, value); });
+                    });
+    }
+    for (Page page : {Page::Graph, Page::Consequences})
+        connect(toolbar(page).sticky, &QCheckBox::toggled, this,
+                guarded([this, page] { copySticky(page); }));
+}
+
+const CutScorePages::CutToolbar &CutScorePages::toolbar(Page page) const
+{
+    return page == Page::Graph ? m_widgets.graphPage : m_widgets.consequencesPage;
+}
+
+QCheckBox *CutScorePages::cutSwitch(Axis axis, Page page) const
+{
+    return axis == Axis::X ? toolbar(page).xSwitch : toolbar(page).ySwitch;
+}
+
+FloatSpinEdit *CutScorePages::valueBox(Axis axis, Page page) const
+{
+    return axis == Axis::X ? toolbar(page).xValue : toolbar(page).yValue;
+}
+
+double &CutScorePages::cut(Axis axis)
+{
+    return axis == Axis::X ? m_run.cuts.xcut : m_run.cuts.ycut;
+}
+
+bool &CutScorePages::cutSet(Axis axis)
+{
+    return axis == Axis::X ? m_run.cuts.xcutchanged : m_run.cuts.ycutchanged;
+}
+
+Series &CutScorePages::cutLine(Axis axis)
+{
+    return m_graph.series(axis == Axis::X ? Chart2Series::XCut : Chart2Series::YCut);
+}
+
+void CutScorePages::setConsequencesTabShown(bool shown)
+{
+    m_tabs.setShown(PageTabs::Page::Consequences, shown);
+}
+
+void CutScorePages::switchCut(Axis axis)
+{
+    const bool x = axis == Axis::X;
+    FloatSpinEdit *graphBox = valueBox(axis, Page::Graph);
+    FloatSpinEdit *pageBox = valueBox(axis, Page::Consequences);
+    if (cutSwitch(axis, Page::Graph)->isChecked()) {
+        // A new cut starts at the sample's mean, as far as the graph page's box can hold it.
+        const double mean = x ? m_run.statistics.meanv1 : m_run.statistics.meanv2;
+        cut(axis) = std::clamp(mean, kCutLowest, kCutHighest);
+        graphBox->setRangeFromCode(kCutLowest, kCutHighest);
+        graphBox->setValueFromCode(cut(axis));
+        graphBox->setVisible(true);
+        pageBox->setRangeFromCode(kCutLowest, x ? kWideCutHighest : kCutHighest);
+        pageBox->setValueFromCode(cut(axis));
+        pageBox->setVisible(true);
+        drawCutLine(axis, cut(axis));
+        cutLine(axis).setActive(true);
+        regressAboveCut(axis);
+        if (cutSwitch(x ? Axis::Y : Axis::X, Page::Graph)->isChecked())
+            regressAboveBothCuts();
+        setConsequencesTabShown(true);
+        cutSwitch(axis, Page::Consequences)->setChecked(true);
+        cutSet(axis) = true;
+        m_entries.setCutScoreEntriesEnabled(true);
+    } else {
+        graphBox->setVisible(false);
+        pageBox->setVisible(false);
+        setConsequencesTabShown(false);
+        switchCutOff(axis);
+        cutSwitch(axis, Page::Consequences)->setChecked(false);
+        m_table.emptyColumn(x ? CutSubset::AboveX : CutSubset::AboveY);
+        m_table.emptyColumn(CutSubset::AboveXY);
+        cutSet(axis) = false;
+    }
+}
+
+void CutScorePages::switchCutOnConsequencesPage(Axis axis)
+{
+    if (cutSwitch(axis, Page::Consequences)->isChecked()) {
+        cutSwitch(axis, Page::Graph)->setChecked(true);
+    } else {
+        cutSwitch(axis, Page::Graph)->setChecked(false);
+        m_table.hideCells();
+    }
+    switchCut(axis);
+}
+
+void CutScorePages::switchCutOff(Axis axis)
+{
+    Series &aboveLine =
+        m_graph.series(seriesAbove(axis == Axis::X ? CutSubset::AboveX : CutSubset::AboveY));
+    Series &aboveBoth = m_graph.series(seriesAbove(CutSubset::AboveXY));
+    for (Series *series : {&cutLine(axis), &aboveLine, &aboveBoth})
+        series->clear();
+    for (Series *series : {&cutLine(axis), &aboveLine, &aboveBoth})
+        series->setActive(false);
+}
+
+void CutScorePages::drawCutLine(Axis axis, double cut)
+{
+    // The X cut is a vertical line across the observed Y range, the Y cut a horizontal one.
+    const SampleStatistics &s = m_run.statistics;
+    if (axis == Axis::X)
+        drawLine(cutLine(axis), {cut, s.minvaly}, {cut, s.maxvaly});
+    else
+        drawLine(cutLine(axis), {s.minvalx, cut}, {s.maxvalx, cut});
+}
+
+void CutScorePages::cutTyped(Axis axis, Page page, double value)
+{
+    const bool x = axis == Axis::X;
+    FloatSpinEdit *graphBox = valueBox(axis, Page::Graph);
+    FloatSpinEdit *pageBox = valueBox(axis, Page::Consequences);
+    FloatSpinEdit *copy = page == Page::Graph ? pageBox : graphBox;
+    // The regressions take the cut as the graph page's box holds it: a larger value typed into
+    // xcut2 counts as the highest that box takes.
+    cut(axis) = std::clamp(value, kCutLowest, kCutHighest);
+    const double minval = x ? m_run.statistics.minvalx : m_run.statistics.minvaly;
+    const double maxval = x ? m_run.statistics.maxvalx : m_run.statistics.maxvaly;
+    if (value < maxval) {
+        setCutColors(graphBox, pageBox, true);
+        drawCutLine(axis, value);
+        setConsequencesTabShown(true);
+        cutSet(axis) = true;
+        copy->setValueFromCode(value);
+        regressAboveCut(axis);
+        if (cutSwitch(x ? Axis::Y : Axis::X, Page::Graph)->isChecked())
+            regressAboveBothCuts();
+    } else {
+        // No case lies above it: shown, but nothing is redrawn or recomputed.
+        copy->setValueFromCode(value);
+        setCutColors(graphBox, pageBox, false);
+    }
+    if (value < minval)
+        setCutColors(graphBox, pageBox, false);
+}
+
+void CutScorePages::copySticky(Page from)
+{
+    const Page to = from == Page::Graph ? Page::Consequences : Page::Graph;
+    toolbar(to).sticky->setChecked(toolbar(from).sticky->isChecked());
+}
+
+CutInputs CutScorePages::cutInputs() const
+{
+    return {m_run.sample.v1,  m_run.sample.cv2, m_run.settings.Samplesize,
+            m_run.statistics, m_run.cuts.xcut,  m_run.cuts.ycut};
+}
+
+void CutScorePages::applyCutRegression(const CutRegression &result, StyleDialogLink::LineBox box)
+{
+    Series &line = m_graph.series(seriesAbove(result.subset));
+    switch (result.line.change) {
+    case SeriesChange::Keep:
+        break;
+    case SeriesChange::Clear:
+        // Every X value of the subset is the same: it has no regression line to draw.
+        line.clear();
+        line.setActive(false);
+        break;
+    case SeriesChange::Draw:
+        line.clear();
+        for (const QPointF &end : result.line.ends)
+            line.addXY(end.x(), end.y());
+        line.setActive(true);
+        m_styleLink.tickLineBox(box);
+        break;
+    }
+    if (result.statistics && result.subset == CutSubset::AboveXY) {
+        m_styleLink.tickLineBox(StyleDialogLink::LineBox::YCut);
+        m_styleLink.tickLineBox(StyleDialogLink::LineBox::XCut);
+    }
+    m_table.showColumns(result);
+}
+
+void CutScorePages::regressAboveCut(Axis axis)
+{
+    CutState &cuts = m_run.cuts;
+    if (axis == Axis::X) {
+        const CutRegression result = xCutRegression(cutInputs());
+        cuts.n_aboveX = result.count;
+        if (result.statistics)
+            cuts.aboveX = result.statistics;
+        if (result.aboveXt1)
+            cuts.aboveXt1 = *result.aboveXt1;
+        if (result.aboveXt2)
+            cuts.aboveXt2 = *result.aboveXt2;
+        applyCutRegression(result, StyleDialogLink::LineBox::AboveX);
+    } else {
+        const CutRegression result = yCutRegression(cutInputs());
+        cuts.n_aboveY = result.count;
+        if (result.statistics)
+            cuts.aboveY = result.statistics;
+        applyCutRegression(result, StyleDialogLink::LineBox::AboveY);
+    }
+}
+
+void CutScorePages::regressAboveBothCuts()
+{
+    CutState &cuts = m_run.cuts;
+    const AboveCutsSoFar soFar{cuts.n_aboveX, cuts.n_aboveY, cuts.aboveXt1, cuts.aboveXt2};
+    const CutRegression result = xYCutRegression(cutInputs(), soFar);
+    cuts.n_aboveXY = result.count;
+    if (result.statistics)
+        cuts.aboveXY = result.statistics;
+    applyCutRegression(result, StyleDialogLink::LineBox::AboveXY);
+    if (result.dichot)
+        m_table.showCells(*result.dichot, m_run.settings.Samplesize, cuts.n_aboveY);
+}
+
+void CutScorePages::dropCutsNotKept()
+{
+    // A cut survives a new run only when it is set and "Sticky" is checked.
+    QCheckBox *sticky = m_widgets.graphPage.sticky;
+    for (Axis axis : {Axis::X, Axis::Y}) {
+        if (!(cutSet(axis) && sticky->isChecked())) {
+            valueBox(axis, Page::Graph)->setVisible(false);
+            cutSwitch(axis, Page::Graph)->setChecked(false);
+            cutSwitch(axis, Page::Consequences)->setChecked(false);
+        }
+    }
+    if (!m_run.cuts.xcutchanged && !m_run.cuts.ycutchanged)
+        sticky->setChecked(false);
+}
+
+void CutScorePages::redrawKeptCuts()
+{
+    const bool sticky = m_widgets.graphPage.sticky->isChecked();
+    for (Axis axis : {Axis::X, Axis::Y}) {
+        if (cutSet(axis) && sticky) {
+            drawCutLine(axis, cut(axis));
+            cutLine(axis).setActive(true);
+            regressAboveCut(axis);
+            setConsequencesTabShown(true);
+            m_tabs.setShown(PageTabs::Page::CutScoreGraph, true);
+            m_entries.enableAll();
+        }
+    }
+    if (m_run.cuts.xcutchanged && m_run.cuts.ycutchanged && sticky) {
+        regressAboveBothCuts();
+        m_tabs.setShown(PageTabs::Page::Scatterplot, true);
+        setConsequencesTabShown(true);
+        m_tabs.setShown(PageTabs::Page::CutScoreGraph, true);
+        m_entries.enableAll();
+    }
+}
+
+void CutScorePages::resetToDefaults()
+{
+    m_table.emptyAll();
+    m_run.cuts.xcutchanged = false;
+    m_run.cuts.ycutchanged = false;
+    const CutToolbar &graph = m_widgets.graphPage;
+    const CutToolbar &page = m_widgets.consequencesPage;
+    for (QCheckBox *box :
+         {graph.xSwitch, page.xSwitch, graph.ySwitch, page.ySwitch, graph.sticky, page.sticky})
+        box->setChecked(false);
+    for (FloatSpinEdit *box : {graph.xValue, page.xValue, graph.yValue, page.yValue})
+        box->setVisible(false);
+    m_table.hideCells();
+}

@@ -1,0 +1,100 @@
+// The cut scores on the pages "Cut-Score Graphics" and "Cut-Score Consequences": the cuts on X and
+// Y, held in RunState::cuts (the value boxes only show them), their lines and the regression lines
+// of the cases above them on the cut-score graph, and the consequences table they fill.
+//
+// Each page has a toolbar with a switch and a value box per axis and a "Sticky" switch; both
+// toolbars always show the same state. A check box runs its handler whenever its state changes,
+// from code too, so the mirrored switches nest one run inside the other; value boxes set from
+// code run nothing.
+//
+// Controls by object name: beside the graph (cutToolbar) xcutbox and ycutbox switch the X and Y
+// cuts, xcut and ycut show them, sticky keeps them through a new run; beside the table
+// (cutToolbar2) xcutbox2, ycutbox2, xcut2, ycut2 and sticky2 do the same. Every value box takes
+// values down to -99999999 and up to 99999999, but xcut2 up to 999999999. The table's controls
+// are listed in consequences_table.h.
+#pragma once
+
+#include "core/app/run_state.h"
+#include "ui/app/style_dialog_link.h"
+#include "ui/cutscore/consequences_table.h"
+
+#include <QObject>
+
+class Chart;
+class FloatSpinEdit;
+class PageTabs;
+class QCheckBox;
+class SaveAndPrintEntries;
+class Series;
+
+class CutScorePages : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct CutToolbar
+    {
+        QCheckBox *xSwitch;
+        FloatSpinEdit *xValue;
+        QCheckBox *ySwitch;
+        FloatSpinEdit *yValue;
+        QCheckBox *sticky;
+    };
+    struct Widgets
+    {
+        CutToolbar graphPage;        // xcutbox, xcut, ycutbox, ycut, sticky
+        CutToolbar consequencesPage; // xcutbox2, xcut2, ycutbox2, ycut2, sticky2
+        ConsequencesTable::Widgets table;
+    };
+
+    CutScorePages(const Widgets &widgets, RunState &run, Chart &cutScoreGraph,
+                  StyleDialogLink &styleLink, PageTabs &tabs, SaveAndPrintEntries &entries,
+                  QObject *parent = nullptr);
+    ~CutScorePages() override;
+
+    // Before a new run: every cut that "Sticky" does not keep is switched off, and "Sticky" too
+    // when no cut is left.
+    void dropCutsNotKept();
+    // After a new run: the kept cuts drawn and their consequences computed for the new sample.
+    void redrawKeptCuts();
+    // Every cut switched off and the consequences table emptied.
+    void resetToDefaults();
+
+private:
+    enum class Axis { X, Y };
+    enum class Page { Graph, Consequences };
+
+    void designCutControls();
+    void connectCutControls();
+
+    // Handlers of the switches and value boxes.
+    void switchCut(Axis axis);
+    void switchCutOnConsequencesPage(Axis axis);
+    void cutTyped(Axis axis, Page page, double value);
+    void copySticky(Page from);
+
+    // The subsets above the X cut, the Y cut and both: counted, summed up and drawn.
+    void regressAboveCut(Axis axis);
+    void regressAboveBothCuts();
+    marlox::CutInputs cutInputs() const;
+    void applyCutRegression(const marlox::CutRegression &result, StyleDialogLink::LineBox box);
+
+    void switchCutOff(Axis axis);
+    void drawCutLine(Axis axis, double cut);
+    void setConsequencesTabShown(bool shown);
+
+    const CutToolbar &toolbar(Page page) const;
+    QCheckBox *cutSwitch(Axis axis, Page page) const;
+    FloatSpinEdit *valueBox(Axis axis, Page page) const;
+    double &cut(Axis axis);
+    bool &cutSet(Axis axis);
+    Series &cutLine(Axis axis);
+
+    Widgets m_widgets;
+    RunState &m_run;
+    Chart &m_graph;
+    StyleDialogLink &m_styleLink;
+    PageTabs &m_tabs;
+    SaveAndPrintEntries &m_entries;
+    ConsequencesTable m_table;
+};
