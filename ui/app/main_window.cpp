@@ -7,7 +7,9 @@
 #include "ui/app/style_dialog_link.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/graphs/graph_design.h"
+#include "ui/graphs/graph_tools_panel.h"
 #include "ui/platform/chart.h"
+#include "ui/platform/dialog_service.h"
 #include "ui/platform/guarded_action.h"
 #include "ui/platform/progress_indicator.h"
 #include "ui/platform/splash_panel.h"
@@ -50,7 +52,13 @@ MainWindow::MainWindow(QWidget *parent)
     m_splash->showSplash();
 
     designGrids();
-    designGraphTools();
+    m_graphTools = std::make_unique<GraphToolsPanel>(
+        GraphToolsPanel::Controls{ui->graphtools, ui->graphtype, ui->Label3, ui->AdvGlowButton2,
+                                  ui->AdvGlowButton3, ui->AdvGlowButton1, ui->symbcolor,
+                                  ui->symb_bordercolor, ui->symbol, ui->symborderwidth,
+                                  ui->symbsize, ui->outside, ui->inside, ui->AdvToolBar5,
+                                  ui->editgraphtext, ui->Editgraphlabels, ui->editgraphlines},
+        *ui->Chart1, *ui->Chart2, m_run, dialogService());
     designPages();
     designConsequencesGrid();
     m_comparison = new ComparisonPanel(ui->comparisonArea);
@@ -254,7 +262,6 @@ void MainWindow::createConnections()
     connect(ui->Compute, &QPushButton::clicked, this, guarded([this] { ComputeClick(); }));
     connect(ui->pager, &QTabWidget::currentChanged, this,
             [this](int index) { runGuarded([this, index] { pagerCurrentChanged(index); }); });
-    connectGraphTools();
     connect(ui->AdvGlowButton4, &QPushButton::clicked, this,
             guarded([this] { ClearAllResettoDefaults1Click(); }));
     connectCutControls();

@@ -40,6 +40,7 @@ class NoticeBox;
 class PageTabs;
 class RunActivity;
 class SaveAndPrintEntries;
+class GraphToolsPanel;
 
 class MainWindow : public QMainWindow
 {
@@ -89,6 +90,8 @@ public:
 
     // The style dialogs' side of a run; a neutral link until they are installed.
     void setStyleDialogLink(StyleDialogLink *link);
+    // The graph tools beside the graph pages; their buttons open the style dialogs.
+    GraphToolsPanel &graphTools() const { return *m_graphTools; }
 
     // True while "Compute" or a data save runs; commands that touch the sample wait for its end.
     bool isRunning() const;
@@ -142,22 +145,6 @@ public slots:
     void AdvSmoothTabPage2Show();
     void cutplotShow();
 
-    // Graph tools.
-    void AdvGlowButton1Click();
-    void AdvGlowButton2Click();
-    void AdvGlowButton3Click();
-    void symbcolorSelectColor();
-    void symb_bordercolorSelectColor();
-    void outsideSelectColor();
-    void insideSelectColor();
-    void symbolClick();
-    void symborderwidthChange();
-    void symbsizeChange();
-    void graphtypeClick();
-    void editgraphtextClick();
-    void EditgraphlabelsClick();
-    void editgraphlinesClick();
-
     // Output: the data file, table prints and table copies.
     void s_cordatClick();
     void p_table1Click();
@@ -185,7 +172,6 @@ protected:
 private:
     void placeOnScreen();
     void designGrids();
-    void designGraphTools();
     void designPages();
     void designConsequencesGrid();
     void styleConsequencesGrid();
@@ -200,8 +186,6 @@ private:
     void switchCutOff(Series &cutLine, Series &aboveLine);
     void drawCutLine(Qt::Orientation axis, double cut);
     void cutValueChanged(Qt::Orientation axis, double v, FloatSpinEdit *copy);
-    void connectGraphTools();
-    void zoomShownGraph(double percent);
     void pagerCurrentChanged(int index);
     void selectComparisonResultCell();
     void createMenus();
@@ -248,6 +232,7 @@ private:
     std::unique_ptr<PageTabs> m_tabs;
     std::unique_ptr<SaveAndPrintEntries> m_entries;
     std::unique_ptr<RunActivity> m_activity;
+    std::unique_ptr<GraphToolsPanel> m_graphTools;
     std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
     StyleDialogLink *styleLink = nullptr;
     SplashPanel *m_splash = nullptr;

@@ -4,6 +4,7 @@
 #include "ui/app/main_window.h"
 #include "ui/cutscore/cut_score_calculator.h"
 #include "ui/graphs/axes_dialog.h"
+#include "ui/graphs/graph_tools_panel.h"
 #include "ui/graphs/lines_dialog.h"
 #include "ui/graphs/style_dialogs_adapter.h"
 #include "ui/graphs/titles_dialog.h"
@@ -20,6 +21,7 @@ ProgramWindows::ProgramWindows()
     Form3 = m_form3.get();
     m_styleLink = std::make_unique<StyleDialogsAdapter>(*m_form2, *m_form3, *m_form4);
     m_form1->setStyleDialogLink(m_styleLink.get());
+    m_form1->graphTools().setStyleDialogs(*m_form2, *m_form3, *m_form4);
     m_form5 = std::make_unique<AboutWindow>(m_form1.get());
     Form5 = m_form5.get();
     m_form7 = std::make_unique<CutScoreCalculator>(m_form1.get());

@@ -6,12 +6,9 @@
 #include "ui/app/run_activity.h"
 #include "ui/app/save_and_print_entries.h"
 #include "ui/cutscore/comparison_panel.h"
+#include "ui/graphs/graph_tools_panel.h"
 
-#include "ui/platform/bgr_color.h"
-#include "ui/platform/chart.h"
-#include "ui/platform/color_picker.h"
 #include "ui/platform/float_spin_edit.h"
-#include "ui/platform/radio_group.h"
 #include "ui/platform/string_grid.h"
 #include "ui_main_window.h"
 
@@ -61,8 +58,7 @@ void MainWindow::ClearAllResettoDefaults1Click()
         ui->agrid->setCell(col, 0, QString());
     m_comparison->bgrid_clear();
 
-    ui->Chart1->undoZoom();
-    ui->Chart2->undoZoom();
+    m_graphTools->resetZoom();
 
     styleLink->releaseAxes();
     m_run.cuts.xcutchanged = false;
@@ -74,16 +70,7 @@ void MainWindow::ClearAllResettoDefaults1Click()
         box->setVisible(false);
     Clear_dichot();
 
-    ui->graphtype->setItemIndex(0);
-    ui->symbol->setItemIndex(1);
-    ui->symborderwidth->setValue(1);
-    symborderwidthChange();
-    ui->symbsize->setValue(3);
-    symbsizeChange();
-    ui->symbcolor->setColor(Qt::black);
-    ui->symb_bordercolor->setColor(Qt::black);
-    ui->outside->setColor(bgrColor(0xF5F2EF));
-    ui->inside->setColor(Qt::white);
+    m_graphTools->resetToDefaults();
 
     styleLink->resetStyles();
 
