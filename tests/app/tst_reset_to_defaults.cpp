@@ -163,10 +163,10 @@ void TestResetToDefaults::styleDialogsTakeTheirDefaults()
     fixture.openStyleDialog("axis labels, increments, and min-max values", [](QDialog &) {
         QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Horizontal), "2"));
     });
-    QVERIFY(Form3->xchange);
+    QVERIFY(Form3->holdsAxis(Qt::Horizontal));
     QVERIFY(user::clickButton(&w(), kReset));
 
-    QVERIFY(!Form3->xchange && !Form3->ychange);
+    QVERIFY(!Form3->holdsAxis(Qt::Horizontal) && !Form3->holdsAxis(Qt::Vertical));
     QCOMPARE(Form2->edit(TitlesDialog::Row::Title)->text(), QStringLiteral("Main Title"));
     QCOMPARE(Form2->edit(TitlesDialog::Row::XAxis)->text(), QStringLiteral("X-AxisTitle"));
     QCOMPARE(Form2->edit(TitlesDialog::Row::YAxis)->text(), QStringLiteral("Y-Axis Title"));

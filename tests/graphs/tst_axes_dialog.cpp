@@ -153,8 +153,8 @@ void TestAxesDialog::validRangeEdit()
     verifyXAxis(min, max, increment);
     QCOMPARE(w().run().increments.xinc, increment);
     QCOMPARE(xinc()->value(), spinShows);
-    QVERIFY(Form3->xchange);
-    QVERIFY(!Form3->ychange);
+    QVERIFY(Form3->holdsAxis(Qt::Horizontal));
+    QVERIFY(!Form3->holdsAxis(Qt::Vertical));
 
     // The next run keeps the held range, with the increment the spin shows.
     compute();
@@ -176,7 +176,7 @@ void TestAxesDialog::equalBoundsAreInvalid()
         verifyCrimson(xmax());
         verifyWhite(xmin());
     });
-    QVERIFY(!Form3->xchange);
+    QVERIFY(!Form3->holdsAxis(Qt::Horizontal));
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         QCOMPARE(chart->axisMaximum(Qt::Horizontal), before);
         QCOMPARE(chart->axisIncrement(Qt::Horizontal), incBefore);
@@ -187,15 +187,15 @@ void TestAxesDialog::everyKeystrokeRunsTheHandler()
 {
     open([&] {
         QVERIFY(user::typeInto(xmin(), "5")); // above the data's maximum: nothing applied
-        QVERIFY(!Form3->xchange);
+        QVERIFY(!Form3->holdsAxis(Qt::Horizontal));
         QVERIFY(user::typeInto(xmax(), "2", false));
         verifyCrimson(xmax());
-        QVERIFY(!Form3->xchange);
+        QVERIFY(!Form3->holdsAxis(Qt::Horizontal));
         QVERIFY(user::pressKey(Qt::Key_5));
         QCOMPARE(xmax()->value(), 25.0);
         verifyWhite(xmax());
         verifyXAxis(5, 25, 3);
-        QVERIFY(Form3->xchange);
+        QVERIFY(Form3->holdsAxis(Qt::Horizontal));
     });
 }
 
@@ -257,7 +257,7 @@ void TestAxesDialog::incrementSpinHoldsTheAxisThroughARun()
     const double max = xmax()->value();
     open([] { QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Horizontal), "2")); });
     verifyXAxis(min, max, 2);
-    QVERIFY(Form3->xchange);
+    QVERIFY(Form3->holdsAxis(Qt::Horizontal));
     compute();
     verifyXAxis(min, max, 2);
     // The Y axis was not held: the run wrote its own range into the boxes.
@@ -273,7 +273,7 @@ void TestAxesDialog::runRepairsAnInvalidHeldRange()
         QVERIFY(user::typeInto(xmax(), "5"));
         verifyCrimson(xmax());
     });
-    QVERIFY(Form3->xchange);
+    QVERIFY(Form3->holdsAxis(Qt::Horizontal));
     compute();
     QCOMPARE(xmin()->value(), w().run().statistics.minvalx);
     QCOMPARE(xmax()->value(), w().run().statistics.maxvalx);
@@ -283,7 +283,7 @@ void TestAxesDialog::runRepairsAnInvalidHeldRange()
         QCOMPARE(chart->axisMinimum(Qt::Horizontal), w().run().statistics.minvalx);
         QCOMPARE(chart->axisMaximum(Qt::Horizontal), w().run().statistics.maxvalx);
     }
-    QVERIFY(Form3->xchange);
+    QVERIFY(Form3->holdsAxis(Qt::Horizontal));
 }
 
 void TestAxesDialog::resetToDefaultsAfterZoom()
@@ -308,7 +308,7 @@ void TestAxesDialog::resetToDefaultsAfterZoom()
         QCOMPARE(chart->axisIncrement(Qt::Horizontal), xIncrement);
         QCOMPARE(chart->axisIncrement(Qt::Vertical), yIncrement);
     }
-    QVERIFY(!Form3->xchange && !Form3->ychange);
+    QVERIFY(!Form3->holdsAxis(Qt::Horizontal) && !Form3->holdsAxis(Qt::Vertical));
     QCOMPARE(xmax()->value(), s.maxvalx);
     for (Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
         verifyWhite(Form3->minimumBox(axis));
@@ -339,7 +339,7 @@ void TestAxesDialog::mainWindowResetClearsFlagsAndStyles()
         QVERIFY(user::click(Form3->styleControls(AxesDialog::Row::XTickLabels).italic));
     });
     QVERIFY(user::clickButton(&w(), "Clear data and Reset all controls to Defaults"));
-    QVERIFY(!Form3->xchange && !Form3->ychange);
+    QVERIFY(!Form3->holdsAxis(Qt::Horizontal) && !Form3->holdsAxis(Qt::Vertical));
     QCOMPARE(xinc()->value(), 2.0); // the boxes and spins stay
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         for (const QFont &font : {chart->axisLabelFont(Qt::Horizontal),

@@ -1,5 +1,6 @@
 // The graph tools driven through the main window: which series each control changes, zoom on the
-// graph in view, the bubble plot added once per data set, and when the tools show.
+// graph in view, the symbol style after a reset, the bubble plot added once per data set, and
+// when the tools show.
 #include "main_window_fixture.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/graphs/graph_design.h"
@@ -24,6 +25,7 @@ private slots:
     void cleanup() { fixture.close(); }
     void symbolControls();
     void symbolSize();
+    void symbolStyleTakesTheColoursShownAfterAReset();
     void zoomActsOnTheGraphInView();
     void bubblesAreAddedOncePerDataSet();
     void toolsFollowThePages();
@@ -129,6 +131,33 @@ void TestGraphToolsPanel::symbolSize()
     QCOMPARE(cutPoints.symbolStyle(), Series::SymbolStyle::Circle);
     QCOMPARE(cutPoints.symbolWidth(), 11);
     QCOMPARE(scatterPoints.symbolHeight(), 11);
+}
+
+void TestGraphToolsPanel::symbolStyleTakesTheColoursShownAfterAReset()
+{
+    compute(false);
+    QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
+    auto *fill = w().control<ColorPicker>("symbcolor");
+    auto *outline = w().control<ColorPicker>("symb_bordercolor");
+    QVERIFY(user::pickPaletteColor(fill, Qt::red));
+    QVERIFY(user::pickPaletteColor(outline, Qt::yellow));
+
+    // The reset shows the design colours without applying them; the next Hollow or Filled
+    // choice applies what the pickers show.
+    QVERIFY(user::clickButton(&w(), "Clear data and Reset all controls to Defaults"));
+    QCOMPARE(fill->color(), QColor(Qt::black));
+    QCOMPARE(outline->color(), QColor(Qt::black));
+    compute(false);
+    QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
+    Series &scatterPoints = w().Chart1()->series(Chart1Series::Data);
+    Series &scatterBubbles = w().Chart1()->series(Chart1Series::Bubbles);
+    QCOMPARE(scatterPoints.symbolFillColor(), QColor(Qt::red));
+    auto *symbol = w().control<RadioGroup>("symbol");
+    QVERIFY(user::clickButton(symbol, "Hollow"));
+    QCOMPARE(scatterBubbles.symbolFillColor(), QColor(Qt::black));
+    QVERIFY(user::clickButton(symbol, "Filled"));
+    QCOMPARE(scatterPoints.symbolFillColor(), QColor(Qt::black));
+    QCOMPARE(scatterBubbles.color(), QColor(Qt::black));
 }
 
 void TestGraphToolsPanel::zoomActsOnTheGraphInView()

@@ -11,6 +11,7 @@
 #include "ui/generation/compute_command.h"
 #include "ui/generation/run_results_view.h"
 #include "ui/graphs/graph_design.h"
+#include "ui/graphs/graph_tools_panel.h"
 #include "ui/output/output_commands.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/dialog_service.h"
@@ -58,7 +59,13 @@ MainWindow::MainWindow(QWidget *parent)
     m_splash->showSplash();
 
     designGrids();
-    designGraphTools();
+    m_graphTools = std::make_unique<GraphToolsPanel>(
+        GraphToolsPanel::Controls{ui->graphtools, ui->graphtype, ui->Label3, ui->AdvGlowButton2,
+                                  ui->AdvGlowButton3, ui->AdvGlowButton1, ui->symbcolor,
+                                  ui->symb_bordercolor, ui->symbol, ui->symborderwidth,
+                                  ui->symbsize, ui->outside, ui->inside, ui->AdvToolBar5,
+                                  ui->editgraphtext, ui->Editgraphlabels, ui->editgraphlines},
+        *ui->Chart1, *ui->Chart2, m_run, dialogService());
     designPages();
     createCutScorePages();
     m_comparison = new ComparisonPanel({*ui->sgrid, *ui->xgrid, *ui->ygrid}, dialogService(),
@@ -80,13 +87,7 @@ MainWindow::MainWindow(QWidget *parent)
         dialogService(), *m_tabs, *m_entries, *m_activity,
         ComputeCommand::Neighbours{[this] { m_cutScores->dropCutsNotKept(); },
                                    [this] { m_cutScores->redrawKeptCuts(); },
-                                   [this] {
-                                       ui->graphtype->setItemIndex(0);
-                                       ui->Chart2->series(Chart2Series::Bubbles).setActive(false);
-                                       ui->Chart1->series(Chart1Series::Bubbles).setActive(false);
-                                       ui->Chart1->series(Chart1Series::Data).setActive(true);
-                                       ui->Chart2->series(Chart2Series::Data).setActive(true);
-                                   }});
+                                   [this] { m_graphTools->showStandardPlot(); }});
     designScatterplot(*ui->Chart1);
     designCutScoreGraph(*ui->Chart2);
     createMenus();
@@ -276,7 +277,6 @@ void MainWindow::createConnections()
 {
     connect(ui->pager, &QTabWidget::currentChanged, this,
             [this](int index) { runGuarded([this, index] { pagerCurrentChanged(index); }); });
-    connectGraphTools();
     connect(ui->AdvGlowButton4, &QPushButton::clicked, this,
             guarded([this] { ClearAllResettoDefaults1Click(); }));
     connect(ui->Option31, &QAction::triggered, this, guarded([this] { Option31Click(); }));

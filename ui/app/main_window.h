@@ -42,6 +42,7 @@ class RunResultsView;
 class ComputeCommand;
 class CutScorePages;
 class StyleDialogRelay;
+class GraphToolsPanel;
 
 class MainWindow : public QMainWindow
 {
@@ -80,6 +81,8 @@ public:
 
     // The style dialogs' side of a run; a neutral link until they are installed.
     void setStyleDialogLink(StyleDialogLink *link);
+    // The graph tools beside the graph pages; their buttons open the style dialogs.
+    GraphToolsPanel &graphTools() const { return *m_graphTools; }
 
     // True while "Compute" or a data save runs; commands that touch the sample wait for its end.
     bool isRunning() const;
@@ -109,22 +112,6 @@ public slots:
     void AdvSmoothTabPage2Show();
     void cutplotShow();
 
-    // Graph tools.
-    void AdvGlowButton1Click();
-    void AdvGlowButton2Click();
-    void AdvGlowButton3Click();
-    void symbcolorSelectColor();
-    void symb_bordercolorSelectColor();
-    void outsideSelectColor();
-    void insideSelectColor();
-    void symbolClick();
-    void symborderwidthChange();
-    void symbsizeChange();
-    void graphtypeClick();
-    void editgraphtextClick();
-    void EditgraphlabelsClick();
-    void editgraphlinesClick();
-
 protected:
     void showEvent(QShowEvent *event) override;
     // Closing ends the program; during a run the close waits until the run has stopped.
@@ -133,11 +120,8 @@ protected:
 private:
     void placeOnScreen();
     void designGrids();
-    void designGraphTools();
     void designPages();
     void createCutScorePages();
-    void connectGraphTools();
-    void zoomShownGraph(double percent);
     void pagerCurrentChanged(int index);
     void selectComparisonResultCell();
     void createMenus();
@@ -152,6 +136,7 @@ private:
     std::unique_ptr<RunActivity> m_activity;
     std::unique_ptr<RunResultsView> m_results;
     std::unique_ptr<ComputeCommand> m_compute;
+    std::unique_ptr<GraphToolsPanel> m_graphTools;
     std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
     StyleDialogLink *styleLink = nullptr;
     // What the parts hold as their style-dialog link: it follows setStyleDialogLink.

@@ -2,8 +2,8 @@
 // the grid check boxes that set the axis types.
 #include "ui/app/main_window.h"
 #include "ui/cutscore/comparison_panel.h"
+#include "ui/graphs/graph_tools_panel.h"
 
-#include "ui/platform/radio_group.h"
 #include "ui/platform/string_grid.h"
 #include "ui_main_window.h"
 
@@ -26,26 +26,22 @@ void MainWindow::pagerCurrentChanged(int index)
 
 void MainWindow::AdvSmoothTabPager12Show()
 {
-    ui->graphtools->setVisible(false);
+    m_graphTools->hide();
 }
 
 void MainWindow::corplotShow()
 {
-    ui->graphtools->setVisible(true);
-    const bool integerPlot = m_run.settings.Xnumtype == marlox::kIntegers &&
-                             m_run.settings.Ynumtype == marlox::kIntegers;
-    ui->graphtype->setVisible(integerPlot);
-    ui->Label3->setVisible(!integerPlot);
+    m_graphTools->showForGraphPage();
 }
 
 void MainWindow::corplotHide()
 {
-    ui->graphtools->setVisible(false);
+    m_graphTools->hide();
 }
 
 void MainWindow::AdvSmoothTabPage2Show()
 {
-    ui->graphtools->setVisible(false);
+    m_graphTools->hide();
     selectComparisonResultCell();
 }
 

@@ -4,6 +4,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/page_tabs.h"
 #include "ui/app/save_and_print_entries.h"
+#include "ui/graphs/graph_tools_panel.h"
 
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/string_grid.h"
@@ -60,8 +61,7 @@ void MainWindow::FormCreate()
     m_run.settings.Xnumtype = marlox::kReals;
     m_run.settings.Ynumtype = marlox::kReals;
 
-    symborderwidthChange();
-    symbsizeChange();
+    m_graphTools->applySymbolOutlineWidthAndSize();
 
     m_entries->disableAll();
     m_run.cuts.xcutchanged = false;

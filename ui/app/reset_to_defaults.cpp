@@ -8,11 +8,9 @@
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/cutscore/cut_score_pages.h"
 #include "ui/generation/run_results_view.h"
+#include "ui/graphs/graph_tools_panel.h"
 
-#include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
-#include "ui/platform/color_picker.h"
-#include "ui/platform/radio_group.h"
 #include "ui/platform/string_grid.h"
 #include "ui_main_window.h"
 
@@ -52,22 +50,12 @@ void MainWindow::ClearAllResettoDefaults1Click()
 
     m_comparison->clearTests();
 
-    ui->Chart1->undoZoom();
-    ui->Chart2->undoZoom();
+    m_graphTools->resetZoom();
 
     styleLink->releaseAxes();
     m_cutScores->resetToDefaults();
 
-    ui->graphtype->setItemIndex(0);
-    ui->symbol->setItemIndex(1);
-    ui->symborderwidth->setValue(1);
-    symborderwidthChange();
-    ui->symbsize->setValue(3);
-    symbsizeChange();
-    ui->symbcolor->setColor(Qt::black);
-    ui->symb_bordercolor->setColor(Qt::black);
-    ui->outside->setColor(bgrColor(0xF5F2EF));
-    ui->inside->setColor(Qt::white);
+    m_graphTools->resetToDefaults();
 
     styleLink->resetStyles();
 

@@ -1,6 +1,6 @@
 #include "ui/graphs/axes_dialog.h"
 
-#include "ui/app/main_window.h"
+#include "core/app/run_state.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/color_picker.h"
@@ -46,8 +46,11 @@ void markInvalid(FloatSpinEdit *box)
 
 } // namespace
 
-AxesDialog::AxesDialog(QWidget *parent)
-    : WorkingDialog(QSize(532, 280), parent), ui(std::make_unique<Ui::AxesDialog>())
+AxesDialog::AxesDialog(const GraphPair &graphs, AxisIncrements &increments,
+                       const marlox::SampleStatistics &statistics, const QString &programTitle,
+                       QWidget *parent)
+    : WorkingDialog(QSize(532, 280), parent), ui(std::make_unique<Ui::AxesDialog>()),
+      m_graphs(graphs), m_increments(increments), m_statistics(statistics)
 {
     setObjectName(QStringLiteral("AxesDialog"));
     ui->setupUi(panel());
@@ -83,49 +86,40 @@ AxesDialog::AxesDialog(QWidget *parent)
         spin->setShownDecimals(3);
     }
 
-    connect(panel(), &GradientPanel::pressed, this, [this] { Panel2MouseDown(); });
-    connectRow(Row::XTickLabels, &AxesDialog::xtickfontChange, &AxesDialog::xtickfontsizeChange,
-               &AxesDialog::xtickcolorSelectColor, &AxesDialog::xtickboldClick);
-    connectRow(Row::YTickLabels, &AxesDialog::ytickfontChange, &AxesDialog::ytickfontsizeChange,
-               &AxesDialog::ytickcolorSelectColor, &AxesDialog::ytickboldClick);
-    connectRow(Row::Legend, &AxesDialog::legendfontChange, &AxesDialog::legendfontsizeChange,
-               &AxesDialog::legendcolorSelectColor, &AxesDialog::legendboldClick);
+    connect(panel(), &GradientPanel::pressed, this, [this] { moveWithMouse(); });
+    for (Row row : {Row::XTickLabels, Row::YTickLabels, Row::Legend})
+        connectRow(row);
     connectRangeBoxes();
-    connect(ui->Resetminmax, &QPushButton::clicked, this, guarded([this] { ResetminmaxClick(); }));
-    runGuarded([this] { FormCreate(); });
+    connect(ui->Resetminmax, &QPushButton::clicked, this,
+            guarded([this] { resetRangesToSample(); }));
+    setWindowTitle(programTitle +
+                   QStringLiteral(": Edit Axis Labels, Increments, and Legend Text"));
 }
 
 AxesDialog::~AxesDialog() = default;
 
-void AxesDialog::connectRow(Row row, void (AxesDialog::*fontHandler)(),
-                            void (AxesDialog::*sizeHandler)(), void (AxesDialog::*colorHandler)(),
-                            void (AxesDialog::*styleHandler)())
+void AxesDialog::connectRow(Row row)
 {
-    const FontRow &r = m_rows[static_cast<int>(row)];
-    const auto run = [this](void (AxesDialog::*handler)()) {
-        return guarded([this, handler] { (this->*handler)(); });
+    const FontRow &r = styleControls(row);
+    const auto run = [this, row](void (AxesDialog::*handler)(Row)) {
+        return guarded([this, handler, row] { (this->*handler)(row); });
     };
-    connect(r.font, &FontNameBox::fontNameChanged, this, run(fontHandler));
-    connect(r.size, &FontSizeBox::fontSizeChanged, this, run(sizeHandler));
-    connect(r.color, &ColorPicker::colorSelected, this, run(colorHandler));
-    connect(r.bold, &StyleToggle::clicked, this, run(styleHandler));
-    connect(r.italic, &StyleToggle::clicked, this, run(styleHandler));
+    connect(r.font, &FontNameBox::fontNameChanged, this, run(&AxesDialog::applyFontName));
+    connect(r.size, &FontSizeBox::fontSizeChanged, this, run(&AxesDialog::applyFontSize));
+    connect(r.color, &ColorPicker::colorSelected, this, run(&AxesDialog::applyColor));
+    connect(r.bold, &StyleToggle::clicked, this, run(&AxesDialog::applyStyle));
+    connect(r.italic, &StyleToggle::clicked, this, run(&AxesDialog::applyStyle));
 }
 
 void AxesDialog::connectRangeBoxes()
 {
-    connect(ui->xincspin, &FloatSpinEdit::changedByUser, this,
-            guarded([this] { xincspinChange(); }));
-    connect(ui->yincspin, &FloatSpinEdit::changedByUser, this,
-            guarded([this] { yincspinChange(); }));
-    connect(ui->xaxismin, &FloatSpinEdit::changedByUser, this,
-            guarded([this] { xaxisminChange(); }));
-    connect(ui->xaxismax, &FloatSpinEdit::changedByUser, this,
-            guarded([this] { xaxismaxChange(); }));
-    connect(ui->yaxismin, &FloatSpinEdit::changedByUser, this,
-            guarded([this] { yaxisminChange(); }));
-    connect(ui->yaxismax, &FloatSpinEdit::changedByUser, this,
-            guarded([this] { yaxismaxChange(); }));
+    for (Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
+        connect(incrementSpin(axis), &FloatSpinEdit::changedByUser, this,
+                guarded([this, axis] { applyTypedIncrement(axis); }));
+        for (FloatSpinEdit *bound : {minimumBox(axis), maximumBox(axis)})
+            connect(bound, &FloatSpinEdit::changedByUser, this,
+                    guarded([this, axis, bound] { applyTypedBound(axis, bound); }));
+    }
     // Presses in a box: on the box itself (its arrows) and on its text field, before the key
     // reaches the text.
     for (FloatSpinEdit *box : {ui->xaxismin, ui->xaxismax, ui->yaxismin, ui->yaxismax}) {
@@ -137,18 +131,10 @@ void AxesDialog::connectRangeBoxes()
 bool AxesDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
-        const bool mouse = event->type() == QEvent::MouseButtonPress;
         for (FloatSpinEdit *box : {ui->xaxismin, ui->xaxismax, ui->yaxismin, ui->yaxismax}) {
             if (watched != box && watched != box->findChild<QLineEdit *>())
                 continue;
-            if (box == ui->xaxismin)
-                runGuarded([this, mouse] { mouse ? xaxisminMouseDown() : xaxisminKeyDown(); });
-            else if (box == ui->xaxismax)
-                runGuarded([this, mouse] { mouse ? xaxismaxMouseDown() : xaxismaxKeyDown(); });
-            else if (box == ui->yaxismin)
-                runGuarded([this, mouse] { mouse ? yaxisminMouseDown() : yaxisminKeyDown(); });
-            else
-                runGuarded([this, mouse] { mouse ? yaxismaxMouseDown() : yaxismaxKeyDown(); });
+            runGuarded([this, box] { recheckPressedBox(box); });
             break;
         }
     }
@@ -176,24 +162,35 @@ QPushButton *AxesDialog::resetButton() const
     return ui->Resetminmax;
 }
 
-bool &AxesDialog::changeFlag(Qt::Orientation axis)
+bool AxesDialog::holdsAxis(Qt::Orientation axis) const
 {
-    return axis == Qt::Horizontal ? xchange : ychange;
+    return axis == Qt::Horizontal ? m_holdsX : m_holdsY;
+}
+
+void AxesDialog::releaseAxes()
+{
+    m_holdsX = false;
+    m_holdsY = false;
+}
+
+bool &AxesDialog::holdFlag(Qt::Orientation axis)
+{
+    return axis == Qt::Horizontal ? m_holdsX : m_holdsY;
 }
 
 void AxesDialog::setAxisIncrementOnGraphs(Qt::Orientation axis, double increment)
 {
-    Form1->Chart1()->setAxisIncrement(axis, increment);
-    Form1->Chart2()->setAxisIncrement(axis, increment);
+    m_graphs.scatterplot.setAxisIncrement(axis, increment);
+    m_graphs.cutScoreGraph.setAxisIncrement(axis, increment);
 }
 
-void AxesDialog::incrementChanged(Qt::Orientation axis)
+void AxesDialog::applyTypedIncrement(Qt::Orientation axis)
 {
     setAxisIncrementOnGraphs(axis, incrementSpin(axis)->value());
-    changeFlag(axis) = true;
+    holdFlag(axis) = true;
 }
 
-void AxesDialog::rangeBoxChanged(Qt::Orientation axis, FloatSpinEdit *edited)
+void AxesDialog::applyTypedBound(Qt::Orientation axis, FloatSpinEdit *edited)
 {
     if (!(minimumBox(axis)->value() < maximumBox(axis)->value())) {
         edited->setFocus();
@@ -201,38 +198,37 @@ void AxesDialog::rangeBoxChanged(Qt::Orientation axis, FloatSpinEdit *edited)
         return;
     }
     markValid(edited);
-    setMinMax(axis);
-    release(axis);
+    applyRangeToGraphs(axis);
+    fitIncrementToRange(axis);
 }
 
-void AxesDialog::setMinMax(Qt::Orientation axis)
+void AxesDialog::applyRangeToGraphs(Qt::Orientation axis)
 {
-    for (Chart *chart : {Form1->Chart1(), Form1->Chart2()})
+    for (Chart *chart : {&m_graphs.scatterplot, &m_graphs.cutScoreGraph})
         chart->setAxisRange(axis, minimumBox(axis)->value(), maximumBox(axis)->value());
 }
 
-void AxesDialog::release(Qt::Orientation axis)
+void AxesDialog::fitIncrementToRange(Qt::Orientation axis)
 {
-    const int nincs = Form1->run().increments.nincs;
+    const int nincs = m_increments.nincs;
     // Before any run has set nincs there is no increment to work out; the range still holds.
     if (nincs != 0) {
-        double &inc =
-            axis == Qt::Horizontal ? Form1->run().increments.xinc : Form1->run().increments.yinc;
+        double &inc = axis == Qt::Horizontal ? m_increments.xinc : m_increments.yinc;
         // The sum of the bounds' sizes, not their difference, as the program always had it.
         inc = (std::abs(minimumBox(axis)->value()) + std::abs(maximumBox(axis)->value())) / nincs;
         setAxisIncrementOnGraphs(axis, inc);
-        incrementSpin(axis)->setValueFromCode(Form1->Chart1()->axisIncrement(axis));
+        incrementSpin(axis)->setValueFromCode(m_graphs.scatterplot.axisIncrement(axis));
     }
-    changeFlag(axis) = true;
+    holdFlag(axis) = true;
 }
 
-void AxesDialog::boxPressed(FloatSpinEdit *box)
+void AxesDialog::recheckPressedBox(FloatSpinEdit *box)
 {
     markInvalid(box);
-    xycheck();
+    markValidPairs();
 }
 
-void AxesDialog::xycheck()
+void AxesDialog::markValidPairs()
 {
     if (ui->xaxismax->value() > ui->xaxismin->value()) {
         markValid(ui->xaxismin);
@@ -244,28 +240,27 @@ void AxesDialog::xycheck()
     }
 }
 
-void AxesDialog::ResetminmaxClick()
+void AxesDialog::resetRangesToSample()
 {
-    Chart *chart1 = Form1->Chart1();
-    Chart *chart2 = Form1->Chart2();
-    const marlox::SampleStatistics &stats = Form1->run().statistics;
+    Chart *chart1 = &m_graphs.scatterplot;
+    Chart *chart2 = &m_graphs.cutScoreGraph;
+    const marlox::SampleStatistics &stats = m_statistics;
     chart1->undoZoom();
     chart2->undoZoom();
     for (Chart *chart : {chart1, chart2})
         chart->setAxisRange(Qt::Horizontal, stats.minvalx, stats.maxvalx);
     for (Chart *chart : {chart1, chart2})
         chart->setAxisRange(Qt::Vertical, stats.minvaly, stats.maxvaly);
-    const int nincs = Form1->run().increments.nincs;
+    const int nincs = m_increments.nincs;
     if (nincs != 0) {
-        Form1->run().increments.xinc = (std::abs(stats.maxvalx) + std::abs(stats.minvalx)) / nincs;
-        setAxisIncrementOnGraphs(Qt::Horizontal, Form1->run().increments.xinc);
+        m_increments.xinc = (std::abs(stats.maxvalx) + std::abs(stats.minvalx)) / nincs;
+        setAxisIncrementOnGraphs(Qt::Horizontal, m_increments.xinc);
         ui->xincspin->setValueFromCode(chart1->axisIncrement(Qt::Horizontal));
-        Form1->run().increments.yinc = (std::abs(stats.maxvaly) + std::abs(stats.minvaly)) / nincs;
-        setAxisIncrementOnGraphs(Qt::Vertical, Form1->run().increments.yinc);
+        m_increments.yinc = (std::abs(stats.maxvaly) + std::abs(stats.minvaly)) / nincs;
+        setAxisIncrementOnGraphs(Qt::Vertical, m_increments.yinc);
         ui->yincspin->setValueFromCode(chart1->axisIncrement(Qt::Vertical));
     }
-    xchange = false;
-    ychange = false;
+    releaseAxes();
     ui->xaxismin->setValueFromCode(stats.minvalx);
     ui->xaxismax->setValueFromCode(stats.maxvalx);
     ui->yaxismin->setValueFromCode(stats.minvaly);
@@ -277,144 +272,33 @@ void AxesDialog::ResetminmaxClick()
 void AxesDialog::resetToDefaults()
 {
     for (int i = 0; i < m_rows.size(); ++i)
-        resetRow(m_rows[i], nullptr, QString::fromLatin1(kResetDefaults[i].font),
+        resetRow(m_graphs, m_rows[i], nullptr, QString::fromLatin1(kResetDefaults[i].font),
                  kResetDefaults[i].size, Qt::black);
-    xchange = false;
-    ychange = false;
+    releaseAxes();
 }
 
-void AxesDialog::FormCreate()
-{
-    setWindowTitle(Form1->run().paths.formtitle +
-                   QStringLiteral(": Edit Axis Labels, Increments, and Legend Text"));
-}
-
-void AxesDialog::Panel2MouseDown()
+void AxesDialog::moveWithMouse()
 {
     DoFormMoveCommand(this);
 }
 
-void AxesDialog::xtickfontChange()
+void AxesDialog::applyFontName(Row row)
 {
-    applyRowFontName(styleControls(Row::XTickLabels), nullptr);
-}
-void AxesDialog::ytickfontChange()
-{
-    applyRowFontName(styleControls(Row::YTickLabels), nullptr);
-}
-void AxesDialog::legendfontChange()
-{
-    applyRowFontName(styleControls(Row::Legend), nullptr);
-}
-void AxesDialog::xtickfontsizeChange()
-{
-    applyRowFontSize(styleControls(Row::XTickLabels), nullptr);
-}
-void AxesDialog::ytickfontsizeChange()
-{
-    applyRowFontSize(styleControls(Row::YTickLabels), nullptr);
-}
-void AxesDialog::legendfontsizeChange()
-{
-    applyRowFontSize(styleControls(Row::Legend), nullptr);
-}
-void AxesDialog::xtickcolorSelectColor()
-{
-    applyRowColor(styleControls(Row::XTickLabels), nullptr);
-    panel()->setFocus();
-}
-void AxesDialog::ytickcolorSelectColor()
-{
-    applyRowColor(styleControls(Row::YTickLabels), nullptr);
-    panel()->setFocus();
-}
-void AxesDialog::legendcolorSelectColor()
-{
-    applyRowColor(styleControls(Row::Legend), nullptr);
-    panel()->setFocus();
-}
-void AxesDialog::xtickboldClick()
-{
-    applyRowStyle(styleControls(Row::XTickLabels), nullptr);
-}
-void AxesDialog::ytickboldClick()
-{
-    applyRowStyle(styleControls(Row::YTickLabels), nullptr);
-}
-void AxesDialog::legendboldClick()
-{
-    applyRowStyle(styleControls(Row::Legend), nullptr);
+    applyRowFontName(m_graphs, styleControls(row), nullptr);
 }
 
-void AxesDialog::xincspinChange()
+void AxesDialog::applyFontSize(Row row)
 {
-    incrementChanged(Qt::Horizontal);
+    applyRowFontSize(m_graphs, styleControls(row), nullptr);
 }
-void AxesDialog::yincspinChange()
+
+void AxesDialog::applyColor(Row row)
 {
-    incrementChanged(Qt::Vertical);
+    applyRowColor(m_graphs, styleControls(row), nullptr);
+    panel()->setFocus();
 }
-void AxesDialog::xaxisminChange()
+
+void AxesDialog::applyStyle(Row row)
 {
-    rangeBoxChanged(Qt::Horizontal, ui->xaxismin);
-}
-void AxesDialog::xaxismaxChange()
-{
-    rangeBoxChanged(Qt::Horizontal, ui->xaxismax);
-}
-void AxesDialog::yaxisminChange()
-{
-    rangeBoxChanged(Qt::Vertical, ui->yaxismin);
-}
-void AxesDialog::yaxismaxChange()
-{
-    rangeBoxChanged(Qt::Vertical, ui->yaxismax);
-}
-void AxesDialog::Setx_minmax()
-{
-    setMinMax(Qt::Horizontal);
-}
-void AxesDialog::Sety_minmax()
-{
-    setMinMax(Qt::Vertical);
-}
-void AxesDialog::xrelease()
-{
-    release(Qt::Horizontal);
-}
-void AxesDialog::yrelease()
-{
-    release(Qt::Vertical);
-}
-void AxesDialog::xaxisminMouseDown()
-{
-    boxPressed(ui->xaxismin);
-}
-void AxesDialog::xaxismaxMouseDown()
-{
-    boxPressed(ui->xaxismax);
-}
-void AxesDialog::yaxisminMouseDown()
-{
-    boxPressed(ui->yaxismin);
-}
-void AxesDialog::yaxismaxMouseDown()
-{
-    boxPressed(ui->yaxismax);
-}
-void AxesDialog::xaxisminKeyDown()
-{
-    boxPressed(ui->xaxismin);
-}
-void AxesDialog::xaxismaxKeyDown()
-{
-    boxPressed(ui->xaxismax);
-}
-void AxesDialog::yaxisminKeyDown()
-{
-    boxPressed(ui->yaxismin);
-}
-void AxesDialog::yaxismaxKeyDown()
-{
-    boxPressed(ui->yaxismax);
+    applyRowStyle(m_graphs, styleControls(row), nullptr);
 }

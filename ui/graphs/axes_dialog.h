@@ -1,10 +1,17 @@
 // The axes dialog: font, size, colour and bold/italic of the tick labels and the legend, and the
 // range and label increment of each axis, all applied at once to both graphs (the scatterplot
-// first). It owns xchange and ychange: once the user fixes an axis here, "Compute" keeps that
-// axis' range boxes and increment instead of its own until "Reset to defaults" or the main
-// window's reset clears the flag. An invalid range pair is shown crimson, never refused.
+// first). It owns the flags xchange and ychange (whether it holds an axis): once the user fixes
+// an axis here, "Compute" keeps that axis' range boxes and increment instead of its own until
+// "Reset to defaults" or the main window's reset lets go of it. An invalid range pair is shown
+// crimson, never refused. A range typed or reset here works out the run's increment anew.
+//
+// The controls by object name: the style rows xtickfont, xtickfontsize, xtickcolor, xtickbold,
+// xtickitalic (X tick labels), the same with ytick (Y tick labels) and legend (the legend); the
+// label increments xincspin, yincspin; the bounds xaxismin, xaxismax, yaxismin, yaxismax; the
+// button Resetminmax ("Reset to defaults"). The panel's heading is AdvSmoothLabel1.
 #pragma once
 
+#include "ui/graphs/graph_design.h"
 #include "ui/graphs/styled_element.h"
 #include "ui/platform/working_dialog.h"
 
@@ -16,6 +23,10 @@ class AxesDialog;
 }
 class FloatSpinEdit;
 class QPushButton;
+struct AxisIncrements;
+namespace marlox {
+struct SampleStatistics;
+}
 
 class AxesDialog : public WorkingDialog
 {
@@ -24,11 +35,16 @@ class AxesDialog : public WorkingDialog
 public:
     enum class Row { XTickLabels, YTickLabels, Legend };
 
-    explicit AxesDialog(QWidget *parent = nullptr);
+    // The statistics give the range "Reset to defaults" returns to; its caption begins with
+    // programTitle.
+    AxesDialog(const GraphPair &graphs, AxisIncrements &increments,
+               const marlox::SampleStatistics &statistics, const QString &programTitle,
+               QWidget *parent = nullptr);
     ~AxesDialog() override;
 
-    bool xchange = false;
-    bool ychange = false;
+    // Whether the user holds the axis (xchange, ychange); letting go clears both.
+    bool holdsAxis(Qt::Orientation axis) const;
+    void releaseAxes();
 
     // Controls, for the run, the reset and tests.
     const FontRow &styleControls(Row row) const;
@@ -41,61 +57,40 @@ public:
     // flags cleared; the range boxes and increments stay.
     void resetToDefaults();
 
-public slots:
-    void FormCreate();
-    void Panel2MouseDown();
-
-    void xtickfontChange();
-    void ytickfontChange();
-    void legendfontChange();
-    void xtickfontsizeChange();
-    void ytickfontsizeChange();
-    void legendfontsizeChange();
-    void xtickcolorSelectColor();
-    void ytickcolorSelectColor();
-    void legendcolorSelectColor();
-    void xtickboldClick();
-    void ytickboldClick();
-    void legendboldClick();
-
-    void xincspinChange();
-    void yincspinChange();
-    void xaxisminChange();
-    void xaxismaxChange();
-    void yaxisminChange();
-    void yaxismaxChange();
-    void Setx_minmax();
-    void Sety_minmax();
-    void xrelease();
-    void yrelease();
-    void xaxisminMouseDown();
-    void xaxismaxMouseDown();
-    void yaxisminMouseDown();
-    void yaxismaxMouseDown();
-    void xaxisminKeyDown();
-    void xaxismaxKeyDown();
-    void yaxisminKeyDown();
-    void yaxismaxKeyDown();
-    void xycheck();
-    void ResetminmaxClick();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void connectRow(Row row, void (AxesDialog::*fontHandler)(), void (AxesDialog::*sizeHandler)(),
-                    void (AxesDialog::*colorHandler)(), void (AxesDialog::*styleHandler)());
+    void connectRow(Row row);
     void connectRangeBoxes();
+    void moveWithMouse();
 
-    bool &changeFlag(Qt::Orientation axis);
-    void incrementChanged(Qt::Orientation axis);
-    void rangeBoxChanged(Qt::Orientation axis, FloatSpinEdit *edited);
-    void setMinMax(Qt::Orientation axis);
-    void release(Qt::Orientation axis);
-    void boxPressed(FloatSpinEdit *box);
+    void applyFontName(Row row);
+    void applyFontSize(Row row);
+    void applyColor(Row row);
+    void applyStyle(Row row);
+
+    bool &holdFlag(Qt::Orientation axis);
+    // A typed increment goes to both graphs and holds the axis.
+    void applyTypedIncrement(Qt::Orientation axis);
+    // A typed bound: a valid pair goes to both graphs, fits the increment and holds the axis;
+    // an invalid one marks the box.
+    void applyTypedBound(Qt::Orientation axis, FloatSpinEdit *edited);
+    void applyRangeToGraphs(Qt::Orientation axis);
+    void fitIncrementToRange(Qt::Orientation axis);
+    // A press in a bound box marks it crimson unless its pair is valid.
+    void recheckPressedBox(FloatSpinEdit *box);
+    void markValidPairs();
+    // "Reset to defaults": the sample's range and the increments worked out from it.
+    void resetRangesToSample();
     void setAxisIncrementOnGraphs(Qt::Orientation axis, double increment);
 
     std::unique_ptr<Ui::AxesDialog> ui;
+    GraphPair m_graphs;
+    AxisIncrements &m_increments;
+    const marlox::SampleStatistics &m_statistics;
+    bool m_holdsX = false; // xchange
+    bool m_holdsY = false; // ychange
     QList<FontRow> m_rows;
 };
 

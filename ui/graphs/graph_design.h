@@ -29,6 +29,14 @@ inline constexpr int AboveBothCuts = 8; // Series10
 inline constexpr int Count = 9;
 } // namespace Chart2Series
 
+// The two graphs, for the parts that change both alike: the scatterplot first, as every such
+// change goes.
+struct GraphPair
+{
+    Chart &scatterplot;
+    Chart &cutScoreGraph;
+};
+
 // Both expect a chart without series.
 void designScatterplot(Chart &chart);
 void designCutScoreGraph(Chart &chart);

@@ -1,6 +1,5 @@
 #include "ui/graphs/lines_dialog.h"
 
-#include "ui/app/main_window.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
@@ -12,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QShowEvent>
 
 LinesDialog *Form4 = nullptr;
 
@@ -48,9 +46,11 @@ Qt::PenStyle brokenStyle(LinesDialog::Line line)
 
 } // namespace
 
-LinesDialog::LinesDialog(QWidget *parent)
-    : WorkingDialog(QSize(472, 279), parent), ui(std::make_unique<Ui::LinesDialog>())
+LinesDialog::LinesDialog(const GraphPair &graphs, const QString &programTitle, QWidget *parent)
+    : WorkingDialog(QSize(472, 279), parent), ui(std::make_unique<Ui::LinesDialog>()),
+      m_graphs(graphs)
 {
+    setWindowTitle(programTitle + QStringLiteral(": Edit Line Colors and Widths"));
     setObjectName(QStringLiteral("LinesDialog"));
     ui->setupUi(panel());
     heading()->setObjectName(QStringLiteral("AdvSmoothLabel2"));
@@ -69,45 +69,24 @@ LinesDialog::LinesDialog(QWidget *parent)
         box->setStyleSheet(QStringLiteral("background-color: #D3E4F8;"));
     ui->Xcutbox->setStyleSheet(QStringLiteral("background-color: #DBE9F9;"));
 
-    connect(panel(), &GradientPanel::pressed, this, [this] { Panel3MouseDown(); });
-    connectRow(Line::FitLine, &LinesDialog::mainline_colorSelectColor,
-               &LinesDialog::mainline_widthChange, &LinesDialog::mainlineboxClick,
-               &LinesDialog::main_dashClick);
-    connectRow(Line::Ellipse, &LinesDialog::ellipse_colorSelectColor,
-               &LinesDialog::ellipse_widthChange, &LinesDialog::ellipseboxClick,
-               &LinesDialog::ellipse_dashClick);
-    connectRow(Line::AboveX, &LinesDialog::aboveX_colorSelectColor,
-               &LinesDialog::AboveX_widthChange, &LinesDialog::AboveXboxClick,
-               &LinesDialog::AboveX_dashClick);
-    connectRow(Line::AboveY, &LinesDialog::AboveY_colorSelectColor,
-               &LinesDialog::AboveY_widthChange, &LinesDialog::AboveYboxClick,
-               &LinesDialog::AboveY_dashClick);
-    connectRow(Line::AboveXY, &LinesDialog::AboveXY_colorSelectColor,
-               &LinesDialog::AboveXY_widthChange, &LinesDialog::AboveXYboxClick,
-               &LinesDialog::AboveXY_dashClick);
-    connectRow(Line::YCut, &LinesDialog::Ycutline_colorSelectColor, &LinesDialog::Ycut_widthChange,
-               &LinesDialog::YcutboxClick, &LinesDialog::Ycut_dashClick);
-    connectRow(Line::XCut, &LinesDialog::Xcutline_colorSelectColor, &LinesDialog::Xcut_widthChange,
-               &LinesDialog::XcutboxClick, &LinesDialog::xcut_dashClick);
+    connect(panel(), &GradientPanel::pressed, this, [this] { moveWithMouse(); });
+    for (Line line : {Line::FitLine, Line::Ellipse, Line::AboveX, Line::AboveY, Line::AboveXY,
+                      Line::YCut, Line::XCut})
+        connectRow(line);
 }
 
 LinesDialog::~LinesDialog() = default;
 
-void LinesDialog::connectRow(Line line, void (LinesDialog::*colorHandler)(),
-                             void (LinesDialog::*widthHandler)(),
-                             void (LinesDialog::*visibleHandler)(),
-                             void (LinesDialog::*dashHandler)())
+void LinesDialog::connectRow(Line line)
 {
     const Row &r = row(line);
     connect(r.color, &ColorPicker::colorSelected, this,
-            guarded([this, colorHandler] { (this->*colorHandler)(); }));
+            guarded([this, line] { applyColor(line); }));
     connect(r.width, &IntSpinEdit::changedByUser, this,
-            guarded([this, widthHandler] { (this->*widthHandler)(); }));
+            guarded([this, line] { applyWidth(line); }));
     // toggled, not clicked: a state changed from code runs the handler too.
-    connect(r.visible, &QCheckBox::toggled, this,
-            guarded([this, visibleHandler] { (this->*visibleHandler)(); }));
-    connect(r.dash, &QCheckBox::toggled, this,
-            guarded([this, dashHandler] { (this->*dashHandler)(); }));
+    connect(r.visible, &QCheckBox::toggled, this, guarded([this, line] { applyVisible(line); }));
+    connect(r.dash, &QCheckBox::toggled, this, guarded([this, line] { applyDash(line); }));
 }
 
 const LinesDialog::Row &LinesDialog::row(Line line) const
@@ -137,8 +116,8 @@ QCheckBox *LinesDialog::dashBox(Line line) const
 
 QList<Series *> LinesDialog::seriesOf(Line line) const
 {
-    Chart *chart1 = Form1->Chart1();
-    Chart *chart2 = Form1->Chart2();
+    Chart *chart1 = &m_graphs.scatterplot;
+    Chart *chart2 = &m_graphs.cutScoreGraph;
     switch (line) {
     case Line::FitLine:
         return {&chart1->series(Chart1Series::LinearFit), &chart2->series(Chart2Series::LinearFit)};
@@ -205,135 +184,7 @@ void LinesDialog::resetToDefaults()
     }
 }
 
-void LinesDialog::showEvent(QShowEvent *event)
-{
-    WorkingDialog::showEvent(event);
-    if (!event->spontaneous())
-        runGuarded([this] { FormActivate(); });
-}
-
-void LinesDialog::FormActivate()
-{
-    setWindowTitle(Form1->run().paths.formtitle + QStringLiteral(": Edit Line Colors and Widths"));
-}
-
-void LinesDialog::Panel3MouseDown()
+void LinesDialog::moveWithMouse()
 {
     DoFormMoveCommand(this);
-}
-
-void LinesDialog::mainline_colorSelectColor()
-{
-    applyColor(Line::FitLine);
-}
-void LinesDialog::ellipse_colorSelectColor()
-{
-    applyColor(Line::Ellipse);
-}
-void LinesDialog::aboveX_colorSelectColor()
-{
-    applyColor(Line::AboveX);
-}
-void LinesDialog::AboveY_colorSelectColor()
-{
-    applyColor(Line::AboveY);
-}
-void LinesDialog::AboveXY_colorSelectColor()
-{
-    applyColor(Line::AboveXY);
-}
-void LinesDialog::Ycutline_colorSelectColor()
-{
-    applyColor(Line::YCut);
-}
-void LinesDialog::Xcutline_colorSelectColor()
-{
-    applyColor(Line::XCut);
-}
-
-void LinesDialog::mainline_widthChange()
-{
-    applyWidth(Line::FitLine);
-}
-void LinesDialog::ellipse_widthChange()
-{
-    applyWidth(Line::Ellipse);
-}
-void LinesDialog::AboveX_widthChange()
-{
-    applyWidth(Line::AboveX);
-}
-void LinesDialog::AboveY_widthChange()
-{
-    applyWidth(Line::AboveY);
-}
-void LinesDialog::AboveXY_widthChange()
-{
-    applyWidth(Line::AboveXY);
-}
-void LinesDialog::Ycut_widthChange()
-{
-    applyWidth(Line::YCut);
-}
-void LinesDialog::Xcut_widthChange()
-{
-    applyWidth(Line::XCut);
-}
-
-void LinesDialog::mainlineboxClick()
-{
-    applyVisible(Line::FitLine);
-}
-void LinesDialog::ellipseboxClick()
-{
-    applyVisible(Line::Ellipse);
-}
-void LinesDialog::AboveXboxClick()
-{
-    applyVisible(Line::AboveX);
-}
-void LinesDialog::AboveYboxClick()
-{
-    applyVisible(Line::AboveY);
-}
-void LinesDialog::AboveXYboxClick()
-{
-    applyVisible(Line::AboveXY);
-}
-void LinesDialog::YcutboxClick()
-{
-    applyVisible(Line::YCut);
-}
-void LinesDialog::XcutboxClick()
-{
-    applyVisible(Line::XCut);
-}
-
-void LinesDialog::main_dashClick()
-{
-    applyDash(Line::FitLine);
-}
-void LinesDialog::ellipse_dashClick()
-{
-    applyDash(Line::Ellipse);
-}
-void LinesDialog::AboveX_dashClick()
-{
-    applyDash(Line::AboveX);
-}
-void LinesDialog::AboveY_dashClick()
-{
-    applyDash(Line::AboveY);
-}
-void LinesDialog::AboveXY_dashClick()
-{
-    applyDash(Line::AboveXY);
-}
-void LinesDialog::Ycut_dashClick()
-{
-    applyDash(Line::YCut);
-}
-void LinesDialog::xcut_dashClick()
-{
-    applyDash(Line::XCut);
 }

@@ -4,8 +4,15 @@
 // at once and nothing is read back from the series. A visibility or dash box runs its handler
 // whenever its state changes, by a click or from code, so a run that ticks a clear box shows its
 // line again.
+//
+// The controls by object name, per row: colour, width, visibility and dash boxes mainline_color,
+// mainline_width, mainlinebox, main_dash (fit line); ellipse_color, ellipse_width, ellipsebox,
+// ellipse_dash; aboveX_color, AboveX_width, AboveXbox, AboveX_dash (regression above the X cut);
+// the same with AboveY and AboveXY; Ycutline_color, Ycut_width, Ycutbox, Ycut_dash (Y cut line);
+// Xcutline_color, Xcut_width, Xcutbox, xcut_dash (X cut line). The heading is AdvSmoothLabel2.
 #pragma once
 
+#include "ui/graphs/graph_design.h"
 #include "ui/platform/working_dialog.h"
 
 #include <QList>
@@ -27,7 +34,8 @@ public:
     // The rows, top to bottom.
     enum class Line { FitLine, Ellipse, AboveX, AboveY, AboveXY, YCut, XCut };
 
-    explicit LinesDialog(QWidget *parent = nullptr);
+    // Its caption begins with programTitle.
+    LinesDialog(const GraphPair &graphs, const QString &programTitle, QWidget *parent = nullptr);
     ~LinesDialog() override;
 
     // A row's controls, for the run, the reset and tests.
@@ -35,51 +43,12 @@ public:
     IntSpinEdit *widthEdit(Line line) const;
     QCheckBox *visibleBox(Line line) const;
     QCheckBox *dashBox(Line line) const;
-    // The series of a row, Chart1's first.
+    // The series of a row, the scatterplot's first.
     QList<Series *> seriesOf(Line line) const;
 
     // The main window's reset: every row back to its default colour, width, visibility and dash
     // style, applied to the series.
     void resetToDefaults();
-
-public slots:
-    void FormActivate();
-    void Panel3MouseDown();
-
-    void mainline_colorSelectColor();
-    void ellipse_colorSelectColor();
-    void aboveX_colorSelectColor();
-    void AboveY_colorSelectColor();
-    void AboveXY_colorSelectColor();
-    void Ycutline_colorSelectColor();
-    void Xcutline_colorSelectColor();
-
-    void mainline_widthChange();
-    void ellipse_widthChange();
-    void AboveX_widthChange();
-    void AboveY_widthChange();
-    void AboveXY_widthChange();
-    void Ycut_widthChange();
-    void Xcut_widthChange();
-
-    void mainlineboxClick();
-    void ellipseboxClick();
-    void AboveXboxClick();
-    void AboveYboxClick();
-    void AboveXYboxClick();
-    void YcutboxClick();
-    void XcutboxClick();
-
-    void main_dashClick();
-    void ellipse_dashClick();
-    void AboveX_dashClick();
-    void AboveY_dashClick();
-    void AboveXY_dashClick();
-    void Ycut_dashClick();
-    void xcut_dashClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     struct Row
@@ -90,14 +59,15 @@ private:
         QCheckBox *dash;
     };
     const Row &row(Line line) const;
-    void connectRow(Line line, void (LinesDialog::*colorHandler)(), void (LinesDialog::*widthHandler)(),
-                    void (LinesDialog::*visibleHandler)(), void (LinesDialog::*dashHandler)());
+    void connectRow(Line line);
+    void moveWithMouse();
     void applyColor(Line line);
     void applyWidth(Line line);
     void applyVisible(Line line);
     void applyDash(Line line);
 
     std::unique_ptr<Ui::LinesDialog> ui;
+    GraphPair m_graphs;
     QList<Row> m_rows;
 };
 

@@ -1,8 +1,8 @@
 #include "ui/graphs/style_dialogs_adapter.h"
 
-#include "ui/graphs/titles_dialog.h"
 #include "ui/graphs/axes_dialog.h"
 #include "ui/graphs/lines_dialog.h"
+#include "ui/graphs/titles_dialog.h"
 #include "ui/platform/float_spin_edit.h"
 #include "ui/platform/preview_edit.h"
 
@@ -13,7 +13,7 @@ StyleDialogsAdapter::StyleDialogsAdapter(TitlesDialog &titles, AxesDialog &axes,
 {}
 
 void StyleDialogsAdapter::showRunTitles(const QString &graphTitle, const QString &xAxisTitle,
-                                     const QString &yAxisTitle)
+                                        const QString &yAxisTitle)
 {
     // The run's order: main title, then the left axis, then the bottom axis.
     m_titles.edit(TitlesDialog::Row::Title)->setText(graphTitle);
@@ -23,7 +23,7 @@ void StyleDialogsAdapter::showRunTitles(const QString &graphTitle, const QString
 
 bool StyleDialogsAdapter::holdsAxis(Qt::Orientation axis) const
 {
-    return axis == Qt::Horizontal ? m_axes.xchange : m_axes.ychange;
+    return m_axes.holdsAxis(axis);
 }
 
 marlox::AxisEdits StyleDialogsAdapter::axisEdits(Qt::Orientation axis) const
@@ -38,7 +38,7 @@ void StyleDialogsAdapter::setAxisIncrementEdit(Qt::Orientation axis, double incr
 }
 
 void StyleDialogsAdapter::setAxisRangeEdits(Qt::Orientation axis, double min, double max,
-                                         bool showValid)
+                                            bool showValid)
 {
     m_axes.minimumBox(axis)->setValueFromCode(min);
     m_axes.maximumBox(axis)->setValueFromCode(max);
@@ -75,8 +75,7 @@ void StyleDialogsAdapter::tickLineBox(LineBox box)
 
 void StyleDialogsAdapter::releaseAxes()
 {
-    m_axes.xchange = false;
-    m_axes.ychange = false;
+    m_axes.releaseAxes();
 }
 
 void StyleDialogsAdapter::resetStyles()

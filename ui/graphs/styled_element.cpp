@@ -1,6 +1,6 @@
 #include "ui/graphs/styled_element.h"
 
-#include "ui/app/main_window.h"
+#include "ui/graphs/graph_design.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/color_picker.h"
 #include "ui/platform/font_name_box.h"
@@ -100,33 +100,35 @@ void setFontStyle(QFont &font, bool bold, bool italic)
     font.setItalic(italic);
 }
 
-void changeElementFontOnGraphs(StyledElement element, const std::function<void(QFont &)> &change)
+void changeElementFontOnGraphs(const GraphPair &graphs, StyledElement element,
+                               const std::function<void(QFont &)> &change)
 {
-    for (Chart *chart : {Form1->Chart1(), Form1->Chart2()}) {
+    for (Chart *chart : {&graphs.scatterplot, &graphs.cutScoreGraph}) {
         QFont font = elementFont(*chart, element);
         change(font);
         setElementFont(*chart, element, font);
     }
 }
 
-void setElementColorOnGraphs(StyledElement element, const std::function<QColor()> &color)
+void setElementColorOnGraphs(const GraphPair &graphs, StyledElement element,
+                             const std::function<QColor()> &color)
 {
-    for (Chart *chart : {Form1->Chart1(), Form1->Chart2()})
+    for (Chart *chart : {&graphs.scatterplot, &graphs.cutScoreGraph})
         setElementColor(*chart, element, color());
 }
 
-void applyRowFontName(const FontRow &row, PreviewEdit *preview)
+void applyRowFontName(const GraphPair &graphs, const FontRow &row, PreviewEdit *preview)
 {
     if (preview) {
         QFont font = preview->previewFont();
         font.setFamily(row.font->fontName());
         preview->setPreviewFont(font);
     }
-    changeElementFontOnGraphs(row.element,
+    changeElementFontOnGraphs(graphs, row.element,
                               [&row](QFont &font) { font.setFamily(row.font->fontName()); });
 }
 
-void applyRowFontSize(const FontRow &row, PreviewEdit *preview)
+void applyRowFontSize(const GraphPair &graphs, const FontRow &row, PreviewEdit *preview)
 {
     // A size box emptied while typing holds no size yet: nothing to apply.
     if (row.size->fontSize() <= 0)
@@ -136,18 +138,18 @@ void applyRowFontSize(const FontRow &row, PreviewEdit *preview)
         font.setPointSize(row.size->fontSize());
         preview->setPreviewFont(font);
     }
-    changeElementFontOnGraphs(row.element,
+    changeElementFontOnGraphs(graphs, row.element,
                               [&row](QFont &font) { font.setPointSize(row.size->fontSize()); });
 }
 
-void applyRowColor(const FontRow &row, PreviewEdit *preview)
+void applyRowColor(const GraphPair &graphs, const FontRow &row, PreviewEdit *preview)
 {
     if (preview)
         preview->setTextColor(row.color->color());
-    setElementColorOnGraphs(row.element, [&row] { return row.color->color(); });
+    setElementColorOnGraphs(graphs, row.element, [&row] { return row.color->color(); });
 }
 
-void applyRowStyle(const FontRow &row, PreviewEdit *preview)
+void applyRowStyle(const GraphPair &graphs, const FontRow &row, PreviewEdit *preview)
 {
     const bool bold = row.bold->isDown();
     const bool italic = row.italic->isDown();
@@ -156,22 +158,22 @@ void applyRowStyle(const FontRow &row, PreviewEdit *preview)
         setFontStyle(font, bold, italic);
         preview->setPreviewFont(font);
     }
-    changeElementFontOnGraphs(row.element,
+    changeElementFontOnGraphs(graphs, row.element,
                               [bold, italic](QFont &font) { setFontStyle(font, bold, italic); });
 }
 
-void resetRow(const FontRow &row, PreviewEdit *preview, const QString &fontName, int points,
-              const QColor &color)
+void resetRow(const GraphPair &graphs, const FontRow &row, PreviewEdit *preview,
+              const QString &fontName, int points, const QColor &color)
 {
     // Selecting runs the selector's own handler only when the shown text changes; applying here
     // as well makes the reset complete either way.
     row.font->setFontName(fontName);
-    applyRowFontName(row, preview);
+    applyRowFontName(graphs, row, preview);
     row.size->setFontSize(points);
-    applyRowFontSize(row, preview);
+    applyRowFontSize(graphs, row, preview);
     row.color->setColor(color);
-    applyRowColor(row, preview);
+    applyRowColor(graphs, row, preview);
     row.bold->setChecked(true);
     row.italic->setChecked(false);
-    applyRowStyle(row, preview);
+    applyRowStyle(graphs, row, preview);
 }

@@ -1,6 +1,6 @@
 #include "ui/graphs/titles_dialog.h"
 
-#include "ui/app/main_window.h"
+#include "core/app/run_state.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/color_picker.h"
@@ -53,9 +53,12 @@ constexpr int kResetSize = 11;
 
 } // namespace
 
-TitlesDialog::TitlesDialog(QWidget *parent)
-    : WorkingDialog(QSize(679, 270), parent), ui(std::make_unique<Ui::TitlesDialog>())
+TitlesDialog::TitlesDialog(const GraphPair &graphs, GraphTitles &titles,
+                           const QString &programTitle, QWidget *parent)
+    : WorkingDialog(QSize(679, 270), parent), ui(std::make_unique<Ui::TitlesDialog>()),
+      m_graphs(graphs), m_titles(titles)
 {
+    setWindowTitle(programTitle + QStringLiteral(": Edit Graph Titles and Axis Labels"));
     setObjectName(QStringLiteral("TitlesDialog"));
     ui->setupUi(panel());
     heading()->setObjectName(QStringLiteral("pname"));
@@ -91,39 +94,27 @@ TitlesDialog::TitlesDialog(QWidget *parent)
         r.style.italic->setLetter(QStringLiteral("i"));
     }
 
-    connect(panel(), &GradientPanel::pressed, this, [this] { panel1MouseDown(); });
-    connectRow(Row::Title, &TitlesDialog::Edit1Change, &TitlesDialog::confirm_titleClick,
-               &TitlesDialog::MainFontChange, &TitlesDialog::msizeChange,
-               &TitlesDialog::mcolorSelectColor, &TitlesDialog::mboldClick);
-    connectRow(Row::XAxis, &TitlesDialog::Edit2Change, &TitlesDialog::confirm_XaxisClick,
-               &TitlesDialog::xfontChange, &TitlesDialog::xsizeChange,
-               &TitlesDialog::xcolorSelectColor, &TitlesDialog::xboldClick);
-    connectRow(Row::YAxis, &TitlesDialog::Edit3Change, &TitlesDialog::Confirm_YaxisClick,
-               &TitlesDialog::yfontChange, &TitlesDialog::ysizeChange,
-               &TitlesDialog::ycolorSelectColor, &TitlesDialog::yboldClick);
+    connect(panel(), &GradientPanel::pressed, this, [this] { moveWithMouse(); });
+    for (Row row : {Row::Title, Row::XAxis, Row::YAxis})
+        connectRow(row);
 }
 
 TitlesDialog::~TitlesDialog() = default;
 
-void TitlesDialog::connectRow(Row row, void (TitlesDialog::*textHandler)(),
-                              void (TitlesDialog::*confirmHandler)(),
-                              void (TitlesDialog::*fontHandler)(),
-                              void (TitlesDialog::*sizeHandler)(),
-                              void (TitlesDialog::*colorHandler)(),
-                              void (TitlesDialog::*styleHandler)())
+void TitlesDialog::connectRow(Row row)
 {
     const Controls &r = controls(row);
-    const auto run = [this](void (TitlesDialog::*handler)()) {
-        return guarded([this, handler] { (this->*handler)(); });
+    const auto run = [this, row](void (TitlesDialog::*handler)(Row)) {
+        return guarded([this, handler, row] { (this->*handler)(row); });
     };
     // textChanged, not textEdited: a text written by a run marks the row pending too.
-    connect(r.edit, &QLineEdit::textChanged, this, run(textHandler));
-    connect(r.confirm, &QToolButton::clicked, this, run(confirmHandler));
-    connect(r.style.font, &FontNameBox::fontNameChanged, this, run(fontHandler));
-    connect(r.style.size, &FontSizeBox::fontSizeChanged, this, run(sizeHandler));
-    connect(r.style.color, &ColorPicker::colorSelected, this, run(colorHandler));
-    connect(r.style.bold, &StyleToggle::clicked, this, run(styleHandler));
-    connect(r.style.italic, &StyleToggle::clicked, this, run(styleHandler));
+    connect(r.edit, &QLineEdit::textChanged, this, run(&TitlesDialog::markPending));
+    connect(r.confirm, &QToolButton::clicked, this, run(&TitlesDialog::confirmText));
+    connect(r.style.font, &FontNameBox::fontNameChanged, this, run(&TitlesDialog::applyFontName));
+    connect(r.style.size, &FontSizeBox::fontSizeChanged, this, run(&TitlesDialog::applyFontSize));
+    connect(r.style.color, &ColorPicker::colorSelected, this, run(&TitlesDialog::applyColor));
+    connect(r.style.bold, &StyleToggle::clicked, this, run(&TitlesDialog::applyStyle));
+    connect(r.style.italic, &StyleToggle::clicked, this, run(&TitlesDialog::applyStyle));
 }
 
 const TitlesDialog::Controls &TitlesDialog::controls(Row row) const
@@ -159,22 +150,22 @@ void TitlesDialog::markConfirmed(Row row)
 void TitlesDialog::confirmText(Row row)
 {
     const QString text = controls(row).edit->text();
-    Chart *charts[] = {Form1->Chart1(), Form1->Chart2()};
+    Chart *charts[] = {&m_graphs.scatterplot, &m_graphs.cutScoreGraph};
     switch (row) {
     case Row::Title:
-        Form1->run().titles.GraphTitle = text;
+        m_titles.GraphTitle = text;
         for (Chart *chart : charts)
-            chart->setTitleText(Form1->run().titles.GraphTitle);
+            chart->setTitleText(m_titles.GraphTitle);
         break;
     case Row::XAxis:
-        Form1->run().titles.XaxisTitle = text;
+        m_titles.XaxisTitle = text;
         for (Chart *chart : charts)
-            chart->setAxisTitle(Qt::Horizontal, Form1->run().titles.XaxisTitle);
+            chart->setAxisTitle(Qt::Horizontal, m_titles.XaxisTitle);
         break;
     case Row::YAxis:
-        Form1->run().titles.Yaxistitle = text;
+        m_titles.Yaxistitle = text;
         for (Chart *chart : charts)
-            chart->setAxisTitle(Qt::Vertical, Form1->run().titles.Yaxistitle);
+            chart->setAxisTitle(Qt::Vertical, m_titles.Yaxistitle);
         break;
     }
     markConfirmed(row);
@@ -185,21 +176,20 @@ void TitlesDialog::resetToDefaults()
     for (int i = 0; i < m_rows.size(); ++i)
         m_rows[i].edit->setText(QString::fromLatin1(kResetDefaults[i].text));
     for (int i = 0; i < m_rows.size(); ++i)
-        resetRow(m_rows[i].style, m_rows[i].edit, QString::fromLatin1(kResetDefaults[i].font),
-                 kResetSize, bgrColor(kResetDefaults[i].color));
+        resetRow(m_graphs, m_rows[i].style, m_rows[i].edit,
+                 QString::fromLatin1(kResetDefaults[i].font), kResetSize,
+                 bgrColor(kResetDefaults[i].color));
 }
 
 void TitlesDialog::showEvent(QShowEvent *event)
 {
     WorkingDialog::showEvent(event);
     if (!event->spontaneous())
-        runGuarded([this] { FormActivate(); });
+        runGuarded([this] { prepareForShowing(); });
 }
 
-void TitlesDialog::FormActivate()
+void TitlesDialog::prepareForShowing()
 {
-    setWindowTitle(Form1->run().paths.formtitle +
-                   QStringLiteral(": Edit Graph Titles and Axis Labels"));
     for (const Controls &r : m_rows) {
         r.style.bold->setChecked(true);
         r.style.italic->setChecked(false);
@@ -208,83 +198,28 @@ void TitlesDialog::FormActivate()
         markConfirmed(row);
 }
 
-void TitlesDialog::panel1MouseDown()
+void TitlesDialog::moveWithMouse()
 {
     DoFormMoveCommand(this);
 }
 
-void TitlesDialog::Edit1Change()
+void TitlesDialog::applyFontName(Row row)
 {
-    markPending(Row::Title);
+    applyRowFontName(m_graphs, controls(row).style, controls(row).edit);
 }
-void TitlesDialog::Edit2Change()
+
+void TitlesDialog::applyFontSize(Row row)
 {
-    markPending(Row::XAxis);
+    applyRowFontSize(m_graphs, controls(row).style, controls(row).edit);
 }
-void TitlesDialog::Edit3Change()
+
+void TitlesDialog::applyColor(Row row)
 {
-    markPending(Row::YAxis);
-}
-void TitlesDialog::confirm_titleClick()
-{
-    confirmText(Row::Title);
-}
-void TitlesDialog::confirm_XaxisClick()
-{
-    confirmText(Row::XAxis);
-}
-void TitlesDialog::Confirm_YaxisClick()
-{
-    confirmText(Row::YAxis);
-}
-void TitlesDialog::MainFontChange()
-{
-    applyRowFontName(controls(Row::Title).style, controls(Row::Title).edit);
-}
-void TitlesDialog::xfontChange()
-{
-    applyRowFontName(controls(Row::XAxis).style, controls(Row::XAxis).edit);
-}
-void TitlesDialog::yfontChange()
-{
-    applyRowFontName(controls(Row::YAxis).style, controls(Row::YAxis).edit);
-}
-void TitlesDialog::msizeChange()
-{
-    applyRowFontSize(controls(Row::Title).style, controls(Row::Title).edit);
-}
-void TitlesDialog::xsizeChange()
-{
-    applyRowFontSize(controls(Row::XAxis).style, controls(Row::XAxis).edit);
-}
-void TitlesDialog::ysizeChange()
-{
-    applyRowFontSize(controls(Row::YAxis).style, controls(Row::YAxis).edit);
-}
-void TitlesDialog::mcolorSelectColor()
-{
-    applyRowColor(controls(Row::Title).style, controls(Row::Title).edit);
+    applyRowColor(m_graphs, controls(row).style, controls(row).edit);
     panel()->setFocus();
 }
-void TitlesDialog::xcolorSelectColor()
+
+void TitlesDialog::applyStyle(Row row)
 {
-    applyRowColor(controls(Row::XAxis).style, controls(Row::XAxis).edit);
-    panel()->setFocus();
-}
-void TitlesDialog::ycolorSelectColor()
-{
-    applyRowColor(controls(Row::YAxis).style, controls(Row::YAxis).edit);
-    panel()->setFocus();
-}
-void TitlesDialog::mboldClick()
-{
-    applyRowStyle(controls(Row::Title).style, controls(Row::Title).edit);
-}
-void TitlesDialog::xboldClick()
-{
-    applyRowStyle(controls(Row::XAxis).style, controls(Row::XAxis).edit);
-}
-void TitlesDialog::yboldClick()
-{
-    applyRowStyle(controls(Row::YAxis).style, controls(Row::YAxis).edit);
+    applyRowStyle(m_graphs, controls(row).style, controls(row).edit);
 }

@@ -2,9 +2,15 @@
 // titles of both graphs. Each row's edit box previews the row's font. Styles take effect at once
 // on the box and both graphs (the scatterplot first); a changed text waits for the row's confirm
 // button, the box staying light green meanwhile. "Compute" writes the edit texts, which marks a
-// row pending like typing would.
+// row pending like typing would. A confirmed text becomes the run's title as well.
+//
+// The controls by object name, per row (main title, X axis title, Y axis title): the edits Edit1,
+// Edit2, Edit3; the confirm buttons confirm_title, confirm_Xaxis, Confirm_Yaxis; the font, size,
+// colour, bold and italic controls MainFont, msize, mcolor, mbold, mitalic, then xfont, xsize,
+// xcolor, xbold, xitalic and yfont, ysize, ycolor, ybold, yitalic. The panel's heading is pname.
 #pragma once
 
+#include "ui/graphs/graph_design.h"
 #include "ui/graphs/styled_element.h"
 #include "ui/platform/working_dialog.h"
 
@@ -16,6 +22,7 @@ class TitlesDialog;
 }
 class PreviewEdit;
 class QToolButton;
+struct GraphTitles;
 
 class TitlesDialog : public WorkingDialog
 {
@@ -24,7 +31,9 @@ class TitlesDialog : public WorkingDialog
 public:
     enum class Row { Title, XAxis, YAxis };
 
-    explicit TitlesDialog(QWidget *parent = nullptr);
+    // Its caption begins with programTitle.
+    TitlesDialog(const GraphPair &graphs, GraphTitles &titles, const QString &programTitle,
+                 QWidget *parent = nullptr);
     ~TitlesDialog() override;
 
     // A row's controls, for the run, the reset and tests.
@@ -35,29 +44,6 @@ public:
     // The main window's reset: default texts in the boxes (not on the graphs), and default font,
     // size, colour and a bold style applied to the boxes and both graphs.
     void resetToDefaults();
-
-public slots:
-    void FormActivate();
-    void panel1MouseDown();
-
-    void Edit1Change();
-    void Edit2Change();
-    void Edit3Change();
-    void confirm_titleClick();
-    void confirm_XaxisClick();
-    void Confirm_YaxisClick();
-    void MainFontChange();
-    void xfontChange();
-    void yfontChange();
-    void msizeChange();
-    void xsizeChange();
-    void ysizeChange();
-    void mcolorSelectColor();
-    void xcolorSelectColor();
-    void ycolorSelectColor();
-    void mboldClick();
-    void xboldClick();
-    void yboldClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -70,14 +56,21 @@ private:
         FontRow style;
     };
     const Controls &controls(Row row) const;
-    void connectRow(Row row, void (TitlesDialog::*textHandler)(), void (TitlesDialog::*confirmHandler)(),
-                    void (TitlesDialog::*fontHandler)(), void (TitlesDialog::*sizeHandler)(),
-                    void (TitlesDialog::*colorHandler)(), void (TitlesDialog::*styleHandler)());
+    void connectRow(Row row);
+    // Each showing: Bold down and Italic up in every row, and every row confirmed.
+    void prepareForShowing();
+    void moveWithMouse();
     void markPending(Row row);
     void markConfirmed(Row row);
     void confirmText(Row row);
+    void applyFontName(Row row);
+    void applyFontSize(Row row);
+    void applyColor(Row row);
+    void applyStyle(Row row);
 
     std::unique_ptr<Ui::TitlesDialog> ui;
+    GraphPair m_graphs;
+    GraphTitles &m_titles;
     QList<Controls> m_rows;
 };
 

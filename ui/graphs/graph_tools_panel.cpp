@@ -1,0 +1,240 @@
+#include "ui/graphs/graph_tools_panel.h"
+
+#include "core/app/run_state.h"
+#include "ui/graphs/graph_design.h"
+#include "ui/graphs/graph_tools.h"
+#include "ui/platform/bgr_color.h"
+#include "ui/platform/chart.h"
+#include "ui/platform/color_picker.h"
+#include "ui/platform/dialog_service.h"
+#include "ui/platform/guarded_action.h"
+#include "ui/platform/radio_group.h"
+#include "ui/platform/wrapping_button.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+
+namespace {
+constexpr int kStandard = 0;
+constexpr int kHollow = 0;
+constexpr int kFilled = 1;
+constexpr double kLarger = 105.0;
+constexpr double kSmaller = 95.0;
+const QColor kPanelColor = bgrColor(0xF5F2EF);
+const QColor kBackWallColor = Qt::white;
+} // namespace
+
+GraphToolsPanel::GraphToolsPanel(const Controls &controls, Chart &chart1, Chart &chart2,
+                                 RunState &run, DialogService &dialogs)
+    : m_controls(controls), m_chart1(chart1), m_chart2(chart2), m_run(run), m_dialogs(dialogs)
+{
+    const Controls &c = m_controls;
+    c.plotType->setItems({QStringLiteral("Standard"), QStringLiteral("Bubble")});
+    c.plotType->setItemIndex(kStandard);
+    c.symbolStyle->setItems({QStringLiteral("Hollow"), QStringLiteral("Filled")});
+    showSymbolStyle();
+    c.panelColor->setColor(kPanelColor);
+    c.backWallColor->setColor(kBackWallColor);
+    // The column is narrow: a dialog opener's caption may take two lines.
+    for (WrappingButton *button : {c.titlesButton, c.axesButton, c.linesButton})
+        button->setFixedHeight(button->heightForWidth(143));
+    c.dialogButtonGroup->setMinimumHeight(c.dialogButtonGroup->sizeHint().height());
+    connectControls();
+}
+
+void GraphToolsPanel::showSymbolStyle()
+{
+    const Controls &c = m_controls;
+    c.symbolStyle->setItemIndex(m_symbols.hollow ? kHollow : kFilled);
+    c.symbolOutlineWidth->setValue(m_symbols.outlineWidth);
+    c.symbolSize->setValue(m_symbols.size);
+    c.symbolFill->setColor(m_symbols.fill);
+    c.symbolOutline->setColor(m_symbols.outline);
+}
+
+void GraphToolsPanel::connectControls()
+{
+    const Controls &c = m_controls;
+    connect(c.resetZoomButton, &QPushButton::clicked, this, guarded([this] { resetZoom(); }));
+    connect(c.zoomInButton, &QPushButton::clicked, this, guarded([this] { zoomIn(); }));
+    connect(c.zoomOutButton, &QPushButton::clicked, this, guarded([this] { zoomOut(); }));
+    connect(c.symbolFill, &ColorPicker::colorSelected, this, [this](const QColor &color) {
+        runGuarded([this, color] { symbolFillColorChosen(color); });
+    });
+    connect(c.symbolOutline, &ColorPicker::colorSelected, this, [this](const QColor &color) {
+        runGuarded([this, color] { symbolOutlineColorChosen(color); });
+    });
+    connect(c.panelColor, &ColorPicker::colorSelected, this, [this](const QColor &color) {
+        runGuarded([this, color] { panelColorChosen(color); });
+    });
+    connect(c.backWallColor, &ColorPicker::colorSelected, this, [this](const QColor &color) {
+        runGuarded([this, color] { backWallColorChosen(color); });
+    });
+    connect(c.symbolStyle, &RadioGroup::clicked, this, guarded([this] { symbolStyleChosen(); }));
+    connect(c.plotType, &RadioGroup::clicked, this, guarded([this] { plotTypeChosen(); }));
+    connect(c.titlesButton, &QPushButton::clicked, this,
+            guarded([this] { openStyleDialog(m_titlesDialog); }));
+    connect(c.axesButton, &QPushButton::clicked, this,
+            guarded([this] { openStyleDialog(m_axesDialog); }));
+    connect(c.linesButton, &QPushButton::clicked, this,
+            guarded([this] { openStyleDialog(m_linesDialog); }));
+    // A value set from code runs these two as well, as the reset relies on.
+    connect(c.symbolOutlineWidth, &QSpinBox::valueChanged, this,
+            [this](int width) { runGuarded([this, width] { symbolOutlineWidthChanged(width); }); });
+    connect(c.symbolSize, &QSpinBox::valueChanged, this,
+            [this](int size) { runGuarded([this, size] { symbolSizeChanged(size); }); });
+}
+
+void GraphToolsPanel::setStyleDialogs(QDialog &titles, QDialog &axes, QDialog &lines)
+{
+    m_titlesDialog = &titles;
+    m_axesDialog = &axes;
+    m_linesDialog = &lines;
+}
+
+void GraphToolsPanel::applySymbolOutlineWidthAndSize()
+{
+    applySymbolOutlineWidth(m_chart1, m_chart2, m_symbols.outlineWidth);
+    applySymbolSize(m_chart1, m_chart2, m_symbols.size);
+}
+
+void GraphToolsPanel::showForGraphPage()
+{
+    m_controls.panel->setVisible(true);
+    const bool integerPlot = m_run.settings.Xnumtype == marlox::kIntegers &&
+                             m_run.settings.Ynumtype == marlox::kIntegers;
+    m_controls.plotType->setVisible(integerPlot);
+    m_controls.plotTypeNote->setVisible(!integerPlot);
+}
+
+void GraphToolsPanel::hide()
+{
+    m_controls.panel->setVisible(false);
+}
+
+void GraphToolsPanel::showStandardPlot()
+{
+    m_controls.plotType->setItemIndex(kStandard);
+    showPlotType(m_chart1, m_chart2, false);
+}
+
+void GraphToolsPanel::resetToDefaults()
+{
+    m_controls.plotType->setItemIndex(kStandard);
+    m_symbols = SymbolStyle();
+    // Showing a new width or size runs its handler, which applies it; applied again here, as
+    // when the value shown was already the default.
+    m_controls.symbolStyle->setItemIndex(kFilled);
+    m_controls.symbolOutlineWidth->setValue(m_symbols.outlineWidth);
+    applySymbolOutlineWidth(m_chart1, m_chart2, m_symbols.outlineWidth);
+    m_controls.symbolSize->setValue(m_symbols.size);
+    applySymbolSize(m_chart1, m_chart2, m_symbols.size);
+    m_controls.symbolFill->setColor(m_symbols.fill);
+    m_controls.symbolOutline->setColor(m_symbols.outline);
+    m_controls.panelColor->setColor(kPanelColor);
+    m_controls.backWallColor->setColor(kBackWallColor);
+}
+
+void GraphToolsPanel::resetZoom()
+{
+    m_chart1.undoZoom();
+    m_chart2.undoZoom();
+}
+
+void GraphToolsPanel::zoomIn()
+{
+    zoomShownGraph(kLarger);
+}
+
+void GraphToolsPanel::zoomOut()
+{
+    zoomShownGraph(kSmaller);
+}
+
+void GraphToolsPanel::zoomShownGraph(double percent)
+{
+    if (m_chart1.isVisible())
+        m_chart1.zoomPercent(percent);
+    if (m_chart2.isVisible())
+        m_chart2.zoomPercent(percent);
+}
+
+void GraphToolsPanel::symbolFillColorChosen(const QColor &color)
+{
+    m_symbols.fill = color;
+    applySymbolFill(m_chart1, m_chart2, color);
+}
+
+void GraphToolsPanel::symbolOutlineColorChosen(const QColor &color)
+{
+    m_symbols.outline = color;
+    applySymbolOutlineColor(m_chart1, m_chart2, color);
+}
+
+void GraphToolsPanel::panelColorChosen(const QColor &color)
+{
+    applyPanelColor(m_chart1, m_chart2, color);
+}
+
+void GraphToolsPanel::backWallColorChosen(const QColor &color)
+{
+    applyBackWallColor(m_chart1, m_chart2, color);
+}
+
+void GraphToolsPanel::symbolStyleChosen()
+{
+    m_symbols.hollow = m_controls.symbolStyle->itemIndex() == kHollow;
+    applySymbolStyle();
+}
+
+void GraphToolsPanel::applySymbolStyle()
+{
+    applyHollowOrFilled(m_chart1, m_chart2, m_symbols.hollow, m_symbols.fill, m_symbols.outline);
+}
+
+void GraphToolsPanel::symbolOutlineWidthChanged(int width)
+{
+    m_symbols.outlineWidth = width;
+    applySymbolOutlineWidth(m_chart1, m_chart2, width);
+}
+
+void GraphToolsPanel::symbolSizeChanged(int size)
+{
+    m_symbols.size = size;
+    applySymbolSize(m_chart1, m_chart2, size);
+}
+
+void GraphToolsPanel::plotTypeChosen()
+{
+    const bool bubblePlot = m_controls.plotType->itemIndex() != kStandard;
+    showPlotType(m_chart1, m_chart2, bubblePlot);
+    if (bubblePlot)
+        addBubblesOnce();
+}
+
+void GraphToolsPanel::addBubblesOnce()
+{
+    marlox::BubbleTable &bubbles = m_run.bubbles;
+    if (bubbles.bubble_sig != 0)
+        return;
+    applySymbolStyle();
+    Series &cutScoreBubbles = m_chart2.series(Chart2Series::Bubbles);
+    Series &scatterBubbles = m_chart1.series(Chart1Series::Bubbles);
+    for (int i = 1; i <= bubbles.ict; ++i) {
+        for (int j = 1; j <= bubbles.ycatsperx[i]; ++j) {
+            cutScoreBubbles.addBubble(bubbles.xidval[i], bubbles.yidval[i][j],
+                                      bubbles.yradius[i][j]);
+            scatterBubbles.addBubble(bubbles.xidval[i], bubbles.yidval[i][j],
+                                     bubbles.yradius[i][j]);
+        }
+    }
+    bubbles.bubble_sig = 1;
+}
+
+void GraphToolsPanel::openStyleDialog(QDialog *dialog)
+{
+    if (dialog)
+        m_dialogs.showModal(*dialog);
+}

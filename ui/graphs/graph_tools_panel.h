@@ -1,0 +1,126 @@
+// The graph tools beside the two graph pages: zoom, the symbols' colours, style, outline width
+// and size, the colours around and inside the plot, the switch between the standard plot and the
+// frequency-bubble plot of an all-integer sample, and the buttons that open the three style
+// dialogs. Every change goes to both graphs (chart1 the scatterplot, chart2 the cut-score graph).
+//
+// The controls by object name:
+//   graphtools        the panel itself, shown beside a graph page only
+//   graphtype, Label3 the plot type choice ("Standard", "Bubble"), and the note shown instead
+//                     when the axes are not both whole numbers
+//   AdvGlowButton2/3/1 zoom in ("Larger"), zoom out ("Smaller"), reset the zoom ("Reset")
+//   symbcolor, symb_bordercolor  the symbols' fill and outline colours
+//   symbol            "Hollow" or "Filled" symbols
+//   symborderwidth, symbsize     the symbols' outline width and size
+//   outside, inside   the colour around the plot (panel) and inside it (back wall)
+//   editgraphtext, Editgraphlabels, editgraphlines  open the titles, axes and lines dialogs
+//   AdvToolBar5       the group of the three dialog buttons and the two plot colours
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+
+class Chart;
+class DialogService;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QWidget;
+class ColorPicker;
+class RadioGroup;
+class WrappingButton;
+struct RunState;
+
+class GraphToolsPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Controls
+    {
+        QWidget *panel;
+        RadioGroup *plotType;
+        QLabel *plotTypeNote;
+        QPushButton *zoomInButton;
+        QPushButton *zoomOutButton;
+        QPushButton *resetZoomButton;
+        ColorPicker *symbolFill;
+        ColorPicker *symbolOutline;
+        RadioGroup *symbolStyle;
+        QSpinBox *symbolOutlineWidth;
+        QSpinBox *symbolSize;
+        ColorPicker *panelColor;
+        ColorPicker *backWallColor;
+        QGroupBox *dialogButtonGroup;
+        WrappingButton *titlesButton;
+        WrappingButton *axesButton;
+        WrappingButton *linesButton;
+    };
+
+    // Designs and connects the controls; the graphs need not be designed yet. The run state
+    // gives the axis types and the bubble table.
+    GraphToolsPanel(const Controls &controls, Chart &chart1, Chart &chart2, RunState &run,
+                    DialogService &dialogs);
+
+    // The dialogs the three buttons open; they come after the main window. Until then, and once
+    // a dialog is gone, its button does nothing.
+    void setStyleDialogs(QDialog &titles, QDialog &axes, QDialog &lines);
+
+    // Puts the symbols' outline width and size on both graphs; start-up does it once the graphs
+    // are designed.
+    void applySymbolOutlineWidthAndSize();
+
+    // The panel beside a graph page: the plot type choice when both axes hold whole numbers,
+    // the note otherwise.
+    void showForGraphPage();
+    void hide();
+
+    // "Standard" chosen without its handler, bubbles off and data points on, on both graphs.
+    void showStandardPlot();
+
+    // The main window's reset: the plot type, the symbol style, width, size and colours back to
+    // their defaults; the outline width and size go to the graphs, the colours only show.
+    void resetToDefaults();
+
+    void resetZoom();
+    void zoomIn();
+    void zoomOut();
+
+private:
+    void connectControls();
+    void showSymbolStyle();
+    void zoomShownGraph(double percent);
+    void symbolFillColorChosen(const QColor &color);
+    void symbolOutlineColorChosen(const QColor &color);
+    void panelColorChosen(const QColor &color);
+    void backWallColorChosen(const QColor &color);
+    void symbolStyleChosen();
+    void applySymbolStyle();
+    void symbolOutlineWidthChanged(int width);
+    void symbolSizeChanged(int size);
+    void plotTypeChosen();
+    void addBubblesOnce();
+    void openStyleDialog(QDialog *dialog);
+
+    // What the symbol controls show; hollow or filled needs both colours.
+    struct SymbolStyle
+    {
+        QColor fill = Qt::black;
+        QColor outline = Qt::black;
+        bool hollow = false;
+        int outlineWidth = 1;
+        int size = 3;
+    };
+
+    Controls m_controls;
+    Chart &m_chart1;
+    Chart &m_chart2;
+    RunState &m_run;
+    DialogService &m_dialogs;
+    SymbolStyle m_symbols;
+    QPointer<QDialog> m_titlesDialog;
+    QPointer<QDialog> m_axesDialog;
+    QPointer<QDialog> m_linesDialog;
+};
