@@ -67,12 +67,12 @@ void setUp(MainWindow &window, bool integers, int n)
                                       : QStringList{QStringLiteral("0"), QStringLiteral("1"),
                                                     QStringLiteral("-8"), QStringLiteral("8")};
     for (StringGrid *grid : {window.xgrid(), window.ygrid()}) {
+        // As a click on "Integer Values Only" would.
         grid->setCheckBoxState(1, 6, integers);
+        emit grid->checkBoxClicked(1, 6, integers);
         for (int row = 1; row <= 4; ++row)
             grid->setCell(1, row, axis[row - 1]);
     }
-    window.xgridCheckBoxClick();
-    window.ygridCheckBoxClick();
     window.sgrid()->setCell(1, 1, QStringLiteral("0.5"));
     window.sgrid()->setCell(1, 2, QString::number(n));
     window.sgrid()->setCell(1, 4, QStringLiteral("100000"));

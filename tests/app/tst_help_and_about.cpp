@@ -58,7 +58,7 @@ void TestHelpAndAbout::aboutWindow()
     if (!address.isEmpty())
         fixture.dialogs.expect(DialogKind::Shell);
     fixture.dialogs.onWindow = [&](QDialog &window) {
-        QCOMPARE(&window, static_cast<QDialog *>(Form5));
+        QCOMPARE(&window, static_cast<QDialog *>(&fixture.windows->aboutWindow()));
         QCOMPARE(window.size(), QSize(500, 350));
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
         if (button.isEmpty()) {

@@ -2,16 +2,16 @@
 // accept it, it needs nothing beyond its own folder, and the captions and messages it documents
 // are exactly those the program shows. The test runs in the source folder, where the program is
 // started from and the page is shipped.
-#include "ui/app/about_window.h"
-#include "ui/cutscore/cut_score_calculator.h"
 #include "core/cutscore/cut_scores_from_percentages.h"
 #include "core/cutscore/two_test_comparison.h"
 #include "core/generation/correlated_sample_generator.h"
 #include "core/generation/settings_checks.h"
-#include "ui/graphs/titles_dialog.h"
+#include "main_window_fixture.h"
+#include "ui/app/about_window.h"
+#include "ui/cutscore/cut_score_calculator.h"
 #include "ui/graphs/axes_dialog.h"
 #include "ui/graphs/lines_dialog.h"
-#include "main_window_fixture.h"
+#include "ui/graphs/titles_dialog.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/gradient_panel.h"
 #include "ui/platform/string_grid.h"
@@ -297,8 +297,10 @@ void TestHelpPage::documentedCaptionsAreTheProgramsOwn()
     QVERIFY(user::click(main->computeButton()));
     QVERIFY(!main->isRunning());
     addCaption(shown, main->windowTitle());
-    for (QWidget *window :
-         std::initializer_list<QWidget *>{main, Form2, Form3, Form4, Form5, Form7})
+    const ProgramWindows &windows = *fixture.windows;
+    for (QWidget *window : std::initializer_list<QWidget *>{
+             main, &windows.titlesDialog(), &windows.axesDialog(), &windows.linesDialog(),
+             &windows.aboutWindow(), &windows.calculator()})
         collectCaptions(window, shown);
     for (const Chart *chart : {main->Chart1(), main->Chart2()})
         for (int index = 0; index < chart->seriesCount(); ++index)

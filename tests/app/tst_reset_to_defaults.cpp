@@ -153,26 +153,32 @@ void TestResetToDefaults::styleDialogsTakeTheirDefaults()
 {
     // The ellipse made dotted and 5 pixels wide, the X axis held, then a reset.
     fixture.compute();
-    fixture.openStyleDialog("line colors, type, widths", [](QDialog &) {
-        QVERIFY(user::click(Form4->dashBox(LinesDialog::Line::Ellipse)));
-        QVERIFY(
-            user::clickSpinArrow(Form4->widthEdit(LinesDialog::Line::Ellipse), user::Arrow::Up, 4));
+    fixture.openStyleDialog("line colors, type, widths", [this](QDialog &) {
+        QVERIFY(user::click(fixture.windows->linesDialog().dashBox(LinesDialog::Line::Ellipse)));
+        QVERIFY(user::clickSpinArrow(
+            fixture.windows->linesDialog().widthEdit(LinesDialog::Line::Ellipse), user::Arrow::Up,
+            4));
     });
-    QVERIFY(Form4->dashBox(LinesDialog::Line::Ellipse)->isChecked());
-    QCOMPARE(Form4->seriesOf(LinesDialog::Line::Ellipse).first()->penWidth(), 5);
-    fixture.openStyleDialog("axis labels, increments, and min-max values", [](QDialog &) {
-        QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Horizontal), "2"));
+    QVERIFY(fixture.windows->linesDialog().dashBox(LinesDialog::Line::Ellipse)->isChecked());
+    QCOMPARE(
+        fixture.windows->linesDialog().seriesOf(LinesDialog::Line::Ellipse).first()->penWidth(), 5);
+    fixture.openStyleDialog("axis labels, increments, and min-max values", [this](QDialog &) {
+        QVERIFY(user::typeInto(fixture.windows->axesDialog().incrementSpin(Qt::Horizontal), "2"));
     });
-    QVERIFY(Form3->holdsAxis(Qt::Horizontal));
+    QVERIFY(fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
     QVERIFY(user::clickButton(&w(), kReset));
 
-    QVERIFY(!Form3->holdsAxis(Qt::Horizontal) && !Form3->holdsAxis(Qt::Vertical));
-    QCOMPARE(Form2->edit(TitlesDialog::Row::Title)->text(), QStringLiteral("Main Title"));
-    QCOMPARE(Form2->edit(TitlesDialog::Row::XAxis)->text(), QStringLiteral("X-AxisTitle"));
-    QCOMPARE(Form2->edit(TitlesDialog::Row::YAxis)->text(), QStringLiteral("Y-Axis Title"));
-    QVERIFY(!Form4->dashBox(LinesDialog::Line::Ellipse)->isChecked());
-    QCOMPARE(Form4->widthEdit(LinesDialog::Line::Ellipse)->value(), 1);
-    for (Series *series : Form4->seriesOf(LinesDialog::Line::Ellipse)) {
+    QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Horizontal) &&
+            !fixture.windows->axesDialog().holdsAxis(Qt::Vertical));
+    QCOMPARE(fixture.windows->titlesDialog().edit(TitlesDialog::Row::Title)->text(),
+             QStringLiteral("Main Title"));
+    QCOMPARE(fixture.windows->titlesDialog().edit(TitlesDialog::Row::XAxis)->text(),
+             QStringLiteral("X-AxisTitle"));
+    QCOMPARE(fixture.windows->titlesDialog().edit(TitlesDialog::Row::YAxis)->text(),
+             QStringLiteral("Y-Axis Title"));
+    QVERIFY(!fixture.windows->linesDialog().dashBox(LinesDialog::Line::Ellipse)->isChecked());
+    QCOMPARE(fixture.windows->linesDialog().widthEdit(LinesDialog::Line::Ellipse)->value(), 1);
+    for (Series *series : fixture.windows->linesDialog().seriesOf(LinesDialog::Line::Ellipse)) {
         QCOMPARE(series->penStyle(), Qt::SolidLine);
         QCOMPARE(series->penWidth(), 1);
     }

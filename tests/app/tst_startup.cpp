@@ -102,7 +102,7 @@ void TestStartup::frameAfterStart()
         QVERIFY2(!w.menuEntry(entry)->isEnabled(), entry);
     QVERIFY(w.menuEntry("Option31")->isEnabled());
     QVERIFY(!w.run().cuts.xcutchanged && !w.run().cuts.ycutchanged);
-    QVERIFY(!w.splash1()->isVisible());
+    QVERIFY(!w.splash()->isVisible());
 }
 
 void TestStartup::requiredCorrelationEmptiedOnlyOnFirstShow()

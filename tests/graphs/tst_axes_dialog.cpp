@@ -67,7 +67,7 @@ private slots:
     }
     void cleanup()
     {
-        Form3->close();
+        fixture.windows->axesDialog().close();
         fixture.close();
     }
     void captionAndOpener();
@@ -87,9 +87,9 @@ private slots:
 
 private:
     MainWindow &w() { return *fixture.window; }
-    FloatSpinEdit *xmin() { return Form3->minimumBox(Qt::Horizontal); }
-    FloatSpinEdit *xmax() { return Form3->maximumBox(Qt::Horizontal); }
-    FloatSpinEdit *xinc() { return Form3->incrementSpin(Qt::Horizontal); }
+    FloatSpinEdit *xmin() { return fixture.windows->axesDialog().minimumBox(Qt::Horizontal); }
+    FloatSpinEdit *xmax() { return fixture.windows->axesDialog().maximumBox(Qt::Horizontal); }
+    FloatSpinEdit *xinc() { return fixture.windows->axesDialog().incrementSpin(Qt::Horizontal); }
     void compute()
     {
         fixture.compute();
@@ -123,8 +123,9 @@ private:
 
 void TestAxesDialog::captionAndOpener()
 {
-    QCOMPARE(Form3->windowTitle(), "MarLox v.1.2: Edit Axis Labels, Increments, and Legend Text");
-    open([] {});
+    QCOMPARE(fixture.windows->axesDialog().windowTitle(),
+             "MarLox v.1.2: Edit Axis Labels, Increments, and Legend Text");
+    open([this] {});
     QCOMPARE(fixture.dialogs.shown.last().text, "AxesDialog");
 }
 
@@ -153,8 +154,8 @@ void TestAxesDialog::validRangeEdit()
     verifyXAxis(min, max, increment);
     QCOMPARE(w().run().increments.xinc, increment);
     QCOMPARE(xinc()->value(), spinShows);
-    QVERIFY(Form3->holdsAxis(Qt::Horizontal));
-    QVERIFY(!Form3->holdsAxis(Qt::Vertical));
+    QVERIFY(fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
+    QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Vertical));
 
     // The next run keeps the held range, with the increment the spin shows.
     compute();
@@ -176,7 +177,7 @@ void TestAxesDialog::equalBoundsAreInvalid()
         verifyCrimson(xmax());
         verifyWhite(xmin());
     });
-    QVERIFY(!Form3->holdsAxis(Qt::Horizontal));
+    QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         QCOMPARE(chart->axisMaximum(Qt::Horizontal), before);
         QCOMPARE(chart->axisIncrement(Qt::Horizontal), incBefore);
@@ -187,15 +188,15 @@ void TestAxesDialog::everyKeystrokeRunsTheHandler()
 {
     open([&] {
         QVERIFY(user::typeInto(xmin(), "5")); // above the data's maximum: nothing applied
-        QVERIFY(!Form3->holdsAxis(Qt::Horizontal));
+        QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
         QVERIFY(user::typeInto(xmax(), "2", false));
         verifyCrimson(xmax());
-        QVERIFY(!Form3->holdsAxis(Qt::Horizontal));
+        QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
         QVERIFY(user::pressKey(Qt::Key_5));
         QCOMPARE(xmax()->value(), 25.0);
         verifyWhite(xmax());
         verifyXAxis(5, 25, 3);
-        QVERIFY(Form3->holdsAxis(Qt::Horizontal));
+        QVERIFY(fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
     });
 }
 
@@ -212,7 +213,8 @@ void TestAxesDialog::otherBoxStaysCrimsonUntilAPress()
         verifyCrimson(xmax());
         verifyXAxis(1, 2, 0.3);
         // A press in any of the four boxes repaints valid pairs.
-        QVERIFY(user::click(Form3->minimumBox(Qt::Vertical)->findChild<QLineEdit *>()));
+        QVERIFY(user::click(
+            fixture.windows->axesDialog().minimumBox(Qt::Vertical)->findChild<QLineEdit *>()));
         verifyWhite(xmax());
     });
 }
@@ -255,13 +257,16 @@ void TestAxesDialog::incrementSpinHoldsTheAxisThroughARun()
 {
     const double min = xmin()->value();
     const double max = xmax()->value();
-    open([] { QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Horizontal), "2")); });
+    open([this] {
+        QVERIFY(user::typeInto(fixture.windows->axesDialog().incrementSpin(Qt::Horizontal), "2"));
+    });
     verifyXAxis(min, max, 2);
-    QVERIFY(Form3->holdsAxis(Qt::Horizontal));
+    QVERIFY(fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
     compute();
     verifyXAxis(min, max, 2);
     // The Y axis was not held: the run wrote its own range into the boxes.
-    QCOMPARE(Form3->minimumBox(Qt::Vertical)->value(), w().run().statistics.minvaly);
+    QCOMPARE(fixture.windows->axesDialog().minimumBox(Qt::Vertical)->value(),
+             w().run().statistics.minvaly);
 }
 
 void TestAxesDialog::runRepairsAnInvalidHeldRange()
@@ -273,7 +278,7 @@ void TestAxesDialog::runRepairsAnInvalidHeldRange()
         QVERIFY(user::typeInto(xmax(), "5"));
         verifyCrimson(xmax());
     });
-    QVERIFY(Form3->holdsAxis(Qt::Horizontal));
+    QVERIFY(fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
     compute();
     QCOMPARE(xmin()->value(), w().run().statistics.minvalx);
     QCOMPARE(xmax()->value(), w().run().statistics.maxvalx);
@@ -283,20 +288,20 @@ void TestAxesDialog::runRepairsAnInvalidHeldRange()
         QCOMPARE(chart->axisMinimum(Qt::Horizontal), w().run().statistics.minvalx);
         QCOMPARE(chart->axisMaximum(Qt::Horizontal), w().run().statistics.maxvalx);
     }
-    QVERIFY(Form3->holdsAxis(Qt::Horizontal));
+    QVERIFY(fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
 }
 
 void TestAxesDialog::resetToDefaultsAfterZoom()
 {
     open([&] {
         QVERIFY(user::typeInto(xmax(), typed(xmax()->value() + 50)));
-        QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Vertical), "3"));
+        QVERIFY(user::typeInto(fixture.windows->axesDialog().incrementSpin(Qt::Vertical), "3"));
     });
     // "Larger" on the scatterplot, "Smaller" on the cut-score graph.
     QVERIFY(user::clickButton(&w(), "Larger"));
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
     QVERIFY(user::clickButton(&w(), "Smaller"));
-    open([] { QVERIFY(user::click(Form3->resetButton())); });
+    open([this] { QVERIFY(user::click(fixture.windows->axesDialog().resetButton())); });
     const marlox::SampleStatistics &s = w().run().statistics;
     const double xIncrement = (std::abs(s.maxvalx) + std::abs(s.minvalx)) / 10;
     const double yIncrement = (std::abs(s.maxvaly) + std::abs(s.minvaly)) / 10;
@@ -308,17 +313,18 @@ void TestAxesDialog::resetToDefaultsAfterZoom()
         QCOMPARE(chart->axisIncrement(Qt::Horizontal), xIncrement);
         QCOMPARE(chart->axisIncrement(Qt::Vertical), yIncrement);
     }
-    QVERIFY(!Form3->holdsAxis(Qt::Horizontal) && !Form3->holdsAxis(Qt::Vertical));
+    QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Horizontal) &&
+            !fixture.windows->axesDialog().holdsAxis(Qt::Vertical));
     QCOMPARE(xmax()->value(), s.maxvalx);
     for (Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
-        verifyWhite(Form3->minimumBox(axis));
-        verifyWhite(Form3->maximumBox(axis));
+        verifyWhite(fixture.windows->axesDialog().minimumBox(axis));
+        verifyWhite(fixture.windows->axesDialog().maximumBox(axis));
     }
 }
 
 void TestAxesDialog::legendStyleOnBothGraphs()
 {
-    const FontRow &legend = Form3->styleControls(AxesDialog::Row::Legend);
+    const FontRow &legend = fixture.windows->axesDialog().styleControls(AxesDialog::Row::Legend);
     open([&] {
         QVERIFY(user::chooseInComboBox(legend.size, "14"));
         QVERIFY(user::click(legend.bold));
@@ -333,13 +339,15 @@ void TestAxesDialog::legendStyleOnBothGraphs()
 
 void TestAxesDialog::mainWindowResetClearsFlagsAndStyles()
 {
-    open([] {
-        QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Horizontal), "2"));
-        QVERIFY(user::typeInto(Form3->incrementSpin(Qt::Vertical), "2"));
-        QVERIFY(user::click(Form3->styleControls(AxesDialog::Row::XTickLabels).italic));
+    open([this] {
+        QVERIFY(user::typeInto(fixture.windows->axesDialog().incrementSpin(Qt::Horizontal), "2"));
+        QVERIFY(user::typeInto(fixture.windows->axesDialog().incrementSpin(Qt::Vertical), "2"));
+        QVERIFY(user::click(
+            fixture.windows->axesDialog().styleControls(AxesDialog::Row::XTickLabels).italic));
     });
     QVERIFY(user::clickButton(&w(), "Clear data and Reset all controls to Defaults"));
-    QVERIFY(!Form3->holdsAxis(Qt::Horizontal) && !Form3->holdsAxis(Qt::Vertical));
+    QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Horizontal) &&
+            !fixture.windows->axesDialog().holdsAxis(Qt::Vertical));
     QCOMPARE(xinc()->value(), 2.0); // the boxes and spins stay
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         for (const QFont &font : {chart->axisLabelFont(Qt::Horizontal),

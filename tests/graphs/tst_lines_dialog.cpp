@@ -149,13 +149,13 @@ void TestLinesDialog::eachRowReachesItsSeriesOnly()
     const QColor picked(0x70, 0x30, 0xA0); // a colour of the palette
     bool dashWasTicked = false;
     open([&](QDialog &) {
-        QVERIFY(user::pickPaletteColor(Form4->colorSelector(line), picked));
-        IntSpinEdit *width = Form4->widthEdit(line);
+        QVERIFY(user::pickPaletteColor(fixture.windows->linesDialog().colorSelector(line), picked));
+        IntSpinEdit *width = fixture.windows->linesDialog().widthEdit(line);
         QVERIFY(user::typeInto(width, "7"));
         QCOMPARE(width->value(), 7);
-        QVERIFY(user::click(Form4->visibleBox(line)));
-        dashWasTicked = Form4->dashBox(line)->isChecked();
-        QVERIFY(user::click(Form4->dashBox(line)));
+        QVERIFY(user::click(fixture.windows->linesDialog().visibleBox(line)));
+        dashWasTicked = fixture.windows->linesDialog().dashBox(line)->isChecked();
+        QVERIFY(user::click(fixture.windows->linesDialog().dashBox(line)));
     });
 
     for (Series *s : mine) {
@@ -169,30 +169,30 @@ void TestLinesDialog::eachRowReachesItsSeriesOnly()
         QVERIFY2(stateOf(others[i]) == othersBefore[i], "another line changed");
 
     // Ticking again from code (as a run or a cut does) runs the handler too.
-    Form4->visibleBox(line)->setChecked(true);
+    fixture.windows->linesDialog().visibleBox(line)->setChecked(true);
     for (Series *s : mine)
         QVERIFY(s->isActive());
 }
 
 void TestLinesDialog::widthFromCodeChangesNothing()
 {
-    Form4->widthEdit(Line::FitLine)->setValueFromCode(12);
-    QCOMPARE(Form4->widthEdit(Line::FitLine)->value(), 10);
+    fixture.windows->linesDialog().widthEdit(Line::FitLine)->setValueFromCode(12);
+    QCOMPARE(fixture.windows->linesDialog().widthEdit(Line::FitLine)->value(), 10);
     QCOMPARE(w().Chart1()->series(Chart1Series::LinearFit).penWidth(), 1);
     QCOMPARE(w().Chart2()->series(Chart2Series::LinearFit).penWidth(), 1);
 }
 
 void TestLinesDialog::runTicksTheFitLineAndEllipseBoxes()
 {
-    open([](QDialog &) {
-        QVERIFY(user::click(Form4->visibleBox(Line::FitLine)));
-        QVERIFY(user::click(Form4->visibleBox(Line::Ellipse)));
+    open([this](QDialog &) {
+        QVERIFY(user::click(fixture.windows->linesDialog().visibleBox(Line::FitLine)));
+        QVERIFY(user::click(fixture.windows->linesDialog().visibleBox(Line::Ellipse)));
     });
     QVERIFY(!w().Chart1()->series(Chart1Series::LinearFit).isActive());
     QVERIFY(!w().Chart2()->series(Chart2Series::Ellipse).isActive());
     compute();
-    QVERIFY(Form4->visibleBox(Line::FitLine)->isChecked());
-    QVERIFY(Form4->visibleBox(Line::Ellipse)->isChecked());
+    QVERIFY(fixture.windows->linesDialog().visibleBox(Line::FitLine)->isChecked());
+    QVERIFY(fixture.windows->linesDialog().visibleBox(Line::Ellipse)->isChecked());
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         QVERIFY(chart->series(Chart1Series::LinearFit).isActive());
         QVERIFY(chart->series(Chart1Series::Ellipse).isActive());
@@ -201,20 +201,20 @@ void TestLinesDialog::runTicksTheFitLineAndEllipseBoxes()
 
 void TestLinesDialog::cutRegressionsTickTheirBoxes()
 {
-    open([](QDialog &) {
+    open([this](QDialog &) {
         for (Line line : {Line::AboveX, Line::AboveY, Line::AboveXY, Line::XCut, Line::YCut})
-            QVERIFY(user::click(Form4->visibleBox(line)));
+            QVERIFY(user::click(fixture.windows->linesDialog().visibleBox(line)));
     });
     for (Line line : {Line::AboveX, Line::AboveY, Line::AboveXY, Line::XCut, Line::YCut})
-        QVERIFY(!Form4->visibleBox(line)->isChecked());
+        QVERIFY(!fixture.windows->linesDialog().visibleBox(line)->isChecked());
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
     QVERIFY(user::click(w().control<QCheckBox>("xcutbox")));
-    QVERIFY(Form4->visibleBox(Line::AboveX)->isChecked());
-    QVERIFY(!Form4->visibleBox(Line::XCut)->isChecked());
+    QVERIFY(fixture.windows->linesDialog().visibleBox(Line::AboveX)->isChecked());
+    QVERIFY(!fixture.windows->linesDialog().visibleBox(Line::XCut)->isChecked());
     QVERIFY(w().Chart2()->series(Chart2Series::AboveXCut).isActive());
     QVERIFY(user::click(w().control<QCheckBox>("ycutbox")));
     for (Line line : {Line::AboveY, Line::AboveXY, Line::XCut, Line::YCut})
-        QVERIFY(Form4->visibleBox(line)->isChecked());
+        QVERIFY(fixture.windows->linesDialog().visibleBox(line)->isChecked());
     for (int i : {Chart2Series::XCut, Chart2Series::YCut, Chart2Series::AboveBothCuts})
         QVERIFY(w().Chart2()->series(i).isActive());
 }
@@ -224,11 +224,13 @@ void TestLinesDialog::resetToDefaults()
     const QColor chosen = bgrColor(0x00ABCDEF);
     fixture.dialogs.colorToPick = chosen;
     open([&](QDialog &) {
-        QVERIFY(user::clickSpinArrow(Form4->widthEdit(Line::Ellipse), user::Arrow::Up, 4));
-        QVERIFY(user::click(Form4->dashBox(Line::Ellipse)));
-        QVERIFY(user::click(Form4->visibleBox(Line::FitLine)));
+        QVERIFY(user::clickSpinArrow(fixture.windows->linesDialog().widthEdit(Line::Ellipse),
+                                     user::Arrow::Up, 4));
+        QVERIFY(user::click(fixture.windows->linesDialog().dashBox(Line::Ellipse)));
+        QVERIFY(user::click(fixture.windows->linesDialog().visibleBox(Line::FitLine)));
         fixture.dialogs.expect(DialogKind::Color);
-        QVERIFY(user::chooseMenuEntry(Form4->colorSelector(Line::XCut), "More Colors..."));
+        QVERIFY(user::chooseMenuEntry(fixture.windows->linesDialog().colorSelector(Line::XCut),
+                                      "More Colors..."));
     });
     QCOMPARE(w().Chart1()->series(Chart1Series::Ellipse).penWidth(), 5);
     QCOMPARE(w().Chart2()->series(Chart2Series::XCut).penColor(), chosen);
@@ -242,8 +244,8 @@ void TestLinesDialog::resetToDefaults()
         QCOMPARE(ellipse.color(), bgrColor(0x004B15F7));
         QVERIFY(chart->series(Chart1Series::LinearFit).isActive());
     }
-    QCOMPARE(Form4->widthEdit(Line::Ellipse)->value(), 1);
-    QVERIFY(!Form4->dashBox(Line::Ellipse)->isChecked());
+    QCOMPARE(fixture.windows->linesDialog().widthEdit(Line::Ellipse)->value(), 1);
+    QVERIFY(!fixture.windows->linesDialog().dashBox(Line::Ellipse)->isChecked());
     const Series &xcut = w().Chart2()->series(Chart2Series::XCut);
     QCOMPARE(xcut.color(), bgrColor(0x000D6C1C));
     QCOMPARE(xcut.penColor(), chosen);
@@ -266,7 +268,7 @@ void TestLinesDialog::typedWidthReachesItsLines_data()
 void TestLinesDialog::typedWidthReachesItsLines()
 {
     QFETCH(Line, line);
-    IntSpinEdit *width = Form4->widthEdit(line);
+    IntSpinEdit *width = fixture.windows->linesDialog().widthEdit(line);
     // Every width takes a click and typing; only the first is reached with Tab.
     QCOMPARE(bool(width->focusPolicy() & Qt::TabFocus), line == Line::FitLine);
     QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
@@ -277,7 +279,7 @@ void TestLinesDialog::typedWidthReachesItsLines()
     };
     QVERIFY(user::clickButton(&w(), "line colors, type, widths"));
     fixture.dialogs.onWindow = nullptr;
-    for (const Series *s : Form4->seriesOf(line))
+    for (const Series *s : fixture.windows->linesDialog().seriesOf(line))
         QCOMPARE(s->penWidth(), 7);
 }
 

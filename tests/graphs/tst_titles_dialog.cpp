@@ -93,8 +93,8 @@ void TestTitlesDialog::typingWaitsForConfirm()
     // A second title line, which only code makes, must survive a confirmed title.
     w().Chart1()->setTitleLines({"run title", "second line"});
     const QString before = elementText(w().Chart2(), row);
-    PreviewEdit *edit = Form2->edit(row);
-    QToolButton *confirm = Form2->confirmButton(row);
+    PreviewEdit *edit = fixture.windows->titlesDialog().edit(row);
+    QToolButton *confirm = fixture.windows->titlesDialog().confirmButton(row);
     open([&] {
         QVERIFY(user::typeInto(edit, text + "x", false));
         QVERIFY(user::pressKey(Qt::Key_Backspace));
@@ -121,25 +121,27 @@ void TestTitlesDialog::runWritesTheEdits()
 {
     compute();
     for (Row row : {Row::Title, Row::XAxis, Row::YAxis}) {
-        QCOMPARE(Form2->edit(row)->text(), elementText(w().Chart1(), row));
-        QCOMPARE(user::mostCommonColor(user::painted(Form2->edit(row))), kPending);
+        QCOMPARE(fixture.windows->titlesDialog().edit(row)->text(), elementText(w().Chart1(), row));
+        QCOMPARE(user::mostCommonColor(user::painted(fixture.windows->titlesDialog().edit(row))),
+                 kPending);
     }
-    QCOMPARE(Form2->edit(Row::Title)->text(), w().run().titles.GraphTitle);
+    QCOMPARE(fixture.windows->titlesDialog().edit(Row::Title)->text(), w().run().titles.GraphTitle);
     open();
     // The program writing the same text again is no change: the rows stay confirmed.
-    w().run().titles.GraphTitle = Form2->edit(Row::Title)->text();
-    Form2->edit(Row::Title)->setText(w().run().titles.GraphTitle);
-    QVERIFY(Form2->confirmButton(Row::Title)->isHidden());
+    w().run().titles.GraphTitle = fixture.windows->titlesDialog().edit(Row::Title)->text();
+    fixture.windows->titlesDialog().edit(Row::Title)->setText(w().run().titles.GraphTitle);
+    QVERIFY(fixture.windows->titlesDialog().confirmButton(Row::Title)->isHidden());
 }
 
 void TestTitlesDialog::activationConfirmsWithoutApplying()
 {
     compute();
-    const FontRow &x = Form2->styleControls(Row::XAxis);
+    const FontRow &x = fixture.windows->titlesDialog().styleControls(Row::XAxis);
     // Opened, the dialog shows Bold down and Italic up: Italic makes the X titles bold italic.
     open([&] {
         QVERIFY(user::click(x.italic));
-        QVERIFY(user::typeInto(Form2->edit(Row::XAxis), "not confirmed", false));
+        QVERIFY(user::typeInto(fixture.windows->titlesDialog().edit(Row::XAxis), "not confirmed",
+                               false));
     });
     QVERIFY(elementFontOf(w().Chart1(), Row::XAxis).italic());
     QCOMPARE(elementText(w().Chart2(), Row::XAxis), w().run().titles.XaxisTitle);
@@ -147,13 +149,14 @@ void TestTitlesDialog::activationConfirmsWithoutApplying()
     open([&] {
         bold = user::paintedColor(x.bold, QPoint(3, 11)) == kToggleDown;
         italic = user::paintedColor(x.italic, QPoint(3, 11)) == kToggleDown;
-        shownWhite =
-            user::mostCommonColor(user::painted(Form2->edit(Row::XAxis))) == QColor(Qt::white);
-        hidden = !Form2->confirmButton(Row::XAxis)->isVisible();
+        shownWhite = user::mostCommonColor(user::painted(
+                         fixture.windows->titlesDialog().edit(Row::XAxis))) == QColor(Qt::white);
+        hidden = !fixture.windows->titlesDialog().confirmButton(Row::XAxis)->isVisible();
     });
     QVERIFY(bold && !italic && shownWhite && hidden);
-    QCOMPARE(Form2->edit(Row::XAxis)->text(), "not confirmed");
-    QCOMPARE(Form2->windowTitle(), "MarLox v.1.2: Edit Graph Titles and Axis Labels");
+    QCOMPARE(fixture.windows->titlesDialog().edit(Row::XAxis)->text(), "not confirmed");
+    QCOMPARE(fixture.windows->titlesDialog().windowTitle(),
+             "MarLox v.1.2: Edit Graph Titles and Axis Labels");
     // The charts keep the style the toggles showed before.
     QVERIFY(elementFontOf(w().Chart1(), Row::XAxis).italic());
 }
@@ -177,14 +180,14 @@ void TestTitlesDialog::boldAndItalic()
         for (Row row : {Row::Title, Row::XAxis, Row::YAxis}) {
             // From Bold down and Italic up, the last click runs the handler with both toggles
             // as wanted.
-            const FontRow &r = Form2->styleControls(row);
+            const FontRow &r = fixture.windows->titlesDialog().styleControls(row);
             QVERIFY(user::click(r.italic));
             if (!italicDown)
                 QVERIFY(user::click(r.italic));
             if (!boldDown)
                 QVERIFY(user::click(r.bold));
-            QCOMPARE(Form2->edit(row)->previewFont().bold(), boldDown);
-            QCOMPARE(Form2->edit(row)->previewFont().italic(), italicDown);
+            QCOMPARE(fixture.windows->titlesDialog().edit(row)->previewFont().bold(), boldDown);
+            QCOMPARE(fixture.windows->titlesDialog().edit(row)->previewFont().italic(), italicDown);
             for (Chart *chart : {w().Chart1(), w().Chart2()}) {
                 QCOMPARE(elementFontOf(chart, row).bold(), boldDown);
                 QCOMPARE(elementFontOf(chart, row).italic(), italicDown);
@@ -196,42 +199,45 @@ void TestTitlesDialog::boldAndItalic()
 void TestTitlesDialog::sizeAndColourWhilePending()
 {
     compute();
-    const FontRow &y = Form2->styleControls(Row::YAxis);
+    const FontRow &y = fixture.windows->titlesDialog().styleControls(Row::YAxis);
     const QColor picked = bgrColor(0x00112233);
     fixture.dialogs.colorToPick = picked;
     open([&] {
-        QVERIFY(user::typeInto(Form2->edit(Row::YAxis), "pending", false));
+        QVERIFY(user::typeInto(fixture.windows->titlesDialog().edit(Row::YAxis), "pending", false));
         QVERIFY(user::chooseInComboBox(y.size, "17"));
         fixture.dialogs.expect(DialogKind::Color);
         QVERIFY(user::chooseMenuEntry(y.color, "More Colors..."));
-        QCOMPARE(user::mostCommonColor(user::painted(Form2->edit(Row::YAxis))), kPending);
-        QVERIFY(user::showsColor(user::painted(Form2->edit(Row::YAxis)), picked, 12));
+        QCOMPARE(
+            user::mostCommonColor(user::painted(fixture.windows->titlesDialog().edit(Row::YAxis))),
+            kPending);
+        QVERIFY(user::showsColor(user::painted(fixture.windows->titlesDialog().edit(Row::YAxis)),
+                                 picked, 12));
     });
-    QCOMPARE(Form2->edit(Row::YAxis)->previewFont().pointSize(), 17);
-    QCOMPARE(Form2->edit(Row::YAxis)->textColor(), picked);
+    QCOMPARE(fixture.windows->titlesDialog().edit(Row::YAxis)->previewFont().pointSize(), 17);
+    QCOMPARE(fixture.windows->titlesDialog().edit(Row::YAxis)->textColor(), picked);
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         QCOMPARE(chart->axisTitleFont(Qt::Vertical).pointSize(), 17);
         QCOMPARE(chart->axisTitleColor(Qt::Vertical), picked);
         QVERIFY(chart->axisTitleFont(Qt::Horizontal).pointSize() != 17);
     }
-    QCOMPARE(Form2->edit(Row::YAxis)->backgroundColor(), kPending);
+    QCOMPARE(fixture.windows->titlesDialog().edit(Row::YAxis)->backgroundColor(), kPending);
 }
 
 void TestTitlesDialog::resetToDefaults()
 {
     compute();
     const QString runTitle = w().run().titles.GraphTitle;
-    open([] {
-        const FontRow &title = Form2->styleControls(Row::Title);
+    open([this] {
+        const FontRow &title = fixture.windows->titlesDialog().styleControls(Row::Title);
         QVERIFY(user::chooseInComboBox(title.font, "Liberation Serif"));
         QVERIFY(user::click(title.italic));
     });
     QVERIFY(elementFontOf(w().Chart1(), Row::Title).italic());
     QCOMPARE(w().Chart2()->titleFont().family(), "Liberation Serif");
     QVERIFY(user::clickButton(&w(), "Clear data and Reset all controls to Defaults"));
-    QCOMPARE(Form2->edit(Row::Title)->text(), "Main Title");
-    QCOMPARE(Form2->edit(Row::XAxis)->text(), "X-AxisTitle");
-    QCOMPARE(Form2->edit(Row::YAxis)->text(), "Y-Axis Title");
+    QCOMPARE(fixture.windows->titlesDialog().edit(Row::Title)->text(), "Main Title");
+    QCOMPARE(fixture.windows->titlesDialog().edit(Row::XAxis)->text(), "X-AxisTitle");
+    QCOMPARE(fixture.windows->titlesDialog().edit(Row::YAxis)->text(), "Y-Axis Title");
     QCOMPARE(w().run().titles.GraphTitle, runTitle);
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         QCOMPARE(chart->titleText(), runTitle);

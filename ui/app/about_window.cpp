@@ -5,8 +5,6 @@
 #include "ui/platform/dialog_service.h"
 #include "ui_about_window.h"
 
-AboutWindow *Form5 = nullptr;
-
 AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::AboutWindow>())
 {
     ui->setupUi(this);

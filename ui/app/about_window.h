@@ -30,5 +30,3 @@ protected:
 private:
     std::unique_ptr<Ui::AboutWindow> ui;
 };
-
-extern AboutWindow *Form5;

@@ -1,15 +1,16 @@
 #include "ui/app/main_window.h"
 
-#include "ui/app/page_tabs.h"
-#include "ui/app/run_activity.h"
-#include "ui/app/save_and_print_entries.h"
+#include "ui/shared/page_tabs.h"
+#include "ui/shared/run_activity.h"
+#include "ui/shared/save_and_print_entries.h"
 
-#include "ui/app/style_dialog_link.h"
-#include "ui/app/style_dialog_relay.h"
+#include "ui/shared/style_dialog_link.h"
+#include "ui/shared/style_dialog_relay.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/cutscore/cut_score_pages.h"
 #include "ui/generation/compute_command.h"
 #include "ui/generation/run_results_view.h"
+#include "ui/generation/setup_page.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/graphs/graph_tools_panel.h"
 #include "ui/output/output_commands.h"
@@ -29,12 +30,10 @@
 #include <QStyle>
 #include <algorithm>
 
-MainWindow *Form1 = nullptr;
-
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()),
-      m_neutralStyleLink(std::make_unique<StyleDialogLink>()), styleLink(m_neutralStyleLink.get()),
-      m_styleRelay(std::make_unique<StyleDialogRelay>())
+      m_neutralStyleLink(std::make_unique<StyleDialogLink>()),
+      m_styleLink(m_neutralStyleLink.get()), m_styleRelay(std::make_unique<StyleDialogRelay>())
 {
     ui->setupUi(this);
     // Every page is laid out at fixed places, and the graphs' size is the size of their saved
@@ -58,7 +57,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_splash->setWindowFlag(Qt::Window);
     m_splash->showSplash();
 
-    designGrids();
+    m_setup = std::make_unique<SetupPage>(SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, m_run);
+    m_setup->designGrids();
     m_graphTools = std::make_unique<GraphToolsPanel>(
         GraphToolsPanel::Controls{ui->graphtools, ui->graphtype, ui->Label3, ui->AdvGlowButton2,
                                   ui->AdvGlowButton3, ui->AdvGlowButton1, ui->symbcolor,
@@ -101,7 +101,7 @@ MainWindow::MainWindow(QWidget *parent)
             ui->Chart1,
             ui->Chart2},
         *this, m_run, dialogService(), *m_activity);
-    FormCreate();
+    setStartState();
 }
 
 MainWindow::~MainWindow() = default;
@@ -145,7 +145,7 @@ QPushButton *MainWindow::computeButton() const
 
 void MainWindow::setStyleDialogLink(StyleDialogLink *link)
 {
-    styleLink = link ? link : m_neutralStyleLink.get();
+    m_styleLink = link ? link : m_neutralStyleLink.get();
     m_styleRelay->setTarget(link);
 }
 ProgressIndicator *MainWindow::prog() const
@@ -165,44 +165,6 @@ QLabel *MainWindow::label(const char *name) const
 QAction *MainWindow::menuEntry(const char *name) const
 {
     return findChild<QAction *>(QString::fromLatin1(name));
-}
-
-void MainWindow::designGrids()
-{
-    const auto designSetupGrid = [](StringGrid *grid, int rows, const QStringList &captions) {
-        grid->setColumnCount(3);
-        grid->setRowCount(rows);
-        grid->setColumnWidthPx(0, 180);
-        grid->setColumnWidthPx(1, 90);
-        grid->setColumnWidthPx(2, 90);
-        grid->setDefaultRowHeightPx(22);
-        grid->setEditable(true);
-        for (int row = 0; row < captions.size(); ++row)
-            grid->setCell(0, row + 1, captions[row]);
-    };
-    designSetupGrid(ui->sgrid, 5,
-                    {QStringLiteral("Required Correlation "), QStringLiteral("Sample Size "),
-                     QStringLiteral("Number of Plot Points "),
-                     QStringLiteral("Number of Iterations")});
-    ui->sgrid->setCell(0, 0, QStringLiteral(" "));
-    const QStringList axisCaptions{QStringLiteral("Mean"),
-                                   QStringLiteral("Std. Dev."),
-                                   QStringLiteral("Minimum"),
-                                   QStringLiteral("Maximum"),
-                                   QStringLiteral("Diagnostic Axis Title"),
-                                   QStringLiteral("Integer Values Only")};
-    designSetupGrid(ui->xgrid, 7, axisCaptions);
-    designSetupGrid(ui->ygrid, 7, axisCaptions);
-    for (StringGrid *grid : {ui->sgrid, ui->xgrid, ui->ygrid}) {
-        grid->setCell(1, 0, QStringLiteral("Specified"));
-        grid->setCell(2, 0, QStringLiteral("Actual"));
-        // The Actual column shows results only.
-        for (int row = 0; row < grid->rowCount(); ++row)
-            grid->setReadOnly(2, row, true);
-    }
-    for (StringGrid *grid : {ui->xgrid, ui->ygrid})
-        for (int row = 5; row <= 6; ++row)
-            grid->setReadOnly(1, row, true);
 }
 
 void MainWindow::designPages()
@@ -278,25 +240,13 @@ void MainWindow::createConnections()
     connect(ui->pager, &QTabWidget::currentChanged, this,
             [this](int index) { runGuarded([this, index] { pagerCurrentChanged(index); }); });
     connect(ui->AdvGlowButton4, &QPushButton::clicked, this,
-            guarded([this] { ClearAllResettoDefaults1Click(); }));
-    connect(ui->Option31, &QAction::triggered, this, guarded([this] { Option31Click(); }));
-    connect(ui->Option41, &QAction::triggered, this, guarded([this] { Option41Click(); }));
+            guarded([this] { resetToDefaults(); }));
+    connect(ui->Option31, &QAction::triggered, this, guarded([this] { openHelp(); }));
+    connect(ui->Option41, &QAction::triggered, this, guarded([this] { showAbout(); }));
     connect(ui->xgrid, &StringGrid::checkBoxClicked, this,
-            guarded([this] { xgridCheckBoxClick(); }));
+            guarded([this] { m_setup->readAxisBoxes(Qt::Horizontal); }));
     connect(ui->ygrid, &StringGrid::checkBoxClicked, this,
-            guarded([this] { ygridCheckBoxClick(); }));
-}
-
-void MainWindow::xgridCheckBoxClick()
-{
-    m_run.axisTitles.Xdiagnostic = ui->xgrid->checkBoxState(1, 5);
-    m_run.settings.Xnumtype = ui->xgrid->checkBoxState(1, 6) ? marlox::kIntegers : marlox::kReals;
-}
-
-void MainWindow::ygridCheckBoxClick()
-{
-    m_run.axisTitles.Ydiagnostic = ui->ygrid->checkBoxState(1, 5);
-    m_run.settings.Ynumtype = ui->ygrid->checkBoxState(1, 6) ? marlox::kIntegers : marlox::kReals;
+            guarded([this] { m_setup->readAxisBoxes(Qt::Vertical); }));
 }
 
 void MainWindow::placeOnScreen()
@@ -324,7 +274,7 @@ void MainWindow::showEvent(QShowEvent *event)
         // first and only time that resets the required-correlation cell.
         m_activated = true;
         m_splash->close();
-        FormActivate();
+        m_setup->clearRequiredCorrelation();
     }
 }
 

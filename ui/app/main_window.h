@@ -1,24 +1,20 @@
-// The main window: the setup, results and cut-score pages, both graphs and the state that the
-// other windows share. Its handlers live beside the subsystem they serve: start-up here in app/,
-// the "Compute" command in generation/.
+// The main window: the shell that builds the four pages from the window design, owns the run's
+// state and the parts that work on it, and wires them together. Each part is a class of its own:
+//   SetupPage (sgrid, xgrid, ygrid), ComputeCommand (Compute, prog), RunResultsView (rgrid,
+//   cordat, Label1, Label2) in ui/generation/; CutScorePages (cutToolbar, cutToolbar2, agrid and
+//   the dichotomy cells Edit1-Edit4, Label26-Label30) and ComparisonPanel (bgrid, Autofill) in
+//   ui/cutscore/; GraphToolsPanel (graphtools, graphtype, symbol controls, AdvGlowButton1-3,
+//   editgraphtext, Editgraphlabels, editgraphlines) in ui/graphs/; OutputCommands (the save,
+//   print and copy entries s_*, p_* and the right clicks on grids and graphs) in ui/output/.
+// The window itself keeps the pages' tabs (pager), reset (AdvGlowButton4), the Help menu
+// (Tools_button: Option31 the help page, Option41 About) and the show and close events.
 #pragma once
 
 #include "core/app/run_state.h"
-#include "core/generation/bubble_table.h"
-#include "core/generation/data_table_view.h"
-#include "core/generation/regression_line.h"
-#include "core/generation/run_settings.h"
-#include "core/generation/sample.h"
-#include "core/generation/sample_statistics.h"
-#include "core/generation/settings_checks.h"
-#include "ui/app/style_dialog_link.h"
+#include "ui/shared/style_dialog_link.h"
 
 #include <QMainWindow>
-#include <QPointer>
-#include <array>
-#include <cstdint>
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class MainWindow;
@@ -30,10 +26,9 @@ class QTabWidget;
 class QPushButton;
 class QLabel;
 class QAction;
-class EventPump;
+class QDialog;
 class Chart;
 class ComparisonPanel;
-class Series;
 class OutputCommands;
 class PageTabs;
 class RunActivity;
@@ -43,6 +38,7 @@ class ComputeCommand;
 class CutScorePages;
 class StyleDialogRelay;
 class GraphToolsPanel;
+class SetupPage;
 
 class MainWindow : public QMainWindow
 {
@@ -77,40 +73,20 @@ public:
         return findChild<T *>(QString::fromLatin1(name));
     }
     QAction *menuEntry(const char *name) const;
-    SplashPanel *splash1() const { return m_splash; }
+    SplashPanel *splash() const { return m_splash; }
 
     // The style dialogs' side of a run; a neutral link until they are installed.
     void setStyleDialogLink(StyleDialogLink *link);
     // The graph tools beside the graph pages; their buttons open the style dialogs.
     GraphToolsPanel &graphTools() const { return *m_graphTools; }
+    // The window that "About" shows; none until the program's windows are built.
+    void setAboutWindow(QDialog *about) { m_about = about; }
 
     // True while "Compute" or a data save runs; commands that touch the sample wait for its end.
     bool isRunning() const;
     // The longest time the last run or data save went without letting the window process
     // events, in ms.
     qint64 lastRunLongestEventGap() const;
-    // The generator's state right after the last run seeded it: the sample can be drawn again
-    // from it.
-
-public slots:
-    void FormCreate();
-    void FormActivate();
-    void xgridCheckBoxClick();
-    void ygridCheckBoxClick();
-
-    // Reset to defaults.
-    void ClearAllResettoDefaults1Click();
-
-    // Help menu.
-    void Option31Click();
-    void Option41Click();
-
-    // Pages.
-    void AdvSmoothTabPager12Show();
-    void corplotShow();
-    void corplotHide();
-    void AdvSmoothTabPage2Show();
-    void cutplotShow();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -119,15 +95,26 @@ protected:
 
 private:
     void placeOnScreen();
-    void designGrids();
     void designPages();
     void createCutScorePages();
-    void pagerCurrentChanged(int index);
-    void selectComparisonResultCell();
     void createMenus();
     void createConnections();
-    void styleStartupGrids();
-    void writeDefaultAxisValues(StringGrid *grid);
+    // What a started program shows before its window appears.
+    void setStartState();
+
+    // What showing or leaving a page does.
+    void pagerCurrentChanged(int index);
+    void setupPageShown();
+    void scatterplotPageShown();
+    void scatterplotPageLeft();
+    void consequencesPageShown();
+    void cutScoreGraphPageShown();
+
+    // "Clear data and Reset all controls to Defaults".
+    void resetToDefaults();
+    // The Help menu.
+    void openHelp();
+    void showAbout();
 
     std::unique_ptr<Ui::MainWindow> ui;
     RunState m_run;
@@ -137,17 +124,16 @@ private:
     std::unique_ptr<RunResultsView> m_results;
     std::unique_ptr<ComputeCommand> m_compute;
     std::unique_ptr<GraphToolsPanel> m_graphTools;
+    std::unique_ptr<SetupPage> m_setup;
     std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
-    StyleDialogLink *styleLink = nullptr;
+    StyleDialogLink *m_styleLink = nullptr;
     // What the parts hold as their style-dialog link: it follows setStyleDialogLink.
     std::unique_ptr<StyleDialogRelay> m_styleRelay;
     std::unique_ptr<CutScorePages> m_cutScores;
     SplashPanel *m_splash = nullptr;
     std::unique_ptr<OutputCommands> m_output;
     ComparisonPanel *m_comparison = nullptr;
+    QDialog *m_about = nullptr;
     bool m_activated = false;
     int m_shownPage = 0;
 };
-
-// The one main window of the program, created first by the program body.
-extern MainWindow *Form1;

@@ -1,18 +1,18 @@
 // The Help menu: the local help page and the About window.
 #include "core/app/remembered_folder.h"
-#include "ui/app/about_window.h"
 #include "ui/app/main_window.h"
 
 #include "ui/platform/dialog_service.h"
 
-void MainWindow::Option31Click()
+void MainWindow::openHelp()
 {
     m_run.paths.help_file = m_run.paths.basedir + marlox::pathSeparator() + QStringLiteral("HTML") +
                             marlox::pathSeparator() + QStringLiteral("index.html");
     dialogService().openWithShell(m_run.paths.help_file);
 }
 
-void MainWindow::Option41Click()
+void MainWindow::showAbout()
 {
-    dialogService().showModal(*Form5);
+    if (m_about)
+        dialogService().showModal(*m_about);
 }

@@ -1,56 +1,50 @@
-// The pages of the main window: what showing or leaving each one does to the graph tools, and
-// the grid check boxes that set the axis types.
+// The pages of the main window: what showing or leaving each one does to the graph tools and
+// the comparison of two tests.
 #include "ui/app/main_window.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/graphs/graph_tools_panel.h"
 
-#include "ui/platform/string_grid.h"
 #include "ui_main_window.h"
 
 void MainWindow::pagerCurrentChanged(int index)
 {
     // The page left is hidden before the new one is shown, as the handlers expect.
     if (m_shownPage == ui->pager->indexOf(ui->corplot))
-        corplotHide();
+        scatterplotPageLeft();
     m_shownPage = index;
     QWidget *page = ui->pager->widget(index);
     if (page == ui->AdvSmoothTabPager12)
-        AdvSmoothTabPager12Show();
+        setupPageShown();
     else if (page == ui->corplot)
-        corplotShow();
+        scatterplotPageShown();
     else if (page == ui->AdvSmoothTabPage2)
-        AdvSmoothTabPage2Show();
+        consequencesPageShown();
     else if (page == ui->cutplot)
-        cutplotShow();
+        cutScoreGraphPageShown();
 }
 
-void MainWindow::AdvSmoothTabPager12Show()
+void MainWindow::setupPageShown()
 {
     m_graphTools->hide();
 }
 
-void MainWindow::corplotShow()
+void MainWindow::scatterplotPageShown()
 {
     m_graphTools->showForGraphPage();
 }
 
-void MainWindow::corplotHide()
+void MainWindow::scatterplotPageLeft()
 {
     m_graphTools->hide();
 }
 
-void MainWindow::AdvSmoothTabPage2Show()
+void MainWindow::consequencesPageShown()
 {
     m_graphTools->hide();
-    selectComparisonResultCell();
-}
-
-void MainWindow::cutplotShow()
-{
-    corplotShow();
-}
-
-void MainWindow::selectComparisonResultCell()
-{
     m_comparison->selectResultCell();
+}
+
+void MainWindow::cutScoreGraphPageShown()
+{
+    scatterplotPageShown();
 }

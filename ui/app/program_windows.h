@@ -1,6 +1,7 @@
-// Every window of the program, created once in the program's order and reachable through its
-// global reference until the set is destroyed. The main window comes first: the others read it
-// while they are created.
+// The program's composition: every window, created once in the program's order and wired to the
+// others it works with. This is the only place that knows all of them; tests reach a window
+// through its accessor here. The main window comes first: the others are built on its graphs and
+// run state.
 #pragma once
 
 #include <memory>
@@ -21,14 +22,19 @@ public:
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;
 
-    MainWindow &mainWindow() const { return *m_form1; }
+    MainWindow &mainWindow() const { return *m_main; }
+    TitlesDialog &titlesDialog() const { return *m_titles; }
+    AxesDialog &axesDialog() const { return *m_axes; }
+    LinesDialog &linesDialog() const { return *m_lines; }
+    AboutWindow &aboutWindow() const { return *m_about; }
+    CutScoreCalculator &calculator() const { return *m_calculator; }
 
 private:
-    std::unique_ptr<MainWindow> m_form1;
-    std::unique_ptr<LinesDialog> m_form4;
-    std::unique_ptr<TitlesDialog> m_form2;
-    std::unique_ptr<AxesDialog> m_form3;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<LinesDialog> m_lines;
+    std::unique_ptr<TitlesDialog> m_titles;
+    std::unique_ptr<AxesDialog> m_axes;
     std::unique_ptr<StyleDialogsAdapter> m_styleLink;
-    std::unique_ptr<AboutWindow> m_form5;
-    std::unique_ptr<CutScoreCalculator> m_form7;
+    std::unique_ptr<AboutWindow> m_about;
+    std::unique_ptr<CutScoreCalculator> m_calculator;
 };

@@ -12,7 +12,6 @@
 
 using namespace marlox;
 
-CutScoreCalculator *Form7 = nullptr;
 
 CutScoreCalculator::CutScoreCalculator(ComparisonPanel &comparison, DialogService &dialogs,
                                        QWidget *parent)

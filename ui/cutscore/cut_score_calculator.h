@@ -55,4 +55,3 @@ private:
 };
 
 // The calculator, created once at start after the About window.
-extern CutScoreCalculator *Form7;

@@ -1,7 +1,7 @@
 #include "ui/cutscore/cut_score_pages.h"
 
-#include "ui/app/page_tabs.h"
-#include "ui/app/save_and_print_entries.h"
+#include "ui/shared/page_tabs.h"
+#include "ui/shared/save_and_print_entries.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "core/app/run_state.h"
-#include "ui/app/style_dialog_link.h"
+#include "ui/shared/style_dialog_link.h"
 #include "ui/cutscore/consequences_table.h"
 
 #include <QObject>

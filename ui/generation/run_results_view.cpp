@@ -11,7 +11,7 @@
 #include "core/generation/run_titles.h"
 #include "core/generation/scatter_thinning.h"
 #include "core/generation/settings_checks.h"
-#include "ui/app/style_dialog_link.h"
+#include "ui/shared/style_dialog_link.h"
 #include "ui/graphs/graph_design.h"
 
 #include "ui/platform/bgr_color.h"

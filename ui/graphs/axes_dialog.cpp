@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <cmath>
 
-AxesDialog *Form3 = nullptr;
 
 namespace {
 

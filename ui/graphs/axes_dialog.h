@@ -95,4 +95,3 @@ private:
 };
 
 // The axes dialog, created once at start after the titles dialog.
-extern AxesDialog *Form3;

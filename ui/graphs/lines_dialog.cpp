@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QLabel>
 
-LinesDialog *Form4 = nullptr;
 
 namespace {
 

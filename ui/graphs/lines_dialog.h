@@ -72,4 +72,3 @@ private:
 };
 
 // The lines dialog, created once at start right after the main window.
-extern LinesDialog *Form4;

@@ -3,7 +3,7 @@
 // installs it on the main window once the dialogs exist.
 #pragma once
 
-#include "ui/app/style_dialog_link.h"
+#include "ui/shared/style_dialog_link.h"
 
 class TitlesDialog;
 class AxesDialog;

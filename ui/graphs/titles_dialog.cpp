@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QShowEvent>
 
-TitlesDialog *Form2 = nullptr;
 
 namespace {
 

@@ -75,4 +75,3 @@ private:
 };
 
 // The titles dialog, created once at start after the lines dialog.
-extern TitlesDialog *Form2;

@@ -8,7 +8,7 @@
 // table cordat; the graphs Chart1 (scatterplot) and Chart2 (cut-score graph).
 #pragma once
 
-#include "ui/app/save_and_print_entries.h"
+#include "ui/shared/save_and_print_entries.h"
 #include "ui/output/data_save_command.h"
 #include "ui/output/graph_output_commands.h"
 #include "ui/output/grid_copy_commands.h"

@@ -3,7 +3,7 @@
 // to the link installed at the time, or behaves as the neutral link while none is.
 #pragma once
 
-#include "ui/app/style_dialog_link.h"
+#include "ui/shared/style_dialog_link.h"
 
 class StyleDialogRelay final : public StyleDialogLink
 {

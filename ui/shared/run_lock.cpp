@@ -1,6 +1,6 @@
-#include "ui/app/run_lock.h"
+#include "ui/shared/run_lock.h"
 
-#include "ui/app/run_activity.h"
+#include "ui/shared/run_activity.h"
 #include "ui/platform/progress_indicator.h"
 
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ui/app/run_activity.h"
+#include "ui/shared/run_activity.h"
 
 #include <utility>
 

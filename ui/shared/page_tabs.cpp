@@ -1,4 +1,4 @@
-#include "ui/app/page_tabs.h"
+#include "ui/shared/page_tabs.h"
 
 #include <QTabWidget>
 

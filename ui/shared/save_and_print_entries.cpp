@@ -1,4 +1,4 @@
-#include "ui/app/save_and_print_entries.h"
+#include "ui/shared/save_and_print_entries.h"
 
 #include <QAction>
 

@@ -1,0 +1,40 @@
+// The three setup grids of "Correlation Setup & Data" as the user meets them: their design and
+// start-up values, the check boxes "Diagnostic Axis Title" and "Integer Values Only" that set the
+// run's axis titles and axis types, and their reset. The "Compute" command reads and writes the
+// same grids through SetupGrids.
+//
+// Controls (object names): sgrid (correlation, sample size, plot points, iterations), xgrid and
+// ygrid (mean, standard deviation, minimum, maximum, then the two check boxes in rows 5 and 6).
+#pragma once
+
+#include "ui/generation/setup_grids.h"
+
+#include <Qt>
+
+struct RunState;
+
+class SetupPage
+{
+public:
+    SetupPage(SetupGrids grids, RunState &run);
+
+    // Columns, captions, read-only cells and styling of the three grids.
+    void designGrids();
+    // The specification a started program shows, which the run state takes over.
+    void showStartValues();
+    // Re-reads both check boxes of one axis' grid into the run state.
+    void readAxisBoxes(Qt::Orientation axis);
+    // The required correlation starts empty once the window is first shown.
+    void clearRequiredCorrelation();
+    // Every cell back to its start value and both check boxes cleared.
+    void resetToDefaults();
+    // Leaves the required correlation's cell open for typing, the other grids unselected.
+    void editRequiredCorrelation();
+
+private:
+    void styleGrids();
+    void writeDefaultAxisValues(StringGrid &grid);
+
+    SetupGrids m_grids;
+    RunState &m_run;
+};
