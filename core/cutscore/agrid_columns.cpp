@@ -10,28 +10,28 @@ namespace {
 const QString kDash = QStringLiteral("-");
 const QString kTooFew = QStringLiteral("too few cases");
 
-QString IntegerText(double wholeNumber)
+QString integerText(double wholeNumber)
 {
     return QString::number(static_cast<qlonglong>(wholeNumber));
 }
 
-QString GridReal(double v, const QLocale &locale)
+QString gridReal(double v, const QLocale &locale)
 {
     return floatFormatText(QStringLiteral("%.6f"), v, locale);
 }
 
-QString Percent(double percentage, const QLocale &locale)
+QString percentText(double percentage, const QLocale &locale)
 {
     return fixedPointText(percentage, 5, 2, locale) + QLatin1Char('%');
 }
 
 // Rows 9 to 13: the means, standard deviations and correlation.
-void AppendStatistics(QList<GridCellText> &cells, int col, double meanx, double sdx, double meany,
+void appendStatistics(QList<GridCellText> &cells, int col, double meanx, double sdx, double meany,
                       double sdy, double r, const QLocale &locale)
 {
     int row = 9;
     for (double v : {meanx, sdx, meany, sdy, r})
-        cells.append({col, row++, GridReal(v, locale)});
+        cells.append({col, row++, gridReal(v, locale)});
 }
 
 } // namespace
@@ -42,7 +42,7 @@ QList<GridCellText> agridTotalColumn(int N, const SampleStatistics &stats, const
         {1, 1, QString::number(N)}, {1, 2, kDash}, {1, 3, QStringLiteral("100%")}};
     for (int row = 4; row <= 8; ++row)
         cells.append({1, row, kDash});
-    AppendStatistics(cells, 1, stats.meanv1, stats.sdv1, stats.meanv2, stats.sdv2, stats.r_comp,
+    appendStatistics(cells, 1, stats.meanv1, stats.sdv1, stats.meanv2, stats.sdv2, stats.r_comp,
                      locale);
     return cells;
 }
@@ -66,7 +66,7 @@ QList<GridCellText> agridSubsetColumn(const AgridColumnValues &values, const QLo
     const bool bothCuts = values.subset == CutSubset::AboveXY;
     QList<GridCellText> cells{
         {col, 0, agridHeaderText(values.subset, values.xcut, values.ycut, locale)},
-        {col, 1, IntegerText(values.n)}};
+        {col, 1, integerText(values.n)}};
 
     if (!values.statistics) {
         for (int row = 2; row <= 13; ++row)
@@ -75,7 +75,7 @@ QList<GridCellText> agridSubsetColumn(const AgridColumnValues &values, const QLo
     }
 
     const SubsetStatistics &s = *values.statistics;
-    cells.append({col, 3, Percent(values.n / values.N * 100.0, locale)});
+    cells.append({col, 3, percentText(values.n / values.N * 100.0, locale)});
     if (bothCuts) {
         cells.append({col, 5, floatFormatText(QStringLiteral("%.3f"), values.aboveXt1, locale)});
         cells.append({col, 7,
@@ -85,7 +85,7 @@ QList<GridCellText> agridSubsetColumn(const AgridColumnValues &values, const QLo
         for (int row = 5; row <= 8; ++row)
             cells.append({col, row, kDash});
     }
-    AppendStatistics(cells, col, s.meanx, s.sdx, s.meany, s.sdy, s.r, locale);
+    appendStatistics(cells, col, s.meanx, s.sdx, s.meany, s.sdy, s.r, locale);
 
     // The expected values come last.
     if (!values.expectedShare) {
@@ -96,7 +96,7 @@ QList<GridCellText> agridSubsetColumn(const AgridColumnValues &values, const QLo
     }
     const double p = *values.expectedShare;
     cells.append({col, 2, QString::number(expectedCount(values.N, p))});
-    cells.append({col, 4, Percent(p * 100.0, locale)});
+    cells.append({col, 4, percentText(p * 100.0, locale)});
     if (bothCuts) {
         cells.append({col, 6, fixedPointText(values.aboveXt2, 5, 3, locale)});
         // No share above the X cut in double precision leaves no proportion to give.

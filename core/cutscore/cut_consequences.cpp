@@ -16,7 +16,7 @@ struct Common
     std::optional<ExpectedShares> shares;
 };
 
-Common Regress(CutSubset subset, const CutInputs &inputs, const QLocale &locale)
+Common regress(CutSubset subset, const CutInputs &inputs, const QLocale &locale)
 {
     Common c;
     const SubsetSums sums =
@@ -39,7 +39,7 @@ Common Regress(CutSubset subset, const CutInputs &inputs, const QLocale &locale)
     return c;
 }
 
-std::optional<double> ShareOf(const std::optional<ExpectedShares> &shares,
+std::optional<double> shareOf(const std::optional<ExpectedShares> &shares,
                               double ExpectedShares::*share)
 {
     if (!shares)
@@ -51,8 +51,8 @@ std::optional<double> ShareOf(const std::optional<ExpectedShares> &shares,
 
 CutRegression xCutRegression(const CutInputs &inputs, const QLocale &locale)
 {
-    Common c = Regress(CutSubset::AboveX, inputs, locale);
-    c.values.expectedShare = ShareOf(c.shares, &ExpectedShares::pX);
+    Common c = regress(CutSubset::AboveX, inputs, locale);
+    c.values.expectedShare = shareOf(c.shares, &ExpectedShares::pX);
     c.result.column = agridSubsetColumn(c.values, locale);
     if (c.result.statistics) {
         c.result.aboveXt1 = c.result.count / inputs.N;
@@ -63,8 +63,8 @@ CutRegression xCutRegression(const CutInputs &inputs, const QLocale &locale)
 
 CutRegression yCutRegression(const CutInputs &inputs, const QLocale &locale)
 {
-    Common c = Regress(CutSubset::AboveY, inputs, locale);
-    c.values.expectedShare = ShareOf(c.shares, &ExpectedShares::pY);
+    Common c = regress(CutSubset::AboveY, inputs, locale);
+    c.values.expectedShare = shareOf(c.shares, &ExpectedShares::pY);
     c.result.column = agridSubsetColumn(c.values, locale);
     return c.result;
 }
@@ -72,8 +72,8 @@ CutRegression yCutRegression(const CutInputs &inputs, const QLocale &locale)
 CutRegression xYCutRegression(const CutInputs &inputs, const AboveCutsSoFar &soFar,
                               const QLocale &locale)
 {
-    Common c = Regress(CutSubset::AboveXY, inputs, locale);
-    c.values.expectedShare = ShareOf(c.shares, &ExpectedShares::pXY);
+    Common c = regress(CutSubset::AboveXY, inputs, locale);
+    c.values.expectedShare = shareOf(c.shares, &ExpectedShares::pXY);
     c.values.aboveXt1 = soFar.aboveXt1;
     c.values.aboveXt2 = soFar.aboveXt2;
     c.result.column = agridSubsetColumn(c.values, locale);

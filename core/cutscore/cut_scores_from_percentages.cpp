@@ -1,37 +1,37 @@
 #include "core/cutscore/cut_scores_from_percentages.h"
 
+#include "core/common/cell_text.h"
 #include "core/generation/fixed_point_text.h"
 #include "core/kernel/normal_distribution.h"
-#include "core/common/cell_text.h"
 
 namespace marlox {
 
 namespace {
 
-QString Attribute(int row)
+QString attributeName(int row)
 {
     return row == 1 ? QStringLiteral("Test") : QStringLiteral("Criterion");
 }
 
-QString OutOfRangeMessage(int test, int row)
+QString outOfRangeMessage(int test, int row)
 {
     return QStringLiteral("The percentage for the required cut on the %1 #%2 score attribute is "
                           "either < 0 or > 100. Please respecify. ")
-        .arg(Attribute(row))
+        .arg(attributeName(row))
         .arg(test);
 }
 
-QString NoFiniteCutMessage(int test, int row)
+QString noFiniteCutMessage(int test, int row)
 {
     return QStringLiteral("The percentage for the required cut on the %1 #%2 score attribute "
                           "must lie above 0 and below 100 for a finite cut-score. Please "
                           "respecify. ")
-        .arg(Attribute(row))
+        .arg(attributeName(row))
         .arg(test);
 }
 
 // One test's column; false when the command ends here.
-bool ComputeTest(int t, const TestParams &params, const std::array<CellReading, 2> &cells,
+bool computeTest(int t, const TestParams &params, const std::array<CellReading, 2> &cells,
                  const QLocale &locale, CalculatorOutcome &outcome)
 {
     double percent[2] = {0.0, 0.0};
@@ -42,7 +42,7 @@ bool ComputeTest(int t, const TestParams &params, const std::array<CellReading, 
             return false;
         }
         if (!(0.0 <= *value && *value <= 100.0)) {
-            outcome.message = OutOfRangeMessage(t, row);
+            outcome.message = outOfRangeMessage(t, row);
             return false;
         }
         percent[row - 1] = *value;
@@ -60,7 +60,7 @@ bool ComputeTest(int t, const TestParams &params, const std::array<CellReading, 
         // The cut follows the percentage as shown, rounded to two decimals.
         const double shown = celltext::parseReal(written[row - 1], locale).value_or(0.0);
         if (!(shown > 0.0 && shown < 100.0)) {
-            outcome.message = NoFiniteCutMessage(t, row);
+            outcome.message = noFiniteCutMessage(t, row);
             return false;
         }
         const double cut = cutScoreFor(mean[row - 1], sd[row - 1], shown);
@@ -83,7 +83,7 @@ CalculatorOutcome computeCutScores(bool t1sig, bool t2sig, const TestParamsTable
     const bool inUse[2] = {t1sig, t2sig};
     for (std::size_t i = 0; i < 2; ++i) {
         if (inUse[i] &&
-            !ComputeTest(static_cast<int>(i) + 1, testparams[i], percentages[i], locale, outcome))
+            !computeTest(static_cast<int>(i) + 1, testparams[i], percentages[i], locale, outcome))
             return outcome;
     }
     outcome.showResults = true;

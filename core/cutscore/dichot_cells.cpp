@@ -6,7 +6,7 @@ namespace marlox {
 
 namespace {
 
-QString RoundedText(double v)
+QString roundedText(double v)
 {
     return QString::number(static_cast<qlonglong>(roundHalfEven(v)));
 }
@@ -15,8 +15,8 @@ QString RoundedText(double v)
 
 DichotCells dichotABC(double n_aboveX, double n_aboveY, double n_aboveXY)
 {
-    return {RoundedText(n_aboveXY), RoundedText(n_aboveX - n_aboveXY),
-            RoundedText(n_aboveY - n_aboveXY)};
+    return {roundedText(n_aboveXY), roundedText(n_aboveX - n_aboveXY),
+            roundedText(n_aboveY - n_aboveXY)};
 }
 
 std::optional<QString> dichotDText(int N, double n_aboveY, const QString &bText)
@@ -25,7 +25,7 @@ std::optional<QString> dichotDText(int N, double n_aboveY, const QString &bText)
     const qlonglong B = bText.toLongLong(&ok);
     if (!ok)
         return std::nullopt;
-    return RoundedText(N - n_aboveY - static_cast<double>(B));
+    return roundedText(N - n_aboveY - static_cast<double>(B));
 }
 
 } // namespace marlox

@@ -10,19 +10,19 @@ namespace {
 
 const QString kSixDecimals = QStringLiteral("%.6f");
 
-QString NeedData()
+QString needDataMessage()
 {
     return QStringLiteral("You need to enter the relevant data for Test 1 and 2");
 }
 
-QString TestSdMessage(int test)
+QString testSdMessage(int test)
 {
     return QStringLiteral("The Standard Deviation for Test Score(X) #%1 is <= 0. It must be "
                           "greater than zero.")
         .arg(test);
 }
 
-QString CriterionSdMessage(int test)
+QString criterionSdMessage(int test)
 {
     // Test 1's text has two blanks before its number, test 2's one.
     return QStringLiteral("The Standard Deviation for the Criterion(Y)%1#%2 is <= 0. It must be "
@@ -31,23 +31,23 @@ QString CriterionSdMessage(int test)
         .arg(test);
 }
 
-QString ValidityMessage(int test)
+QString validityMessage(int test)
 {
     return QStringLiteral("The Validity (correlation) Coefficient for Test #%1 is > |1.0|.  It "
                           "must be less than or equal to 1.0.")
         .arg(test);
 }
 
-const CellReading &At(const BgridInputs &inputs, int col, int row)
+const CellReading &cellAt(const BgridInputs &inputs, int col, int row)
 {
     return inputs[static_cast<std::size_t>(col - 1)][static_cast<std::size_t>(row - 1)];
 }
 
-int BlankCount(const BgridInputs &inputs, int col, int lastRow)
+int blankCount(const BgridInputs &inputs, int col, int lastRow)
 {
     int blanks = 0;
     for (int row = 1; row <= lastRow; ++row)
-        blanks += At(inputs, col, row).blank ? 1 : 0;
+        blanks += cellAt(inputs, col, row).blank ? 1 : 0;
     return blanks;
 }
 
@@ -61,7 +61,7 @@ public:
 
     std::optional<double> read(int col, int row)
     {
-        const std::optional<double> value = At(m_inputs, col, row).value;
+        const std::optional<double> value = cellAt(m_inputs, col, row).value;
         if (!value)
             m_outcome.unreadable = CellPos{col, row};
         return value;
@@ -88,15 +88,15 @@ public:
         if (!value)
             return false;
         if (!(std::fabs(*value) <= 1.0)) {
-            m_outcome.message = ValidityMessage(col);
+            m_outcome.message = validityMessage(col);
             m_outcome.select = CellPos{col, 5};
             return false;
         }
         return true;
     }
 
-    bool testSd(int test) { return positive(test, 2, TestSdMessage(test)); }
-    bool criterionSd(int test) { return positive(test, 4, CriterionSdMessage(test)); }
+    bool testSd(int test) { return positive(test, 2, testSdMessage(test)); }
+    bool criterionSd(int test) { return positive(test, 4, criterionSdMessage(test)); }
 
 private:
     const BgridInputs &m_inputs;
@@ -104,7 +104,7 @@ private:
 };
 
 // Both test columns of rows first to last emptied, row by row.
-QList<GridCellText> EmptiedRows(int first, int last)
+QList<GridCellText> emptiedRows(int first, int last)
 {
     QList<GridCellText> cells;
     for (int row = first; row <= last; ++row)
@@ -138,8 +138,8 @@ std::array<QString, 5> ComparisonResultTexts(const ExpectedShares &shares, const
 BgridOutcome compareTests(const BgridInputs &inputs, const QLocale &locale)
 {
     BgridOutcome outcome;
-    if (BlankCount(inputs, 1, 7) > 2 || BlankCount(inputs, 2, 7) > 2) {
-        outcome.message = NeedData();
+    if (blankCount(inputs, 1, 7) > 2 || blankCount(inputs, 2, 7) > 2) {
+        outcome.message = needDataMessage();
         outcome.select = CellPos{1, 1};
         return outcome;
     }
@@ -183,8 +183,8 @@ BgridOutcome compareTests(const BgridInputs &inputs, const QLocale &locale)
 CreateCutOutcome createCutChecks(const BgridInputs &inputs)
 {
     CreateCutOutcome outcome;
-    const int k = BlankCount(inputs, 1, 4);
-    const int j = BlankCount(inputs, 2, 4);
+    const int k = blankCount(inputs, 1, 4);
+    const int j = blankCount(inputs, 2, 4);
     CellReader reader(inputs, outcome);
     const auto testPasses = [&](int test) {
         return reader.testSd(test) && reader.criterionSd(test);
@@ -211,7 +211,7 @@ CreateCutOutcome createCutChecks(const BgridInputs &inputs)
 
 QList<GridCellText> bgridClearCells()
 {
-    return EmptiedRows(1, 12);
+    return emptiedRows(1, 12);
 }
 
 QList<GridCellText> bgridAutofillCells(const ComparisonAutofillSource &source,
@@ -228,7 +228,7 @@ QList<GridCellText> bgridAutofillCells(const ComparisonAutofillSource &source,
 
 QList<GridCellText> bgridResultClearCells()
 {
-    return EmptiedRows(8, 12);
+    return emptiedRows(8, 12);
 }
 
 } // namespace marlox

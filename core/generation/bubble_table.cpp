@@ -13,7 +13,7 @@ namespace marlox {
 
 namespace {
 
-double WholeValue(double v)
+double wholeValue(double v)
 {
     const double whole = roundHalfEven(v);
     return whole == 0.0 ? 0.0 : whole; // -0 and 0 are one value
@@ -99,7 +99,7 @@ constexpr int kCasesBetweenProgress = 16384;
 
 // Runs `pass` over cases 1 to last in chunks, with the progress hook between chunks: the pass
 // itself has no call in its loop, which keeps its running values in registers.
-template <typename Pass> void InChunks(int last, const std::function<void()> &progress, Pass pass)
+template <typename Pass> void inChunks(int last, const std::function<void()> &progress, Pass pass)
 {
     for (int first = 1; first <= last; first += kCasesBetweenProgress) {
         pass(first, std::min(last, first + kCasesBetweenProgress - 1));
@@ -110,7 +110,7 @@ template <typename Pass> void InChunks(int last, const std::function<void()> &pr
 
 // The distinct pairs of cases 1 to last, counted in a grid over the observed whole-number
 // ranges; nothing when that grid would be too large or a value is not finite.
-std::optional<PairCounts> CountInGrid(const double *v1, const double *cv2, int last,
+std::optional<PairCounts> countInGrid(const double *v1, const double *cv2, int last,
                                       const std::function<void()> &progress)
 {
     if (last < 1)
@@ -119,7 +119,7 @@ std::optional<PairCounts> CountInGrid(const double *v1, const double *cv2, int l
     // extremes of the rounded values.
     double minX = v1[1], maxX = v1[1], minY = cv2[1], maxY = cv2[1];
     bool ordered = true; // no NaN
-    InChunks(last, progress, [&](int first, int end) {
+    inChunks(last, progress, [&](int first, int end) {
         double lowX = minX, highX = maxX, lowY = minY, highY = maxY;
         bool numbers = ordered;
         for (int i = first; i <= end; ++i) {
@@ -141,7 +141,7 @@ std::optional<PairCounts> CountInGrid(const double *v1, const double *cv2, int l
     if (!grid.usable())
         return std::nullopt;
     std::vector<double> xs(kCasesBetweenProgress), ys(kCasesBetweenProgress);
-    InChunks(last, progress, [&](int first, int end) {
+    inChunks(last, progress, [&](int first, int end) {
         std::size_t count = 0;
         for (int i = first; i <= end; ++i, ++count) {
             xs[count] = roundHalfEven(v1[i]);
@@ -153,15 +153,15 @@ std::optional<PairCounts> CountInGrid(const double *v1, const double *cv2, int l
 }
 
 // The same through a hash table of the pairs, for ranges too wide for a grid.
-PairCounts CountInHashTable(const double *v1, const double *cv2, int last,
+PairCounts countInHashTable(const double *v1, const double *cv2, int last,
                             const std::function<void()> &progress)
 {
     PairIndex indexOfPair;
     PairCounts pairs;
-    InChunks(last, progress, [&](int first, int end) {
+    inChunks(last, progress, [&](int first, int end) {
         for (int i = first; i <= end; ++i) {
-            const double x = WholeValue(v1[i]);
-            const double y = WholeValue(cv2[i]);
+            const double x = wholeValue(v1[i]);
+            const double y = wholeValue(cv2[i]);
             const auto [at, isNew] = indexOfPair.findOrInsert(x, y, static_cast<int>(pairs.size()));
             if (isNew)
                 pairs.push_back({x, y, 1});
@@ -181,9 +181,9 @@ BubbleTable buildBubbleTable(std::span<const double> v1, std::span<const double>
     const int last = stored == 0 ? 0
                                  : static_cast<int>(std::min<std::size_t>(
                                        static_cast<std::size_t>(std::max(N, 0)), stored - 1));
-    std::optional<PairCounts> pairs = CountInGrid(v1.data(), cv2.data(), last, progress);
+    std::optional<PairCounts> pairs = countInGrid(v1.data(), cv2.data(), last, progress);
     if (!pairs)
-        pairs = CountInHashTable(v1.data(), cv2.data(), last, progress);
+        pairs = countInHashTable(v1.data(), cv2.data(), last, progress);
     return bubbleTableOfPairs(*pairs);
 }
 

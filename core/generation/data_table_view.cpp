@@ -9,7 +9,7 @@ namespace marlox {
 
 namespace {
 
-QString ValueText(double v, bool integers, const QLocale &locale)
+QString valueText(double v, bool integers, const QLocale &locale)
 {
     if (!integers)
         return floatFormatText(QStringLiteral("%.10f"), v, locale);
@@ -21,7 +21,7 @@ QString ValueText(double v, bool integers, const QLocale &locale)
 
 // The value "%.10f" writes, read back: the decimal text of the rounding is exact, and reading it
 // gives its nearest double, as reading the table's text does.
-double ShownValue(double v, bool integers)
+double shownValue(double v, bool integers)
 {
     if (integers) {
         const double whole = roundHalfEven(v);
@@ -50,9 +50,9 @@ QString DataTableView::text(int col, int row, const QLocale &locale) const
     case 0:
         return QString::number(row);
     case 1:
-        return index < v1.size() ? ValueText(v1[index], xIntegers, locale) : QString();
+        return index < v1.size() ? valueText(v1[index], xIntegers, locale) : QString();
     default:
-        return index < cv2.size() ? ValueText(cv2[index], yIntegers, locale) : QString();
+        return index < cv2.size() ? valueText(cv2[index], yIntegers, locale) : QString();
     }
 }
 
@@ -65,9 +65,9 @@ double DataTableView::value(int col, int row) const
     case 0:
         return row;
     case 1:
-        return index < v1.size() ? ShownValue(v1[index], xIntegers) : 0.0;
+        return index < v1.size() ? shownValue(v1[index], xIntegers) : 0.0;
     default:
-        return index < cv2.size() ? ShownValue(cv2[index], yIntegers) : 0.0;
+        return index < cv2.size() ? shownValue(cv2[index], yIntegers) : 0.0;
     }
 }
 

@@ -22,14 +22,14 @@ std::string CFormat(double v, std::chars_format format, int precision)
     return text;
 }
 
-QString Localised(const std::string &text, const QLocale &locale)
+QString localised(const std::string &text, const QLocale &locale)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
         .replace(QLatin1Char('.'), locale.decimalPoint());
 }
 
 // "-0.000" reads as a negative number that is not there.
-void DropSignOfZero(std::string &text)
+void dropSignOfZero(std::string &text)
 {
     const std::string mantissa = text.substr(0, text.find('E'));
     if (text.starts_with('-') && mantissa.find_first_of("123456789") == std::string::npos)
@@ -43,7 +43,7 @@ QString fixedPointText(double v, int p, int d, const QLocale &locale)
     p = std::max(p, 1);
     d = std::max(d, 0);
     if (!std::isfinite(v))
-        return Localised(CFormat(v, std::chars_format::fixed, d), locale);
+        return localised(CFormat(v, std::chars_format::fixed, d), locale);
 
     // "-d.ddde+XX": the p significant digits and the exponent of the rounded value.
     std::string scientific = CFormat(v, std::chars_format::scientific, p - 1);
@@ -76,8 +76,8 @@ QString fixedPointText(double v, int p, int d, const QLocale &locale)
         for (int decimal = 1; decimal <= d; ++decimal)
             text += digitAt(exponent + decimal);
     }
-    DropSignOfZero(text);
-    return Localised(text, locale);
+    dropSignOfZero(text);
+    return localised(text, locale);
 }
 
 QString floatFormatText(const QString &printfFormat, double v, const QLocale &locale)
@@ -110,7 +110,7 @@ QString floatFormatText(const QString &printfFormat, double v, const QLocale &lo
     if (conversion == QLatin1Char('E'))
         std::transform(text.begin(), text.end(), text.begin(),
                        [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
-    return Localised(text, locale);
+    return localised(text, locale);
 }
 
 } // namespace marlox

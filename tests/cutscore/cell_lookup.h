@@ -9,7 +9,7 @@
 namespace testing {
 
 // The text last written into [col,row], or "<unwritten>".
-inline QString TextAt(const QList<marlox::GridCellText> &cells, int col, int row)
+inline QString textAt(const QList<marlox::GridCellText> &cells, int col, int row)
 {
     QString text = QStringLiteral("<unwritten>");
     for (const marlox::GridCellText &cell : cells)
@@ -19,7 +19,7 @@ inline QString TextAt(const QList<marlox::GridCellText> &cells, int col, int row
 }
 
 // How often [col,row] is written.
-inline int WritesAt(const QList<marlox::GridCellText> &cells, int col, int row)
+inline int writesAt(const QList<marlox::GridCellText> &cells, int col, int row)
 {
     int writes = 0;
     for (const marlox::GridCellText &cell : cells)

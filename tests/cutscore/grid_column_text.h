@@ -10,7 +10,7 @@ namespace testing {
 
 // Writes the parts of "a|b|c" into [col,firstRow], [col,firstRow + 1], ... as the user would see
 // them typed; an empty part leaves the cell empty.
-inline void FillColumn(StringGrid &grid, int col, int firstRow, const QString &texts)
+inline void fillColumn(StringGrid &grid, int col, int firstRow, const QString &texts)
 {
     const QStringList parts = texts.split(QLatin1Char('|'));
     for (int i = 0; i < parts.size(); ++i)
@@ -20,8 +20,8 @@ inline void FillColumn(StringGrid &grid, int col, int firstRow, const QString &t
 // Types the parts of "a|b|c" into [col,firstRow], [col,firstRow + 1], ... as a user does, cell by
 // cell; an empty part empties its cell, and a cell that already shows its part is left alone.
 // False, with the test failed, when a cell takes no typing.
-inline bool TypeColumn(StringGrid &grid, int col, int firstRow, const QString &texts,
-                       user::Where where = user::Where::current())
+inline bool typeIntoColumn(StringGrid &grid, int col, int firstRow, const QString &texts,
+                           user::Where where = user::Where::current())
 {
     const QStringList parts = texts.split(QLatin1Char('|'));
     for (int i = 0; i < parts.size(); ++i) {
@@ -33,7 +33,7 @@ inline bool TypeColumn(StringGrid &grid, int col, int firstRow, const QString &t
     return true;
 }
 
-inline QString ColumnText(const StringGrid &grid, int col, int firstRow, int lastRow)
+inline QString columnText(const StringGrid &grid, int col, int firstRow, int lastRow)
 {
     QStringList parts;
     for (int row = firstRow; row <= lastRow; ++row)

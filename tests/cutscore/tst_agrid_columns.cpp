@@ -19,7 +19,7 @@ const double kPX = 0.158655253931;
 const double kPXY = 0.127398206577;
 const double kUndefined = std::nan("");
 
-SubsetStatistics SomeStatistics()
+SubsetStatistics someStatistics()
 {
     SubsetStatistics s;
     s.meanx = 1.5;
@@ -30,7 +30,7 @@ SubsetStatistics SomeStatistics()
     return s;
 }
 
-QStringList Rows(const QString &header, const QString &n, const QStringList &rows2To8)
+QStringList expectedRows(const QString &header, const QString &n, const QStringList &rows2To8)
 {
     return QStringList{header, n} + rows2To8 +
            QStringList{u"1.500000"_s, u"0.250000"_s, u"-2.000000"_s, u"0.500000"_s, u"0.400000"_s};
@@ -61,7 +61,7 @@ void TestAgridColumns::initTestCase()
 void TestAgridColumns::totalColumn_data()
 {
     QTest::addColumn<QLocale>("locale");
-    for (const QLocale &locale : testing::TextLocales())
+    for (const QLocale &locale : testing::textLocales())
         QTest::addRow("%s", qPrintable(locale.name())) << locale;
 }
 
@@ -80,10 +80,10 @@ void TestAgridColumns::totalColumn()
                                u"-"_s,        u"-"_s,        u"-"_s,         u"-"_s,
                                u"0.012346"_s, u"0.987650"_s, u"-0.500000"_s, u"1.250000"_s,
                                u"0.500500"_s};
-    QCOMPARE(testing::WritesAt(cells, 1, 0), 0);
+    QCOMPARE(testing::writesAt(cells, 1, 0), 0);
     for (int row = 1; row <= 13; ++row) {
-        QCOMPARE(testing::WritesAt(cells, 1, row), 1);
-        QCOMPARE(testing::TextAt(cells, 1, row), testing::InLocale(expected[row - 1], locale));
+        QCOMPARE(testing::writesAt(cells, 1, row), 1);
+        QCOMPARE(testing::textAt(cells, 1, row), testing::inLocale(expected[row - 1], locale));
     }
 }
 
@@ -93,11 +93,11 @@ void TestAgridColumns::headers_data()
     QTest::addColumn<CutSubset>("subset");
     QTest::addColumn<double>("cut");
     QTest::addColumn<QString>("header");
-    for (const QLocale &locale : testing::TextLocales()) {
+    for (const QLocale &locale : testing::textLocales()) {
         const auto row = [&](const char *name) -> QTestData & {
             return QTest::addRow("%s / %s", qPrintable(locale.name()), name);
         };
-        const auto in = [&](const QString &text) { return testing::InLocale(text, locale); };
+        const auto in = [&](const QString &text) { return testing::inLocale(text, locale); };
         row("X cut at 0.5") << locale << CutSubset::AboveX << 0.5 << in(u"Above X-cut of 0.5000"_s);
         row("Y cut, four decimals")
             << locale << CutSubset::AboveY << -12.345678 << in(u"Above Y-cut of -12.3457"_s);
@@ -133,39 +133,43 @@ void TestAgridColumns::subsetColumn_data()
     const QString xHeader = u"Above X-cut of 1.0000"_s;
     const QString yHeader = u"Above Y-cut of -2.0000"_s;
     const QString xyHeader = u"Above X & Y-cuts"_s;
-    for (const QLocale &locale : testing::TextLocales()) {
+    for (const QLocale &locale : testing::textLocales()) {
         const auto row = [&](const char *name) -> QTestData & {
             return QTest::addRow("%s / %s", qPrintable(locale.name()), name);
         };
         row("above X") << locale << CutSubset::AboveX << 1000 << 200.0 << kPX << 0.0 << 0.0
-                       << Rows(xHeader, u"200"_s,
-                               {u"159"_s, u"20.00%"_s, u"15.87%"_s, dash, dash, dash, dash});
+                       << expectedRows(
+                              xHeader, u"200"_s,
+                              {u"159"_s, u"20.00%"_s, u"15.87%"_s, dash, dash, dash, dash});
         row("above X, every case")
             << locale << CutSubset::AboveX << 1000 << 1000.0 << 1.0 << 0.0 << 0.0
-            << Rows(xHeader, u"1000"_s,
-                    {u"1000"_s, u"100.00%"_s, u"100.00%"_s, dash, dash, dash, dash});
+            << expectedRows(xHeader, u"1000"_s,
+                            {u"1000"_s, u"100.00%"_s, u"100.00%"_s, dash, dash, dash, dash});
         row("above Y, 500.5 expected")
             << locale << CutSubset::AboveY << 1001 << 6.0 << 0.5 << 0.0 << 0.0
-            << Rows(yHeader, u"6"_s, {u"500"_s, u"0.60%"_s, u"50.00%"_s, dash, dash, dash, dash});
+            << expectedRows(yHeader, u"6"_s,
+                            {u"500"_s, u"0.60%"_s, u"50.00%"_s, dash, dash, dash, dash});
         row("above Y, 501.5 expected")
             << locale << CutSubset::AboveY << 1003 << 6.0 << 0.5 << 0.0 << 0.0
-            << Rows(yHeader, u"6"_s, {u"502"_s, u"0.60%"_s, u"50.00%"_s, dash, dash, dash, dash});
+            << expectedRows(yHeader, u"6"_s,
+                            {u"502"_s, u"0.60%"_s, u"50.00%"_s, dash, dash, dash, dash});
         // N = 1000, n_aboveX = 200, n_aboveXY = 150: 0.200 and 150 / 200 = 0.750.
         row("above both") << locale << CutSubset::AboveXY << 1000 << 150.0 << kPXY << 0.2 << kPX
-                          << Rows(xyHeader, u"150"_s,
-                                  {u"127"_s, u"15.00%"_s, u"12.74%"_s, u"0.200"_s, u"0.159"_s,
-                                   u"0.750"_s, u"0.803"_s});
+                          << expectedRows(xyHeader, u"150"_s,
+                                          {u"127"_s, u"15.00%"_s, u"12.74%"_s, u"0.200"_s,
+                                           u"0.159"_s, u"0.750"_s, u"0.803"_s});
         row("above both, no share above the X cut")
             << locale << CutSubset::AboveXY << 1000 << 150.0 << 0.0 << 0.2 << 0.0
-            << Rows(xyHeader, u"150"_s,
-                    {u"0"_s, u"15.00%"_s, u"0.00%"_s, u"0.200"_s, u"0.000"_s, u"0.750"_s, dash});
+            << expectedRows(
+                   xyHeader, u"150"_s,
+                   {u"0"_s, u"15.00%"_s, u"0.00%"_s, u"0.200"_s, u"0.000"_s, u"0.750"_s, dash});
         row("above X, no standardised cut")
             << locale << CutSubset::AboveX << 1000 << 200.0 << kUndefined << 0.0 << 0.0
-            << Rows(xHeader, u"200"_s, {dash, u"20.00%"_s, dash, dash, dash, dash, dash});
+            << expectedRows(xHeader, u"200"_s, {dash, u"20.00%"_s, dash, dash, dash, dash, dash});
         row("above both, no standardised cut")
             << locale << CutSubset::AboveXY << 1000 << 150.0 << kUndefined << 0.2 << kPX
-            << Rows(xyHeader, u"150"_s,
-                    {dash, u"15.00%"_s, dash, u"0.200"_s, dash, u"0.750"_s, dash});
+            << expectedRows(xyHeader, u"150"_s,
+                            {dash, u"15.00%"_s, dash, u"0.200"_s, dash, u"0.750"_s, dash});
         row("above X, five cases") << locale << CutSubset::AboveX << 1000 << 5.0 << kPX << 0.0
                                    << 0.0 << QStringList{xHeader, u"5"_s, few, few, few, dash, dash,
                                                          dash,    dash,   few, few, few, few,  few};
@@ -198,7 +202,7 @@ void TestAgridColumns::subsetColumn()
     values.N = N;
     values.n = n;
     if (n > 5.0)
-        values.statistics = SomeStatistics();
+        values.statistics = someStatistics();
     if (!std::isnan(share))
         values.expectedShare = share;
     values.aboveXt1 = aboveXt1;
@@ -208,8 +212,8 @@ void TestAgridColumns::subsetColumn()
     const int col = agridColumnOf(subset);
     QCOMPARE(cells.size(), kAgridRows);
     for (int row = 0; row < kAgridRows; ++row) {
-        QCOMPARE(testing::WritesAt(cells, col, row), 1);
-        QCOMPARE(testing::TextAt(cells, col, row), testing::InLocale(rows[row], locale));
+        QCOMPARE(testing::writesAt(cells, col, row), 1);
+        QCOMPARE(testing::textAt(cells, col, row), testing::inLocale(rows[row], locale));
     }
 }
 
@@ -219,7 +223,7 @@ void TestAgridColumns::clearedColumnEmptiesTheHeaderToo()
         const QList<GridCellText> cells = agridClearedColumn(subset);
         QCOMPARE(cells.size(), kAgridRows);
         for (int row = 0; row < kAgridRows; ++row)
-            QCOMPARE(testing::TextAt(cells, agridColumnOf(subset), row), QString());
+            QCOMPARE(testing::textAt(cells, agridColumnOf(subset), row), QString());
     }
 }
 

@@ -15,17 +15,17 @@
 #include <QToolButton>
 #include <functional>
 
-using testing::ColumnText;
-using testing::FillColumn;
-using testing::InLocale;
-using testing::TypeColumn;
+using testing::columnText;
+using testing::fillColumn;
+using testing::inLocale;
+using testing::typeIntoColumn;
 
 namespace {
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 const QString kParams = "50|10|100|15";
 const QString kUnit = "0|1|0|1";
 
-QString RangeMessage(const char *attribute, int test)
+QString rangeMessage(const char *attribute, int test)
 {
     return QString("The percentage for the required cut on the %1 #%2 score attribute is either "
                    "< 0 or > 100. Please respecify. ")
@@ -33,7 +33,7 @@ QString RangeMessage(const char *attribute, int test)
         .arg(test);
 }
 
-QString FiniteMessage(const char *attribute, int test)
+QString finiteMessage(const char *attribute, int test)
 {
     return QString("The percentage for the required cut on the %1 #%2 score attribute must lie "
                    "above 0 and below 100 for a finite cut-score. Please respecify. ")
@@ -83,8 +83,8 @@ private:
     void showFor(const QString &test1, const QString &test2, const std::function<void()> &act)
     {
         StringGrid &bgrid = *panel->grid();
-        QVERIFY(TypeColumn(bgrid, 1, 1, test1.isEmpty() ? "|||" : test1));
-        QVERIFY(TypeColumn(bgrid, 2, 1, test2.isEmpty() ? "|||" : test2));
+        QVERIFY(typeIntoColumn(bgrid, 1, 1, test1.isEmpty() ? "|||" : test1));
+        QVERIFY(typeIntoColumn(bgrid, 2, 1, test2.isEmpty() ? "|||" : test2));
         bool shown = false;
         fixture.dialogs.expect(DialogKind::Window);
         fixture.dialogs.onWindow = [&](QDialog &window) {
@@ -159,8 +159,8 @@ void TestCalculatorWindow::cuts_data()
     QTest::addColumn<QString>("shown2");
     QTest::addColumn<QString>("cuts1"); // cgrid column t afterwards
     QTest::addColumn<QString>("cuts2");
-    for (const QLocale &locale : testing::TextLocales()) {
-        const auto in = [&locale](const QString &text) { return InLocale(text, locale); };
+    for (const QLocale &locale : testing::textLocales()) {
+        const auto in = [&locale](const QString &text) { return inLocale(text, locale); };
         const QString name = locale.name();
         QTest::addRow("half at the means, %s", qPrintable(name))
             << locale << kParams << "" << in("50|2.5") << "" << in("50.00|2.50") << "|"
@@ -188,13 +188,13 @@ void TestCalculatorWindow::cuts()
     QFETCH(QString, cuts2);
     open(locale);
     showFor(test1, test2, [&] {
-        QVERIFY(TypeColumn(sgrid(), 1, 1, percent1));
-        QVERIFY(TypeColumn(sgrid(), 2, 1, percent2));
+        QVERIFY(typeIntoColumn(sgrid(), 1, 1, percent1));
+        QVERIFY(typeIntoColumn(sgrid(), 2, 1, percent2));
         QVERIFY(click("Compute"));
-        QCOMPARE(ColumnText(sgrid(), 1, 1, 2), shown1);
-        QCOMPARE(ColumnText(sgrid(), 2, 1, 2), shown2);
-        QCOMPARE(ColumnText(cgrid(), 1, 1, 2), cuts1);
-        QCOMPARE(ColumnText(cgrid(), 2, 1, 2), cuts2);
+        QCOMPARE(columnText(sgrid(), 1, 1, 2), shown1);
+        QCOMPARE(columnText(sgrid(), 2, 1, 2), shown2);
+        QCOMPARE(columnText(cgrid(), 1, 1, 2), cuts1);
+        QCOMPARE(columnText(cgrid(), 2, 1, 2), cuts2);
         QCOMPARE(results(), QList<bool>({true, true, true}));
         // The cuts on screen.
         const QStringList painted = user::paintedTexts(&cgrid());
@@ -206,7 +206,7 @@ void TestCalculatorWindow::cuts()
 void TestCalculatorWindow::typedPercentageIsRoundedFirst_data()
 {
     QTest::addColumn<QLocale>("locale");
-    for (const QLocale &locale : testing::TextLocales())
+    for (const QLocale &locale : testing::textLocales())
         QTest::newRow(qPrintable(locale.name())) << locale;
 }
 
@@ -217,15 +217,15 @@ void TestCalculatorWindow::typedPercentageIsRoundedFirst()
     showFor(kParams, "", [&] {
         // Typed, with Tab moving on to the criterion's cell.
         QVERIFY(user::clickGridCell(&sgrid(), 1, 1));
-        QVERIFY(user::typeOnKeyboard(InLocale("15.866", locale)));
+        QVERIFY(user::typeOnKeyboard(inLocale("15.866", locale)));
         QVERIFY(user::pressKey(Qt::Key_Tab));
         QCOMPARE(sgrid().currentIndex(), sgrid().model()->index(2, 1));
         QVERIFY(user::typeOnKeyboard("50"));
         QVERIFY(user::pressKey(Qt::Key_Tab));
         QVERIFY(click("Compute"));
         // The cut follows 15.87, not 15.866 (which would give 59.99939).
-        QCOMPARE(ColumnText(sgrid(), 1, 1, 2), InLocale("15.87|50.00", locale));
-        QCOMPARE(ColumnText(cgrid(), 1, 1, 2), InLocale("59.99815|100.00000", locale));
+        QCOMPARE(columnText(sgrid(), 1, 1, 2), inLocale("15.87|50.00", locale));
+        QCOMPARE(columnText(cgrid(), 1, 1, 2), inLocale("59.99815|100.00000", locale));
     });
 }
 
@@ -240,43 +240,43 @@ void TestCalculatorWindow::messages_data()
     QTest::addColumn<QString>("cuts2");
     QTest::newRow("P above 100") << ""
                                  << "100.5|50"
-                                 << "|" << RangeMessage("Test", 1) << "100.5|50"
+                                 << "|" << rangeMessage("Test", 1) << "100.5|50"
                                  << "|"
                                  << "|";
     // Q fails before P is written back.
     QTest::newRow("Q below 0") << ""
                                << "50|-1"
-                               << "|" << RangeMessage("Criterion", 1) << "50|-1"
+                               << "|" << rangeMessage("Criterion", 1) << "50|-1"
                                << "|"
                                << "|";
     // Test 1's cuts stay written, in the hidden cgrid.
     QTest::newRow("test 2's P above 100") << kUnit << "50|50"
-                                          << "101|50" << RangeMessage("Test", 2) << "50.00|50.00"
+                                          << "101|50" << rangeMessage("Test", 2) << "50.00|50.00"
                                           << "50.00000|100.00000"
                                           << "|";
     QTest::newRow("test 2's Q above 100")
         << kUnit << "50|50"
-        << "50|100.01" << RangeMessage("Criterion", 2) << "50.00|50.00"
+        << "50|100.01" << rangeMessage("Criterion", 2) << "50.00|50.00"
         << "50.00000|100.00000"
         << "|";
     QTest::newRow("P of 0") << ""
                             << "0|50"
-                            << "|" << FiniteMessage("Test", 1) << "0.00|50.00"
+                            << "|" << finiteMessage("Test", 1) << "0.00|50.00"
                             << "|"
                             << "|";
     QTest::newRow("Q of 100") << ""
                               << "50|100"
-                              << "|" << FiniteMessage("Criterion", 1) << "50.00|100.00"
+                              << "|" << finiteMessage("Criterion", 1) << "50.00|100.00"
                               << "50.00000|"
                               << "|";
     QTest::newRow("empty P reads 0") << ""
                                      << "|50"
-                                     << "|" << FiniteMessage("Test", 1) << "0.00|50.00"
+                                     << "|" << finiteMessage("Test", 1) << "0.00|50.00"
                                      << "|"
                                      << "|";
     QTest::newRow("P that shows as 0.00") << ""
                                           << "0.004|50"
-                                          << "|" << FiniteMessage("Test", 1) << "0.00|50.00"
+                                          << "|" << finiteMessage("Test", 1) << "0.00|50.00"
                                           << "|"
                                           << "|";
     QTest::newRow("unreadable Q") << ""
@@ -299,14 +299,14 @@ void TestCalculatorWindow::messages()
     QFETCH(QString, cuts2);
     open();
     showFor(kParams, test2, [&] {
-        QVERIFY(TypeColumn(sgrid(), 1, 1, percent1));
-        QVERIFY(TypeColumn(sgrid(), 2, 1, percent2));
+        QVERIFY(typeIntoColumn(sgrid(), 1, 1, percent1));
+        QVERIFY(typeIntoColumn(sgrid(), 2, 1, percent2));
         fixture.dialogs.expect(DialogKind::Error);
         QVERIFY(click("Compute"));
         QCOMPARE(fixture.dialogs.shown.last().text, message);
-        QCOMPARE(ColumnText(sgrid(), 1, 1, 2), shown1);
-        QCOMPARE(ColumnText(cgrid(), 1, 1, 2), cuts1);
-        QCOMPARE(ColumnText(cgrid(), 2, 1, 2), cuts2);
+        QCOMPARE(columnText(sgrid(), 1, 1, 2), shown1);
+        QCOMPARE(columnText(cgrid(), 1, 1, 2), cuts1);
+        QCOMPARE(columnText(cgrid(), 2, 1, 2), cuts2);
         QCOMPARE(results(), QList<bool>({false, false, false}));
     });
 }
@@ -321,11 +321,11 @@ void TestCalculatorWindow::testNotInUse()
         }
         // The hidden, empty column is not read: read, its empty P would stop the command with
         // a message.
-        QVERIFY(TypeColumn(sgrid(), 2, 1, "50|50"));
+        QVERIFY(typeIntoColumn(sgrid(), 2, 1, "50|50"));
         QVERIFY(click("Compute"));
-        QCOMPARE(ColumnText(sgrid(), 1, 1, 2), "|");
-        QCOMPARE(ColumnText(cgrid(), 1, 1, 2), "|");
-        QCOMPARE(ColumnText(cgrid(), 2, 1, 2), "50.00000|100.00000");
+        QCOMPARE(columnText(sgrid(), 1, 1, 2), "|");
+        QCOMPARE(columnText(cgrid(), 1, 1, 2), "|");
+        QCOMPARE(columnText(cgrid(), 2, 1, 2), "50.00000|100.00000");
         QCOMPARE(calculator()->testparams[1].sdy, 15.0);
 
         // Typing with Tab stays in the columns shown.
@@ -340,8 +340,8 @@ void TestCalculatorWindow::eachShowingStartsEmpty()
 {
     open();
     showFor(kParams, kUnit, [&] {
-        QVERIFY(TypeColumn(sgrid(), 1, 1, "50|50"));
-        QVERIFY(TypeColumn(sgrid(), 2, 1, "50|50"));
+        QVERIFY(typeIntoColumn(sgrid(), 1, 1, "50|50"));
+        QVERIFY(typeIntoColumn(sgrid(), 2, 1, "50|50"));
         QVERIFY(click("Compute"));
         QCOMPARE(results(), QList<bool>({true, true, true}));
         QVERIFY(user::click(calculator()->closeGlyph()));
@@ -349,8 +349,8 @@ void TestCalculatorWindow::eachShowingStartsEmpty()
 
     // Test 1 left out this time: its testparams stay from the last showing that used it.
     showFor("", "10|2|20|4", [&] {
-        QCOMPARE(ColumnText(sgrid(), 1, 1, 2) + "/" + ColumnText(sgrid(), 2, 1, 2), "|/|");
-        QCOMPARE(ColumnText(cgrid(), 1, 1, 2) + "/" + ColumnText(cgrid(), 2, 1, 2), "|/|");
+        QCOMPARE(columnText(sgrid(), 1, 1, 2) + "/" + columnText(sgrid(), 2, 1, 2), "|/|");
+        QCOMPARE(columnText(cgrid(), 1, 1, 2) + "/" + columnText(cgrid(), 2, 1, 2), "|/|");
         QCOMPARE(results(), QList<bool>({false, false, false}));
         QCOMPARE(calculator()->testparams[0].meanx, 50.0);
         QCOMPARE(calculator()->testparams[0].sdy, 15.0);
@@ -368,8 +368,8 @@ void TestCalculatorWindow::unreadableMeanEndsTheActivation()
     fixture.dialogs.expect(DialogKind::Error);
     bool shownAfterTheMessage = false;
     fixture.dialogs.onWindow = [&](QDialog &window) { shownAfterTheMessage = window.isVisible(); };
-    QVERIFY(TypeColumn(*panel->grid(), 1, 1, "50|10|1OO|15"));
-    QVERIFY(TypeColumn(*panel->grid(), 2, 1, kUnit));
+    QVERIFY(typeIntoColumn(*panel->grid(), 1, 1, "50|10|1OO|15"));
+    QVERIFY(typeIntoColumn(*panel->grid(), 2, 1, kUnit));
     QVERIFY(user::clickButton(panel, "Create Cut-Scores"));
     fixture.dialogs.onWindow = nullptr;
     QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
@@ -383,7 +383,7 @@ void TestCalculatorWindow::typingHidesTheResults()
 {
     open();
     showFor(kParams, "", [&] {
-        QVERIFY(TypeColumn(sgrid(), 1, 1, "50|50"));
+        QVERIFY(typeIntoColumn(sgrid(), 1, 1, "50|50"));
         QVERIFY(click("Compute"));
         QCOMPARE(results(), QList<bool>({true, true, true}));
         QVERIFY(user::clickGridCell(&sgrid(), 1, 2));
@@ -391,7 +391,7 @@ void TestCalculatorWindow::typingHidesTheResults()
         // At once, before the typed text is committed; the cuts stay in the hidden cgrid.
         QCOMPARE(results(), QList<bool>({false, false, false}));
         QCOMPARE(sgrid().cell(1, 2), "50.00");
-        QCOMPARE(ColumnText(cgrid(), 1, 1, 2), "50.00000|100.00000");
+        QCOMPARE(columnText(cgrid(), 1, 1, 2), "50.00000|100.00000");
     });
 }
 
@@ -401,8 +401,8 @@ void TestCalculatorWindow::autofill_data()
     QTest::addColumn<bool>("test1");
     QTest::addColumn<QString>("cuts1"); // bgrid [1,6] and [1,7] afterwards
     QTest::addColumn<QString>("cuts2");
-    for (const QLocale &locale : testing::TextLocales()) {
-        const auto in = [&locale](const QString &text) { return InLocale(text, locale); };
+    for (const QLocale &locale : testing::textLocales()) {
+        const auto in = [&locale](const QString &text) { return inLocale(text, locale); };
         QTest::addRow("test 1, %s", qPrintable(locale.name()))
             << locale << true << in("59.998150|129.399460") << "k6|k7";
         QTest::addRow("test 2, %s", qPrintable(locale.name()))
@@ -419,22 +419,22 @@ void TestCalculatorWindow::autofill()
     open(locale);
     StringGrid &bgrid = *panel->grid();
     for (int col = 1; col <= 2; ++col)
-        QVERIFY(TypeColumn(bgrid, col, 6, "k6|k7"));
+        QVERIFY(typeIntoColumn(bgrid, col, 6, "k6|k7"));
     const int t = test1 ? 1 : 2;
-    QVERIFY(TypeColumn(bgrid, t, 1, kParams));
+    QVERIFY(typeIntoColumn(bgrid, t, 1, kParams));
     // Results that no user can have beside a blank test: written by code, to show that the
     // calculator's "Autofill" leaves them alone. Showing the calculator types nothing more.
     for (int col = 1; col <= 2; ++col)
-        FillColumn(bgrid, col, 8, "r8|r9|r10|r11|r12");
+        fillColumn(bgrid, col, 8, "r8|r9|r10|r11|r12");
     showFor(test1 ? kParams : "", test1 ? "" : kParams, [&] {
-        QVERIFY(TypeColumn(sgrid(), t, 1, InLocale("15.866|2.5", locale)));
+        QVERIFY(typeIntoColumn(sgrid(), t, 1, inLocale("15.866|2.5", locale)));
         QVERIFY(click("Compute"));
         QVERIFY(click("Autofill"));
-        QCOMPARE(ColumnText(bgrid, 1, 6, 7), cuts1);
-        QCOMPARE(ColumnText(bgrid, 2, 6, 7), cuts2);
+        QCOMPARE(columnText(bgrid, 1, 6, 7), cuts1);
+        QCOMPARE(columnText(bgrid, 2, 6, 7), cuts2);
         // Written by code: the comparison's results stay, and the calculator stays open.
-        QCOMPARE(ColumnText(bgrid, 1, 8, 12), "r8|r9|r10|r11|r12");
-        QCOMPARE(ColumnText(bgrid, 2, 8, 12), "r8|r9|r10|r11|r12");
+        QCOMPARE(columnText(bgrid, 1, 8, 12), "r8|r9|r10|r11|r12");
+        QCOMPARE(columnText(bgrid, 2, 8, 12), "r8|r9|r10|r11|r12");
         QVERIFY(calculator()->isVisible());
     });
 }

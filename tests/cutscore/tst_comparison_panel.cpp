@@ -15,10 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using testing::ColumnText;
-using testing::FillColumn;
-using testing::InLocale;
-using testing::TypeColumn;
+using testing::columnText;
+using testing::fillColumn;
+using testing::inLocale;
+using testing::typeIntoColumn;
 
 namespace {
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
@@ -81,14 +81,14 @@ private:
     // Types the inputs (rows 1 to 7, or fewer) of both tests.
     bool typeTests(const QString &test1, const QString &test2)
     {
-        return TypeColumn(bgrid(), 1, 1, test1) && TypeColumn(bgrid(), 2, 1, test2);
+        return typeIntoColumn(bgrid(), 1, 1, test1) && typeIntoColumn(bgrid(), 2, 1, test2);
     }
     // Results that no user can leave beside other inputs, as typing empties them: written by
     // code to show that a command leaves them alone.
     void fillResults()
     {
-        FillColumn(bgrid(), 1, 8, kResultsShown);
-        FillColumn(bgrid(), 2, 8, kResultsShown);
+        fillColumn(bgrid(), 1, 8, kResultsShown);
+        fillColumn(bgrid(), 2, 8, kResultsShown);
     }
 
     MainWindowFixture fixture;
@@ -122,7 +122,7 @@ void TestComparisonPanel::design()
     QCOMPARE(g.columnWidthPx(2), 129);
     QCOMPARE(g.rowHeightPx(0), 22);
     QCOMPARE(g.rowHeightPx(12), 22);
-    QCOMPARE(ColumnText(g, 0, 0, 12),
+    QCOMPARE(columnText(g, 0, 0, 12),
              "|Mean Test Score (X)|Std. Dev. Test Score (X)|Mean Criterion Score (Y)|Std. Dev. "
              "Criterion Score (Y)|Validity (Correlation) Coefficient|Cut-Score on the Test|Cut-"
              "Score on the Criterion|% Above Cut on the Test|% Above Cut on the Criterion|% Above "
@@ -210,19 +210,19 @@ void TestComparisonPanel::autofill_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("setup"); // xgrid [1,1], [1,2], ygrid [1,1], [1,2], sgrid [1,1]
     QTest::addColumn<QString>("column");    // rows 1 to 12 of each test column afterwards
-    for (const QLocale &locale : testing::TextLocales()) {
+    for (const QLocale &locale : testing::textLocales()) {
         const QString name = locale.name();
         // The required-correlation cell is empty after start: validity 0.
         QTest::addRow("defaults, %s", qPrintable(name))
             << locale << QStringList()
-            << InLocale("0.000000|1.000000|0.000000|1.000000|0.000000"
+            << inLocale("0.000000|1.000000|0.000000|1.000000|0.000000"
                         "|||||||",
                         locale);
         // The grids as they show now, although no "Compute" has read them.
         QTest::addRow("edited setup, %s", qPrintable(name))
             << locale
-            << QStringList{"50", InLocale("10.5", locale), "100", "15", InLocale("0.5", locale)}
-            << InLocale("50.000000|10.500000|100.000000|15.000000|0.500000|||||||", locale);
+            << QStringList{"50", inLocale("10.5", locale), "100", "15", inLocale("0.5", locale)}
+            << inLocale("50.000000|10.500000|100.000000|15.000000|0.500000|||||||", locale);
     }
 }
 
@@ -241,13 +241,13 @@ void TestComparisonPanel::autofill()
         QVERIFY(user::typeIntoCell(w.sgrid(), 1, 1, setup[4]));
     }
     // Every cell of both tests filled first: inputs, cuts and the results of a "Compute".
-    const QString inputs = InLocale("50|10|100|15|0.5|60|100", locale);
+    const QString inputs = inLocale("50|10|100|15|0.5|60|100", locale);
     QVERIFY(typeTests(inputs, inputs));
     QVERIFY(click("Compute"));
-    QVERIFY(!ColumnText(bgrid(), 2, 8, 12).split('|').contains(QString()));
+    QVERIFY(!columnText(bgrid(), 2, 8, 12).split('|').contains(QString()));
     QVERIFY(click("Autofill"));
-    QCOMPARE(ColumnText(bgrid(), 1, 1, 12), column);
-    QCOMPARE(ColumnText(bgrid(), 2, 1, 12), column);
+    QCOMPARE(columnText(bgrid(), 1, 1, 12), column);
+    QCOMPARE(columnText(bgrid(), 2, 1, 12), column);
     QCOMPARE(bgrid().cell(1, 0), "Test 1");
     QCOMPARE(bgrid().cell(0, 1), "Mean Test Score (X)");
 }
@@ -256,13 +256,13 @@ void TestComparisonPanel::autofillEndsAtAnUnreadableSetupCell()
 {
     open();
     QVERIFY(user::typeIntoCell(fixture.window->ygrid(), 1, 1, "abc"));
-    QVERIFY(TypeColumn(bgrid(), 2, 1, "1|2|3"));
+    QVERIFY(typeIntoColumn(bgrid(), 2, 1, "1|2|3"));
     fixture.dialogs.expect(DialogKind::Error);
     QVERIFY(click("Autofill"));
     QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
     // The grids were emptied and the values read before it written.
-    QCOMPARE(ColumnText(bgrid(), 1, 1, 5), "0.000000|1.000000|||");
-    QCOMPARE(ColumnText(bgrid(), 2, 1, 5), "||||");
+    QCOMPARE(columnText(bgrid(), 1, 1, 5), "0.000000|1.000000|||");
+    QCOMPARE(columnText(bgrid(), 2, 1, 5), "||||");
 }
 
 void TestComparisonPanel::compute_data()
@@ -275,8 +275,8 @@ void TestComparisonPanel::compute_data()
     QTest::addColumn<QString>("results2");
     const QString defaults = "0.000000|1.000000|0.000000|1.000000|0.000000||";
     const QString defaultResults = "50.00%|50.00%|25.00%|0.500|0.500";
-    for (const QLocale &locale : testing::TextLocales()) {
-        const auto in = [&locale](const QString &text) { return InLocale(text, locale); };
+    for (const QLocale &locale : testing::textLocales()) {
+        const auto in = [&locale](const QString &text) { return inLocale(text, locale); };
         const QString name = locale.name();
         // What "Autofill" leaves with the default settings; the blank cuts count as 0.
         QTest::addRow("after Autofill, %s", qPrintable(name))
@@ -324,15 +324,15 @@ void TestComparisonPanel::compute()
     QVERIFY(typeTests(test1, test2));
     QVERIFY(user::clickGridCell(&bgrid(), 2, 3));
     QVERIFY(click("Compute"));
-    QCOMPARE(ColumnText(bgrid(), 1, 1, 7), inputs1);
+    QCOMPARE(columnText(bgrid(), 1, 1, 7), inputs1);
     // Every input shows six decimals afterwards, the blank ones 0.
-    QVERIFY(!ColumnText(bgrid(), 2, 1, 7).split('|').contains(QString()));
+    QVERIFY(!columnText(bgrid(), 2, 1, 7).split('|').contains(QString()));
     if (results1.isEmpty()) {
-        QVERIFY(!ColumnText(bgrid(), 1, 8, 12).split('|').contains(QString()));
-        QVERIFY(!ColumnText(bgrid(), 2, 8, 12).split('|').contains(QString()));
+        QVERIFY(!columnText(bgrid(), 1, 8, 12).split('|').contains(QString()));
+        QVERIFY(!columnText(bgrid(), 2, 8, 12).split('|').contains(QString()));
     } else {
-        QCOMPARE(ColumnText(bgrid(), 1, 8, 12), results1);
-        QCOMPARE(ColumnText(bgrid(), 2, 8, 12), results2);
+        QCOMPARE(columnText(bgrid(), 1, 8, 12), results1);
+        QCOMPARE(columnText(bgrid(), 2, 8, 12), results2);
     }
     QCOMPARE(bgrid().selectedRange(), QRect(0, 0, 1, 1));
 }
@@ -373,10 +373,10 @@ void TestComparisonPanel::checks()
     QCOMPARE(fixture.dialogs.shown.last().text, message);
     QCOMPARE(bgrid().selectedRange(), QRect(selected, QSize(1, 1)));
     // Nothing is written: the inputs keep their texts and the results stay.
-    QCOMPARE(ColumnText(bgrid(), 1, 1, 7), test1);
-    QCOMPARE(ColumnText(bgrid(), 2, 1, 7), test2);
-    QCOMPARE(ColumnText(bgrid(), 1, 8, 12), kResultsShown);
-    QCOMPARE(ColumnText(bgrid(), 2, 8, 12), kResultsShown);
+    QCOMPARE(columnText(bgrid(), 1, 1, 7), test1);
+    QCOMPARE(columnText(bgrid(), 2, 1, 7), test2);
+    QCOMPARE(columnText(bgrid(), 1, 8, 12), kResultsShown);
+    QCOMPARE(columnText(bgrid(), 2, 8, 12), kResultsShown);
 }
 
 void TestComparisonPanel::unreadableCellEndsCompute()
@@ -389,9 +389,9 @@ void TestComparisonPanel::unreadableCellEndsCompute()
     QVERIFY(click("Compute"));
     QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
     // Rows 1 and 2 and [1,3] were written back before [2,3] was read.
-    QCOMPARE(ColumnText(bgrid(), 1, 1, 4), "50.000000|10.000000|100.000000|15");
-    QCOMPARE(ColumnText(bgrid(), 2, 1, 4), "50.000000|10.000000|1OO|15");
-    QCOMPARE(ColumnText(bgrid(), 1, 8, 12), kResultsShown);
+    QCOMPARE(columnText(bgrid(), 1, 1, 4), "50.000000|10.000000|100.000000|15");
+    QCOMPARE(columnText(bgrid(), 2, 1, 4), "50.000000|10.000000|1OO|15");
+    QCOMPARE(columnText(bgrid(), 1, 8, 12), kResultsShown);
     QCOMPARE(bgrid().selectedRange(), QRect(1, 6, 1, 1));
 }
 
@@ -416,7 +416,7 @@ void TestComparisonPanel::userChangesEmptyTheResults()
     StringGrid &g = bgrid();
     QVERIFY(typeTests("0|1|0|1|0.5|0|0", "0|1|0|1|0.5|0|0"));
     QVERIFY(click("Compute"));
-    QCOMPARE(ColumnText(g, 2, 8, 12), "50.00%|50.00%|33.33%|0.500|0.667");
+    QCOMPARE(columnText(g, 2, 8, 12), "50.00%|50.00%|33.33%|0.500|0.667");
 
     if (change == "paste") {
         QVERIFY(user::pasteIntoCells(&g, cell.x(), cell.y(), cell.x(), cell.y(), "7"));
@@ -429,8 +429,8 @@ void TestComparisonPanel::userChangesEmptyTheResults()
         QVERIFY(user::pressKey(Qt::Key_Tab));
     }
     QCOMPARE(g.cell(cell.x(), cell.y()), text);
-    QCOMPARE(ColumnText(g, 1, 8, 12), kNoResults);
-    QCOMPARE(ColumnText(g, 2, 8, 12), kNoResults);
+    QCOMPARE(columnText(g, 1, 8, 12), kNoResults);
+    QCOMPARE(columnText(g, 2, 8, 12), kNoResults);
 }
 
 void TestComparisonPanel::resultCellsTakeNoTyping()
@@ -439,14 +439,14 @@ void TestComparisonPanel::resultCellsTakeNoTyping()
     StringGrid &g = bgrid();
     QVERIFY(typeTests("0|1|0|1|0.5|0|0", "0|1|0|1|0.5|0|0"));
     QVERIFY(click("Compute"));
-    const QString results = ColumnText(g, 2, 8, 12);
+    const QString results = columnText(g, 2, 8, 12);
     QVERIFY(user::clickGridCell(&g, 2, 11));
     QVERIFY(user::typeOnKeyboard("4"));
     QVERIFY(!g.indexWidget(g.model()->index(11, 2)));
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {},
                        g.visualRect(g.model()->index(11, 2)).center());
     QVERIFY(!g.indexWidget(g.model()->index(11, 2)));
-    QCOMPARE(ColumnText(g, 2, 8, 12), results);
+    QCOMPARE(columnText(g, 2, 8, 12), results);
 }
 
 void TestComparisonPanel::createCutScores_data()

@@ -43,7 +43,7 @@ struct BuiltSample
 };
 
 // The whole sample's model for the expected rows: standard normal, r = 0.
-CutInputs Inputs(const BuiltSample &sample, double xcut, double ycut)
+CutInputs testInputs(const BuiltSample &sample, double xcut, double ycut)
 {
     CutInputs inputs;
     inputs.v1 = sample.v1;
@@ -63,7 +63,7 @@ struct ThreeRegressions
 {
     CutRegression x, y, xy;
 };
-ThreeRegressions RunAll(const CutInputs &inputs)
+ThreeRegressions runAll(const CutInputs &inputs)
 {
     ThreeRegressions r;
     r.x = xCutRegression(inputs);
@@ -78,7 +78,7 @@ ThreeRegressions RunAll(const CutInputs &inputs)
 }
 
 // A + B + C + D as the window fills the edit boxes: D from B's text.
-qlonglong DichotSum(const CutRegression &xy, int N, double n_aboveY)
+qlonglong dichotSum(const CutRegression &xy, int N, double n_aboveY)
 {
     const DichotCells &cells = *xy.dichot;
     const std::optional<QString> d = dichotDText(N, n_aboveY, cells.B);
@@ -115,7 +115,7 @@ void TestCutConsequences::initTestCase()
 void TestCutConsequences::selectionRatioAndSuccesses_data()
 {
     QTest::addColumn<QLocale>("locale");
-    for (const QLocale &locale : testing::TextLocales())
+    for (const QLocale &locale : testing::textLocales())
         QTest::addRow("%s", qPrintable(locale.name())) << locale;
 }
 
@@ -124,21 +124,21 @@ void TestCutConsequences::selectionRatioAndSuccesses()
     QFETCH(QLocale, locale);
     const testing::DefaultLocale userLocale(locale);
     const BuiltSample sample;
-    const ThreeRegressions r = RunAll(Inputs(sample, 0.5, 0.5));
+    const ThreeRegressions r = runAll(testInputs(sample, 0.5, 0.5));
 
     QCOMPARE(r.x.count, 200.0);
     QCOMPARE(r.y.count, 250.0);
     QCOMPARE(r.xy.count, 150.0);
     QCOMPARE(r.x.aboveXt1, std::optional<double>(0.2));
     QVERIFY(!r.y.aboveXt1 && !r.xy.aboveXt1);
-    QCOMPARE(testing::TextAt(r.x.column, 2, 0),
-             testing::InLocale(u"Above X-cut of 0.5000"_s, locale));
-    QCOMPARE(testing::TextAt(r.y.column, 3, 0),
-             testing::InLocale(u"Above Y-cut of 0.5000"_s, locale));
-    QCOMPARE(testing::TextAt(r.xy.column, 4, 0), u"Above X & Y-cuts"_s);
-    QCOMPARE(testing::TextAt(r.xy.column, 4, 1), u"150"_s);
-    QCOMPARE(testing::TextAt(r.xy.column, 4, 5), testing::InLocale(u"0.200"_s, locale));
-    QCOMPARE(testing::TextAt(r.xy.column, 4, 7), testing::InLocale(u"0.750"_s, locale));
+    QCOMPARE(testing::textAt(r.x.column, 2, 0),
+             testing::inLocale(u"Above X-cut of 0.5000"_s, locale));
+    QCOMPARE(testing::textAt(r.y.column, 3, 0),
+             testing::inLocale(u"Above Y-cut of 0.5000"_s, locale));
+    QCOMPARE(testing::textAt(r.xy.column, 4, 0), u"Above X & Y-cuts"_s);
+    QCOMPARE(testing::textAt(r.xy.column, 4, 1), u"150"_s);
+    QCOMPARE(testing::textAt(r.xy.column, 4, 5), testing::inLocale(u"0.200"_s, locale));
+    QCOMPARE(testing::textAt(r.xy.column, 4, 7), testing::inLocale(u"0.750"_s, locale));
     QVERIFY(r.xy.dichot.has_value());
     QCOMPARE(r.xy.dichot->A, u"150"_s);
     QCOMPARE(r.xy.dichot->B, u"50"_s);
@@ -147,7 +147,7 @@ void TestCutConsequences::selectionRatioAndSuccesses()
 
     for (const CutRegression *each : {&r.x, &r.y, &r.xy}) {
         QCOMPARE(each->line.change, SeriesChange::Draw);
-        QCOMPARE(each->totalColumn, agridTotalColumn(1000, Inputs(sample, 0.5, 0.5).stats));
+        QCOMPARE(each->totalColumn, agridTotalColumn(1000, testInputs(sample, 0.5, 0.5).stats));
     }
 }
 
@@ -155,16 +155,16 @@ void TestCutConsequences::independenceAtTheMeans()
 {
     // r = 0 with both cuts at the means: pX = pY = 0.5 and pXY = 0.25.
     const BuiltSample sample;
-    const ThreeRegressions r = RunAll(Inputs(sample, 0.0, 0.0));
-    QCOMPARE(testing::TextAt(r.x.column, 2, 2), u"500"_s);
-    QCOMPARE(testing::TextAt(r.x.column, 2, 4), u"50.00%"_s);
-    QCOMPARE(testing::TextAt(r.y.column, 3, 2), u"500"_s);
-    QCOMPARE(testing::TextAt(r.y.column, 3, 4), u"50.00%"_s);
-    QCOMPARE(testing::TextAt(r.xy.column, 4, 2), u"250"_s);
-    QCOMPARE(testing::TextAt(r.xy.column, 4, 4), u"25.00%"_s);
+    const ThreeRegressions r = runAll(testInputs(sample, 0.0, 0.0));
+    QCOMPARE(testing::textAt(r.x.column, 2, 2), u"500"_s);
+    QCOMPARE(testing::textAt(r.x.column, 2, 4), u"50.00%"_s);
+    QCOMPARE(testing::textAt(r.y.column, 3, 2), u"500"_s);
+    QCOMPARE(testing::textAt(r.y.column, 3, 4), u"50.00%"_s);
+    QCOMPARE(testing::textAt(r.xy.column, 4, 2), u"250"_s);
+    QCOMPARE(testing::textAt(r.xy.column, 4, 4), u"25.00%"_s);
     QCOMPARE(r.x.aboveXt2, std::optional<double>(0.5));
-    QCOMPARE(testing::TextAt(r.xy.column, 4, 6), u"0.500"_s);
-    QCOMPARE(testing::TextAt(r.xy.column, 4, 8), u"0.500"_s);
+    QCOMPARE(testing::textAt(r.xy.column, 4, 6), u"0.500"_s);
+    QCOMPARE(testing::textAt(r.xy.column, 4, 8), u"0.500"_s);
 }
 
 void TestCutConsequences::fiveOrSixCasesAboveTheCut_data()
@@ -182,27 +182,27 @@ void TestCutConsequences::fiveOrSixCasesAboveTheCut()
     QFETCH(double, xcut);
     QFETCH(bool, enough);
     const BuiltSample sample;
-    const CutRegression x = xCutRegression(Inputs(sample, xcut, -10.0));
+    const CutRegression x = xCutRegression(testInputs(sample, xcut, -10.0));
     QCOMPARE(x.count, enough ? 6.0 : 5.0);
     QCOMPARE(x.statistics.has_value(), enough);
     QCOMPARE(x.aboveXt1.has_value(), enough);
     QCOMPARE(x.line.change, enough ? SeriesChange::Draw : SeriesChange::Keep);
-    QCOMPARE(testing::TextAt(x.column, 2, 3) == u"too few cases"_s, !enough);
-    QCOMPARE(testing::TextAt(x.column, 2, 1), enough ? u"6"_s : u"5"_s);
+    QCOMPARE(testing::textAt(x.column, 2, 3) == u"too few cases"_s, !enough);
+    QCOMPARE(testing::textAt(x.column, 2, 1), enough ? u"6"_s : u"5"_s);
 
     // Above both cuts takes the same cases (Y above -10 for all): no A to D with five.
     AboveCutsSoFar soFar{x.count, 1000.0, x.aboveXt1.value_or(0.0), x.aboveXt2.value_or(0.0)};
-    const CutRegression xy = xYCutRegression(Inputs(sample, xcut, -10.0), soFar);
+    const CutRegression xy = xYCutRegression(testInputs(sample, xcut, -10.0), soFar);
     QCOMPARE(xy.dichot.has_value(), enough);
-    QCOMPARE(testing::TextAt(xy.column, 4, 13) == u"too few cases"_s, !enough);
+    QCOMPARE(testing::textAt(xy.column, 4, 13) == u"too few cases"_s, !enough);
 }
 
 void TestCutConsequences::cutBelowTheSmallestValue()
 {
     const BuiltSample sample;
-    const CutRegression x = xCutRegression(Inputs(sample, -5.0, 0.0));
-    QCOMPARE(testing::TextAt(x.column, 2, 1), u"1000"_s);
-    QCOMPARE(testing::TextAt(x.column, 2, 3), u"100.00%"_s);
+    const CutRegression x = xCutRegression(testInputs(sample, -5.0, 0.0));
+    QCOMPARE(testing::textAt(x.column, 2, 1), u"1000"_s);
+    QCOMPARE(testing::textAt(x.column, 2, 3), u"100.00%"_s);
     QCOMPARE(x.aboveXt1, std::optional<double>(1.0));
 }
 
@@ -221,27 +221,27 @@ void TestCutConsequences::everyXEqualAboveTheCut()
     inputs.xcut = 2.5;
     const CutRegression r = xCutRegression(inputs);
     QCOMPARE(r.line.change, SeriesChange::Clear);
-    QCOMPARE(testing::TextAt(r.column, 2, 1), u"6"_s);
+    QCOMPARE(testing::textAt(r.column, 2, 1), u"6"_s);
     // Y: 2 5 3 8 1 4, mean 23/6 = 3.833333.
-    QCOMPARE(testing::TextAt(r.column, 2, 9), u"3.000000"_s);
-    QCOMPARE(testing::TextAt(r.column, 2, 10), u"0.000000"_s);
-    QCOMPARE(testing::TextAt(r.column, 2, 11), u"3.833333"_s);
-    QCOMPARE(testing::TextAt(r.column, 2, 13), u"0.000000"_s);
+    QCOMPARE(testing::textAt(r.column, 2, 9), u"3.000000"_s);
+    QCOMPARE(testing::textAt(r.column, 2, 10), u"0.000000"_s);
+    QCOMPARE(testing::textAt(r.column, 2, 11), u"3.833333"_s);
+    QCOMPARE(testing::textAt(r.column, 2, 13), u"0.000000"_s);
 }
 
 void TestCutConsequences::noStandardisedCut()
 {
     const BuiltSample sample;
-    CutInputs inputs = Inputs(sample, 0.5, 0.5);
+    CutInputs inputs = testInputs(sample, 0.5, 0.5);
     inputs.stats.sdv2 = 0.0;
-    const ThreeRegressions r = RunAll(inputs);
+    const ThreeRegressions r = runAll(inputs);
     QVERIFY(r.x.aboveXt1.has_value());
     QVERIFY(!r.x.aboveXt2.has_value());
     for (int row : {2, 4})
-        QCOMPARE(testing::TextAt(r.x.column, 2, row), u"-"_s);
+        QCOMPARE(testing::textAt(r.x.column, 2, row), u"-"_s);
     for (int row : {2, 4, 6, 8})
-        QCOMPARE(testing::TextAt(r.xy.column, 4, row), u"-"_s);
-    QCOMPARE(testing::TextAt(r.xy.column, 4, 7), u"0.750"_s);
+        QCOMPARE(testing::textAt(r.xy.column, 4, row), u"-"_s);
+    QCOMPARE(testing::textAt(r.xy.column, 4, 7), u"0.750"_s);
     QVERIFY(r.xy.dichot.has_value());
 }
 
@@ -261,9 +261,9 @@ void TestCutConsequences::dichotCellsSumToN()
     QFETCH(double, xcut);
     QFETCH(double, ycut);
     const BuiltSample sample;
-    const ThreeRegressions r = RunAll(Inputs(sample, xcut, ycut));
+    const ThreeRegressions r = runAll(testInputs(sample, xcut, ycut));
     QVERIFY(r.xy.dichot.has_value());
-    QCOMPARE(DichotSum(r.xy, 1000, r.y.count), 1000LL);
+    QCOMPARE(dichotSum(r.xy, 1000, r.y.count), 1000LL);
 }
 
 void TestCutConsequences::dichotDNeedsAnIntegerB()

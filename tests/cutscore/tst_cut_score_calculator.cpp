@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-CellReading Typed(double v)
+CellReading typedCell(double v)
 {
     return {false, v};
 }
@@ -22,14 +22,14 @@ const CellReading kNotANumber{false, std::nullopt};
 // Test 1: X mean 50, sd 10; Y mean 100, sd 15. Test 2: standard normal X and Y.
 const TestParamsTable kParams{TestParams{50.0, 10.0, 100.0, 15.0}, TestParams{0.0, 1.0, 0.0, 1.0}};
 
-QString RangeMessage(const char *attribute, int test)
+QString rangeMessage(const char *attribute, int test)
 {
     return u"The percentage for the required cut on the %1 #%2 score attribute is either < 0 or "
            u"> 100. Please respecify. "_s.arg(QLatin1String(attribute))
                .arg(test);
 }
 
-QString FiniteMessage(const char *attribute, int test)
+QString finiteMessage(const char *attribute, int test)
 {
     return u"The percentage for the required cut on the %1 #%2 score attribute must lie above 0 "
            u"and below 100 for a finite cut-score. Please respecify. "_s
@@ -70,7 +70,7 @@ void TestCutScoreCalculator::cutScores_data()
     QTest::addColumn<QStringList>("shown"); // the percentages as written back, C locale
     QTest::addColumn<QStringList>("cuts");  // cgrid [t,1] and [t,2], C locale
 
-    for (const QLocale &locale : testing::TextLocales()) {
+    for (const QLocale &locale : testing::textLocales()) {
         const auto row = [&](const char *name) -> QTestData & {
             return QTest::addRow("%s / %s", qPrintable(locale.name()), name);
         };
@@ -107,7 +107,7 @@ void TestCutScoreCalculator::cutScores()
     const testing::DefaultLocale userLocale(locale);
 
     PercentInputs percentages{};
-    percentages[static_cast<std::size_t>(test - 1)] = {Typed(P), Typed(Q)};
+    percentages[static_cast<std::size_t>(test - 1)] = {typedCell(P), typedCell(Q)};
     // The other test is not in use, so its cells, not a number here, are never read.
     percentages[static_cast<std::size_t>(2 - test)] = {kNotANumber, kNotANumber};
     TestParamsTable params = kParams;
@@ -120,10 +120,10 @@ void TestCutScoreCalculator::cutScores()
     QCOMPARE(outcome.percentCells.size(), 2);
     QCOMPARE(outcome.cutCells.size(), 2);
     for (int row = 1; row <= 2; ++row) {
-        QCOMPARE(testing::TextAt(outcome.percentCells, test, row),
-                 testing::InLocale(shown[row - 1], locale));
-        QCOMPARE(testing::TextAt(outcome.cutCells, test, row),
-                 testing::InLocale(cuts[row - 1], locale));
+        QCOMPARE(testing::textAt(outcome.percentCells, test, row),
+                 testing::inLocale(shown[row - 1], locale));
+        QCOMPARE(testing::textAt(outcome.cutCells, test, row),
+                 testing::inLocale(cuts[row - 1], locale));
     }
 }
 
@@ -135,36 +135,38 @@ void TestCutScoreCalculator::checks_data()
     QTest::addColumn<int>("percentCells");
     QTest::addColumn<int>("cutCells");
 
-    const CellReading ok = Typed(20.0);
+    const CellReading ok = typedCell(20.0);
     QTest::newRow("both tests pass")
         << QList<CellReading>{ok, ok, ok, ok} << true << QString() << 4 << 4;
-    QTest::newRow("test above 100") << QList<CellReading>{Typed(100.5), ok, ok, ok} << true
-                                    << RangeMessage("Test", 1) << 0 << 0;
-    QTest::newRow("criterion below 0") << QList<CellReading>{ok, Typed(-1.0), ok, ok} << true
-                                       << RangeMessage("Criterion", 1) << 0 << 0;
-    QTest::newRow("test #2 after test 1's cuts") << QList<CellReading>{ok, ok, Typed(101.0), ok}
-                                                 << true << RangeMessage("Test", 2) << 2 << 2;
-    QTest::newRow("criterion #2 just above 100") << QList<CellReading>{ok, ok, ok, Typed(100.01)}
-                                                 << true << RangeMessage("Criterion", 2) << 2 << 2;
-    QTest::newRow("test at 0") << QList<CellReading>{Typed(0.0), ok, ok, ok} << true
-                               << FiniteMessage("Test", 1) << 2 << 0;
-    QTest::newRow("test at 100") << QList<CellReading>{Typed(100.0), ok, ok, ok} << true
-                                 << FiniteMessage("Test", 1) << 2 << 0;
+    QTest::newRow("test above 100") << QList<CellReading>{typedCell(100.5), ok, ok, ok} << true
+                                    << rangeMessage("Test", 1) << 0 << 0;
+    QTest::newRow("criterion below 0") << QList<CellReading>{ok, typedCell(-1.0), ok, ok} << true
+                                       << rangeMessage("Criterion", 1) << 0 << 0;
+    QTest::newRow("test #2 after test 1's cuts") << QList<CellReading>{ok, ok, typedCell(101.0), ok}
+                                                 << true << rangeMessage("Test", 2) << 2 << 2;
+    QTest::newRow("criterion #2 just above 100")
+        << QList<CellReading>{ok, ok, ok, typedCell(100.01)} << true << rangeMessage("Criterion", 2)
+        << 2 << 2;
+    QTest::newRow("test at 0") << QList<CellReading>{typedCell(0.0), ok, ok, ok} << true
+                               << finiteMessage("Test", 1) << 2 << 0;
+    QTest::newRow("test at 100") << QList<CellReading>{typedCell(100.0), ok, ok, ok} << true
+                                 << finiteMessage("Test", 1) << 2 << 0;
     QTest::newRow("empty criterion reads 0") << QList<CellReading>{ok, kEmpty, ok, ok} << true
-                                             << FiniteMessage("Criterion", 1) << 2 << 1;
-    QTest::newRow("0.004 shows as 0.00") << QList<CellReading>{Typed(0.004), ok, ok, ok} << true
-                                         << FiniteMessage("Test", 1) << 2 << 0;
-    QTest::newRow("99.996 shows as 100.00") << QList<CellReading>{Typed(99.996), ok, ok, ok} << true
-                                            << FiniteMessage("Test", 1) << 2 << 0;
+                                             << finiteMessage("Criterion", 1) << 2 << 1;
+    QTest::newRow("0.004 shows as 0.00") << QList<CellReading>{typedCell(0.004), ok, ok, ok} << true
+                                         << finiteMessage("Test", 1) << 2 << 0;
+    QTest::newRow("99.996 shows as 100.00") << QList<CellReading>{typedCell(99.996), ok, ok, ok}
+                                            << true << finiteMessage("Test", 1) << 2 << 0;
     QTest::newRow("0.005 shows as 0.01 and has a cut")
-        << QList<CellReading>{Typed(0.005), ok, ok, ok} << true << QString() << 4 << 4;
+        << QList<CellReading>{typedCell(0.005), ok, ok, ok} << true << QString() << 4 << 4;
     QTest::newRow("ranges of a test before its finite cuts")
-        << QList<CellReading>{Typed(0.0), Typed(150.0), ok, ok} << true
-        << RangeMessage("Criterion", 1) << 0 << 0;
-    QTest::newRow("criterion #2 at 100") << QList<CellReading>{ok, ok, ok, Typed(100.0)} << true
-                                         << FiniteMessage("Criterion", 2) << 4 << 3;
+        << QList<CellReading>{typedCell(0.0), typedCell(150.0), ok, ok} << true
+        << rangeMessage("Criterion", 1) << 0 << 0;
+    QTest::newRow("criterion #2 at 100") << QList<CellReading>{ok, ok, ok, typedCell(100.0)} << true
+                                         << finiteMessage("Criterion", 2) << 4 << 3;
     QTest::newRow("test 1 not in use is not read")
-        << QList<CellReading>{kNotANumber, Typed(500.0), ok, ok} << false << QString() << 2 << 2;
+        << QList<CellReading>{kNotANumber, typedCell(500.0), ok, ok} << false << QString() << 2
+        << 2;
 }
 
 void TestCutScoreCalculator::checks()
@@ -186,8 +188,8 @@ void TestCutScoreCalculator::checks()
 
 void TestCutScoreCalculator::unreadablePercentage()
 {
-    const PercentInputs percentages{std::array<CellReading, 2>{Typed(10.0), kNotANumber},
-                                    std::array<CellReading, 2>{Typed(10.0), Typed(10.0)}};
+    const PercentInputs percentages{std::array<CellReading, 2>{typedCell(10.0), kNotANumber},
+                                    std::array<CellReading, 2>{typedCell(10.0), typedCell(10.0)}};
     const CalculatorOutcome outcome = computeCutScores(true, true, kParams, percentages);
     QCOMPARE(outcome.unreadable, std::optional<CellPos>(CellPos{1, 2}));
     QVERIFY(outcome.message.isEmpty());
@@ -198,7 +200,7 @@ void TestCutScoreCalculator::unreadablePercentage()
 void TestCutScoreCalculator::autofill_data()
 {
     QTest::addColumn<QLocale>("locale");
-    for (const QLocale &locale : testing::TextLocales())
+    for (const QLocale &locale : testing::textLocales())
         QTest::addRow("%s", qPrintable(locale.name())) << locale;
 }
 
@@ -206,11 +208,11 @@ void TestCutScoreCalculator::autofill()
 {
     QFETCH(QLocale, locale);
     const testing::DefaultLocale userLocale(locale);
-    const auto in = [&](const QString &text) { return testing::InLocale(text, locale); };
+    const auto in = [&](const QString &text) { return testing::inLocale(text, locale); };
 
     // From "Compute" to the comparison grid: 59.99815 shows as 59.998150 in bgrid [1,6].
-    const PercentInputs percentages{std::array<CellReading, 2>{Typed(15.866), Typed(2.5)},
-                                    std::array<CellReading, 2>{Typed(50.0), Typed(50.0)}};
+    const PercentInputs percentages{std::array<CellReading, 2>{typedCell(15.866), typedCell(2.5)},
+                                    std::array<CellReading, 2>{typedCell(50.0), typedCell(50.0)}};
     const CalculatorOutcome computed = computeCutScores(true, true, kParams, percentages);
     std::array<std::array<QString, 2>, 2> cgrid;
     for (const GridCellText &cell : computed.cutCells)

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(marlox::CellPos)
 namespace {
 
 // Both columns as the window reads them: values for rows 1 to 7; NaN marks a blank cell.
-BgridInputs Inputs(const std::array<double, 7> &test1, const std::array<double, 7> &test2)
+BgridInputs testInputs(const std::array<double, 7> &test1, const std::array<double, 7> &test2)
 {
     BgridInputs inputs;
     for (std::size_t row = 0; row < 7; ++row) {
@@ -65,7 +65,7 @@ void TestTwoTestComparison::results_data()
     QTest::addColumn<QList<double>>("test");
     QTest::addColumn<QStringList>("texts"); // rows 1 to 12 in the C locale
 
-    for (const QLocale &locale : testing::TextLocales()) {
+    for (const QLocale &locale : testing::textLocales()) {
         const auto row = [&](const char *name) -> QTestData & {
             return QTest::addRow("%s / %s", qPrintable(locale.name()), name);
         };
@@ -107,19 +107,19 @@ void TestTwoTestComparison::results()
     // The test once in each column, the other column holding the defaults.
     for (int col = 1; col <= 2; ++col) {
         const BgridOutcome outcome =
-            compareTests(col == 1 ? Inputs(values, kDefaults) : Inputs(kDefaults, values));
+            compareTests(col == 1 ? testInputs(values, kDefaults) : testInputs(kDefaults, values));
         QVERIFY2(outcome.message.isEmpty(), qPrintable(outcome.message));
         QVERIFY(!outcome.unreadable);
         QCOMPARE(outcome.select, std::optional<CellPos>(CellPos{0, 0}));
         for (int row = 1; row <= 12; ++row)
-            QCOMPARE(testing::TextAt(outcome.cells, col, row),
-                     testing::InLocale(texts[row - 1], locale));
+            QCOMPARE(testing::textAt(outcome.cells, col, row),
+                     testing::inLocale(texts[row - 1], locale));
     }
 }
 
 void TestTwoTestComparison::writesInTheCommandsOrder()
 {
-    const BgridOutcome outcome = compareTests(Inputs(kValid, kDefaults));
+    const BgridOutcome outcome = compareTests(testInputs(kValid, kDefaults));
     QList<CellPos> order;
     for (const GridCellText &cell : outcome.cells)
         order.append({cell.col, cell.row});
@@ -135,13 +135,13 @@ void TestTwoTestComparison::noShareAboveTheTestCut()
 {
     // A test cut nine sds above the mean: pX is 0 in double precision.
     const BgridOutcome outcome =
-        compareTests(Inputs({0.0, 1.0, 0.0, 1.0, 0.5, 9.0, 0.0}, kDefaults));
+        compareTests(testInputs({0.0, 1.0, 0.0, 1.0, 0.5, 9.0, 0.0}, kDefaults));
     QVERIFY(outcome.message.isEmpty());
-    QCOMPARE(testing::TextAt(outcome.cells, 1, 8), u"0.00%"_s);
-    QCOMPARE(testing::TextAt(outcome.cells, 1, 10), u"0.00%"_s);
-    QCOMPARE(testing::TextAt(outcome.cells, 1, 11), u"0.000"_s);
-    QCOMPARE(testing::TextAt(outcome.cells, 1, 12), u"-"_s);
-    QCOMPARE(testing::TextAt(outcome.cells, 2, 12), u"0.500"_s);
+    QCOMPARE(testing::textAt(outcome.cells, 1, 8), u"0.00%"_s);
+    QCOMPARE(testing::textAt(outcome.cells, 1, 10), u"0.00%"_s);
+    QCOMPARE(testing::textAt(outcome.cells, 1, 11), u"0.000"_s);
+    QCOMPARE(testing::textAt(outcome.cells, 1, 12), u"-"_s);
+    QCOMPARE(testing::textAt(outcome.cells, 2, 12), u"0.500"_s);
 }
 
 void TestTwoTestComparison::failedChecks_data()
@@ -209,7 +209,7 @@ void TestTwoTestComparison::failedChecks()
     std::array<double, 7> first, second;
     std::copy(test1.begin(), test1.end(), first.begin());
     std::copy(test2.begin(), test2.end(), second.begin());
-    const BgridOutcome outcome = compareTests(Inputs(first, second));
+    const BgridOutcome outcome = compareTests(testInputs(first, second));
     QCOMPARE(outcome.message, message);
     QCOMPARE(outcome.select, std::optional<CellPos>(select));
     QVERIFY(outcome.cells.isEmpty()); // rows 1 to 12 stay as they were
@@ -218,7 +218,7 @@ void TestTwoTestComparison::failedChecks()
 void TestTwoTestComparison::unreadableCells()
 {
     // A text that is not a number in [1,1] is read only after the checks.
-    BgridInputs inputs = Inputs(kValid, kValid);
+    BgridInputs inputs = testInputs(kValid, kValid);
     inputs[0][0].value.reset();
     inputs[0][1] = {false, 0.0};
     BgridOutcome outcome = compareTests(inputs);
@@ -226,17 +226,17 @@ void TestTwoTestComparison::unreadableCells()
     QVERIFY(!outcome.unreadable);
 
     // Read back in row order: [1,1] to [1,3] are written before [2,3] ends the command.
-    inputs = Inputs(kValid, kValid);
+    inputs = testInputs(kValid, kValid);
     inputs[1][2].value.reset();
     outcome = compareTests(inputs);
     QCOMPARE(outcome.unreadable, std::optional<CellPos>(CellPos{2, 3}));
     QVERIFY(outcome.message.isEmpty());
     QVERIFY(!outcome.select);
     QCOMPARE(outcome.cells.size(), 5);
-    QCOMPARE(testing::TextAt(outcome.cells, 1, 3), u"100.000000"_s);
+    QCOMPARE(testing::textAt(outcome.cells, 1, 3), u"100.000000"_s);
 
     // A checked cell ends the command at its check.
-    inputs = Inputs(kValid, kValid);
+    inputs = testInputs(kValid, kValid);
     inputs[1][3].value.reset();
     outcome = compareTests(inputs);
     QCOMPARE(outcome.unreadable, std::optional<CellPos>(CellPos{2, 4}));
@@ -246,7 +246,7 @@ void TestTwoTestComparison::unreadableCells()
 void TestTwoTestComparison::autofill_data()
 {
     QTest::addColumn<QLocale>("locale");
-    for (const QLocale &locale : testing::TextLocales())
+    for (const QLocale &locale : testing::textLocales())
         QTest::addRow("%s", qPrintable(locale.name())) << locale;
 }
 
@@ -268,10 +268,10 @@ void TestTwoTestComparison::autofill()
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(filled[i].col, 1 + i / 5); // column 1 first
         QCOMPARE(filled[i].row, 1 + i % 5);
-        QCOMPARE(filled[i].text, testing::InLocale(values[i % 5], locale));
+        QCOMPARE(filled[i].text, testing::inLocale(values[i % 5], locale));
     }
     QCOMPARE(bgridAutofillCells({12.5, 2.25, -3.0, 0.125, 0.65})[4].text,
-             testing::InLocale(u"0.650000"_s, locale));
+             testing::inLocale(u"0.650000"_s, locale));
 
     const QList<GridCellText> results = bgridResultClearCells();
     QCOMPARE(results.size(), 10);
@@ -329,7 +329,7 @@ void TestTwoTestComparison::createCutScores()
     std::array<double, 7> first{}, second{};
     std::copy(test1.begin(), test1.end(), first.begin());
     std::copy(test2.begin(), test2.end(), second.begin());
-    const CreateCutOutcome outcome = createCutChecks(Inputs(first, second));
+    const CreateCutOutcome outcome = createCutChecks(testInputs(first, second));
     QCOMPARE(outcome.t1sig, t1sig);
     QCOMPARE(outcome.t2sig, t2sig);
     QCOMPARE(outcome.openCalculator, opens);

@@ -8,13 +8,13 @@
 
 namespace testing {
 
-inline QList<QLocale> TextLocales()
+inline QList<QLocale> textLocales()
 {
     return {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)};
 }
 
 // Turns a C-locale text into the locale's; only for texts whose every '.' is a decimal point.
-inline QString InLocale(QString cText, const QLocale &locale)
+inline QString inLocale(QString cText, const QLocale &locale)
 {
     return cText.replace(QLatin1Char('.'), locale.decimalPoint());
 }

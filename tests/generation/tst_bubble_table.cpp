@@ -46,7 +46,7 @@ struct Sample
 };
 
 // `count` cases on the pair (count, -count) for each count from first to last.
-Pairs CountsFromTo(int first, int last)
+Pairs countsFromTo(int first, int last)
 {
     Pairs pairs;
     // Interleaved, so a pair's cases are not neighbours.
@@ -57,7 +57,7 @@ Pairs CountsFromTo(int first, int last)
     return pairs;
 }
 
-double RadiusOfPair(const BubbleTable &table, double x, double y)
+double radiusOfPair(const BubbleTable &table, double x, double y)
 {
     for (int j = 1; j <= table.ict; ++j)
         for (int k = 1; k <= table.ycatsperx[j]; ++k)
@@ -68,7 +68,7 @@ double RadiusOfPair(const BubbleTable &table, double x, double y)
 
 // The table as the straightforward scans build it: one pass for the distinct X values, then for
 // each of them one pass for its Y values.
-BubbleTable ScannedPerXValue(const Sample &sample)
+BubbleTable scannedPerXValue(const Sample &sample)
 {
     const auto whole = [](double v) {
         const double w = std::nearbyint(v);
@@ -150,10 +150,10 @@ void TestBubbleTable::radiiOfBuiltTables_data()
     QTest::addColumn<Pairs>("radii"); // (count of the pair (count, -count), radius)
 
     QTest::newRow("counts 1 to 20")
-        << CountsFromTo(1, 20) << Pairs{{1, 0.05}, {10, 0.2157894737}, {20, 0.4}};
+        << countsFromTo(1, 20) << Pairs{{1, 0.05}, {10, 0.2157894737}, {20, 0.4}};
     QTest::newRow("counts 1 to 5")
-        << CountsFromTo(1, 5) << Pairs{{1, 0.025}, {3, 0.2125}, {5, 0.4}};
-    QTest::newRow("counts 2 to 7") << CountsFromTo(2, 7) << Pairs{{2, 0.05}, {4, 0.19}, {7, 0.4}};
+        << countsFromTo(1, 5) << Pairs{{1, 0.025}, {3, 0.2125}, {5, 0.4}};
+    QTest::newRow("counts 2 to 7") << countsFromTo(2, 7) << Pairs{{2, 0.05}, {4, 0.19}, {7, 0.4}};
     QTest::newRow("every case its own pair")
         << Pairs{{1, -1}, {2, -2}, {3, -3}, {4, -4}} << Pairs{{1, 0.2125}, {4, 0.2125}};
     QTest::newRow("every case on one pair") << Pairs(7, {5, -5}) << Pairs{{5, 0.2125}};
@@ -166,7 +166,7 @@ void TestBubbleTable::radiiOfBuiltTables()
     const Sample sample(pairs);
     const BubbleTable table = buildBubbleTable(sample.v1, sample.cv2, sample.N);
     for (const auto &[count, radius] : radii)
-        QVERIFY2(std::fabs(RadiusOfPair(table, count, -count) - radius) <= 1e-10,
+        QVERIFY2(std::fabs(radiusOfPair(table, count, -count) - radius) <= 1e-10,
                  qPrintable(QStringLiteral("pair with %1 cases").arg(count)));
     int total = 0;
     for (int j = 1; j <= table.ict; ++j)
@@ -246,7 +246,7 @@ void TestBubbleTable::sameTableAsScanningPerXValue()
     QFETCH(Pairs, pairs);
     const Sample sample(pairs);
     const BubbleTable table = buildBubbleTable(sample.v1, sample.cv2, sample.N);
-    const BubbleTable expected = ScannedPerXValue(sample);
+    const BubbleTable expected = scannedPerXValue(sample);
     QCOMPARE(table.ict, expected.ict);
     QCOMPARE(table.xidval, expected.xidval);
     QCOMPARE(table.ycatsperx, expected.ycatsperx);

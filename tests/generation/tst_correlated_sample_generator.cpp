@@ -77,7 +77,7 @@ struct Run
     }
 };
 // Stores case i and adds it to the running sums, in the program's order.
-void AddCase(Sample &sample, SampleStatistics &stats, int i, double x, double y)
+void addCaseTo(Sample &sample, SampleStatistics &stats, int i, double x, double y)
 {
     sample.v1[i] = x;
     sample.cv2[i] = y;
@@ -125,7 +125,7 @@ struct CaseByCase
                     reached = false;
                     return;
                 }
-                AddCase(sample, stats, i, x, y);
+                addCaseTo(sample, stats, i, x, y);
             }
             computeStatistics(n, stats);
             ++stats.nit;
@@ -138,7 +138,7 @@ struct CaseByCase
 };
 
 // N cases whose correlation is about -0.5 for an r of 0.5, asking after every two samples.
-RunSettings NeverWithinTolerance(int n)
+RunSettings neverWithinTolerance(int n)
 {
     RunSettings spec;
     spec.r = 0.5;
@@ -320,7 +320,7 @@ void TestCorrelatedSampleGenerator::statisticsOfKnownSums()
     sample.resize(11);
     SampleStatistics stats;
     for (int i = 1; i <= 11; ++i)
-        AddCase(sample, stats, i, i, 3 - 2.0 * i);
+        addCaseTo(sample, stats, i, i, 3 - 2.0 * i);
     computeStatistics(11, stats);
     computeObservedRanges(sample, stats);
     QCOMPARE(stats.meanv1, 6.0);
@@ -355,7 +355,7 @@ void TestCorrelatedSampleGenerator::varianceNeverBelowZero()
 
 void TestCorrelatedSampleGenerator::progressRunsAfterEveryCaseAndSample()
 {
-    const Run run(NeverWithinTolerance(20), 11u, {true, false});
+    const Run run(neverWithinTolerance(20), 11u, {true, false});
     // Four samples of 20 cases, one call after each sample, one after the Yes.
     QCOMPARE(run.stats.cnit, 4);
     QCOMPARE(run.recorder.progressCalls, 4 * 20 + 4 + 1);
@@ -365,7 +365,7 @@ void TestCorrelatedSampleGenerator::progressCasesCountEveryCase()
 {
     // With the per-block hook, the counts of each sample add up to N and `progress` runs only
     // after each sample and after the Yes.
-    const RunSettings spec = NeverWithinTolerance(1500);
+    const RunSettings spec = neverWithinTolerance(1500);
     randomState = 11u;
     Recorder recorder;
     recorder.answers = {true, false};

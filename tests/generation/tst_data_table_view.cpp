@@ -76,11 +76,11 @@ void TestDataTableView::cells_data()
         {"outside: negative row", false, false, 1, -1, u""},
         {"outside: column 3", false, false, 3, 1, u""},
     };
-    for (const QLocale &locale : testing::TextLocales()) {
+    for (const QLocale &locale : testing::textLocales()) {
         for (const Case &c : cases) {
             QTest::addRow("%s / %s", qPrintable(locale.name()), c.name)
                 << locale << c.xIntegers << c.yIntegers << c.col << c.row
-                << testing::InLocale(QString::fromUtf16(c.text), locale);
+                << testing::inLocale(QString::fromUtf16(c.text), locale);
         }
     }
 }
@@ -115,7 +115,7 @@ void TestDataTableView::valuesAreTheTextsReadBack_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<bool>("integers");
-    for (const QLocale &locale : testing::TextLocales()) {
+    for (const QLocale &locale : testing::textLocales()) {
         QTest::addRow("%s / reals", qPrintable(locale.name())) << locale << false;
         QTest::addRow("%s / whole numbers", qPrintable(locale.name())) << locale << true;
     }

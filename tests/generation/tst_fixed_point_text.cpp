@@ -78,11 +78,11 @@ void TestFixedPointText::fixedPoint_data()
         {"0.0005 lies just beyond the tie", 0.0005, 5, 3, u"0.001"},
         {"negative", -2.71828, 5, 3, u"-2.718"},
     };
-    for (const QLocale &locale : testing::TextLocales()) {
+    for (const QLocale &locale : testing::textLocales()) {
         for (const Case &c : cases) {
             const QString text = QString::fromUtf16(c.text);
             QTest::addRow("%s / %s", qPrintable(locale.name()), c.name)
-                << locale << c.v << c.p << c.d << testing::InLocale(text, locale);
+                << locale << c.v << c.p << c.d << testing::inLocale(text, locale);
         }
     }
 }
@@ -133,11 +133,11 @@ void TestFixedPointText::floatFormat_data()
         {u"%.3E", 12345.678, u"1.235E+04"},
         {u"%.2E", 1e-300, u"1.00E-300"},
     };
-    for (const QLocale &locale : testing::TextLocales()) {
+    for (const QLocale &locale : testing::textLocales()) {
         for (const Case &c : cases) {
             const QString format = QString::fromUtf16(c.format);
             QTest::addRow("%s / %s of %.17g", qPrintable(locale.name()), qPrintable(format), c.v)
-                << locale << format << c.v << testing::InLocale(QString::fromUtf16(c.text), locale);
+                << locale << format << c.v << testing::inLocale(QString::fromUtf16(c.text), locale);
         }
     }
 }

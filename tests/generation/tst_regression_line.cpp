@@ -73,7 +73,7 @@ void TestRegressionLine::undefinedSlope()
     QFETCH(double, sdv1);
     const auto line = regressionOfYOnX(4.0, sdv1, 2.0, 1.5, 0.0);
     QVERIFY(!line.has_value());
-    for (const QLocale &locale : testing::TextLocales()) {
+    for (const QLocale &locale : testing::textLocales()) {
         QCOMPARE(regressionCellText(line, 0, locale), u"undefined"_s);
         QCOMPARE(regressionCellText(line, 1, locale), u"undefined"_s);
     }
@@ -86,8 +86,8 @@ void TestRegressionLine::cellTexts_data()
     QTest::addColumn<double>("b1");
     QTest::addColumn<QString>("intercept");
     QTest::addColumn<QString>("slope");
-    for (const QLocale &locale : testing::TextLocales()) {
-        const auto in = [&](const QString &text) { return testing::InLocale(text, locale); };
+    for (const QLocale &locale : testing::textLocales()) {
+        const auto in = [&](const QString &text) { return testing::inLocale(text, locale); };
         QTest::addRow("%s / six decimals", qPrintable(locale.name()))
             << locale << 12.5 << 0.501234499 << in(u"12.500000"_s) << in(u"0.501234"_s);
         QTest::addRow("%s / negative, no group separator", qPrintable(locale.name()))
