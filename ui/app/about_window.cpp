@@ -27,10 +27,10 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent), ui(std::make_unique
     // Only the left button closes: a right or middle click is no request to leave.
     connect(panel, &GradientPanel::pressed, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
-            AdvSmoothPanel1Click();
+            closeOnClick();
     });
-    connect(ui->programpage, &QPushButton::clicked, this, [this] { programpageClick(); });
-    connect(ui->contact, &QPushButton::clicked, this, [this] { contactClick(); });
+    connect(ui->programpage, &QPushButton::clicked, this, [this] { openProgramPage(); });
+    connect(ui->contact, &QPushButton::clicked, this, [this] { openContactPage(); });
 }
 
 AboutWindow::~AboutWindow() = default;
@@ -42,18 +42,18 @@ void AboutWindow::showEvent(QShowEvent *event)
         move(parentWidget()->window()->geometry().center() - rect().center());
 }
 
-void AboutWindow::AdvSmoothPanel1Click()
+void AboutWindow::closeOnClick()
 {
     close();
 }
 
-void AboutWindow::programpageClick()
+void AboutWindow::openProgramPage()
 {
     dialogService().openWithShell(kWebHost + QStringLiteral("/Marlox/Marlox.html"));
     close();
 }
 
-void AboutWindow::contactClick()
+void AboutWindow::openContactPage()
 {
     dialogService().openWithShell(QStringLiteral("https://") + kWebHost +
                                   QStringLiteral("/Marlox/query/query.html"));

@@ -20,9 +20,9 @@ public:
     ~AboutWindow() override;
 
 public slots:
-    void AdvSmoothPanel1Click();
-    void programpageClick();
-    void contactClick();
+    void closeOnClick();
+    void openProgramPage();
+    void openContactPage();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -152,5 +152,5 @@ void CutScoreCalculator::hideResults()
 
 void CutScoreCalculator::moveWithMouse()
 {
-    DoFormMoveCommand(this);
+    dragWindow(this);
 }

@@ -278,7 +278,7 @@ void AxesDialog::resetToDefaults()
 
 void AxesDialog::moveWithMouse()
 {
-    DoFormMoveCommand(this);
+    dragWindow(this);
 }
 
 void AxesDialog::applyFontName(Row row)

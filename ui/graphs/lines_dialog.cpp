@@ -185,5 +185,5 @@ void LinesDialog::resetToDefaults()
 
 void LinesDialog::moveWithMouse()
 {
-    DoFormMoveCommand(this);
+    dragWindow(this);
 }

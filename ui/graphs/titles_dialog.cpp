@@ -199,7 +199,7 @@ void TitlesDialog::prepareForShowing()
 
 void TitlesDialog::moveWithMouse()
 {
-    DoFormMoveCommand(this);
+    dragWindow(this);
 }
 
 void TitlesDialog::applyFontName(Row row)

@@ -39,8 +39,8 @@ GraphPrintPreview::GraphPrintPreview(Chart &chart, QPrinter &printer, QWidget *p
 
     connect(ui->printerBox, &QComboBox::activated, this,
             [this](int index) { runGuarded([this, index] { choosePrinter(index); }); });
-    connect(ui->setupButton, &QPushButton::clicked, this, guarded([this] { setupClick(); }));
-    connect(ui->printButton, &QPushButton::clicked, this, guarded([this] { printClick(); }));
+    connect(ui->setupButton, &QPushButton::clicked, this, guarded([this] { openPrinterSetup(); }));
+    connect(ui->printButton, &QPushButton::clicked, this, guarded([this] { printGraph(); }));
     connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->portraitButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -96,13 +96,13 @@ void GraphPrintPreview::choosePrinter(int index)
     showPrinterSettings();
 }
 
-void GraphPrintPreview::setupClick()
+void GraphPrintPreview::openPrinterSetup()
 {
     if (dialogService().printerSetup(m_printer))
         showPrinterSettings();
 }
 
-void GraphPrintPreview::printClick()
+void GraphPrintPreview::printGraph()
 {
     m_page.print(m_printer);
     accept();

@@ -33,8 +33,8 @@ public:
 
 public slots:
     // Prints the page on the printer and ends the preview; a printer error leaves it open.
-    void printClick();
-    void setupClick();
+    void printGraph();
+    void openPrinterSetup();
 
 private:
     void fillPrinterBox();

@@ -64,12 +64,12 @@ WorkingDialog::WorkingDialog(const QSize &clientSize, QWidget *parent)
     m_closeGlyph->setIcon(closeGlyphPicture());
     m_closeGlyph->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
     m_closeGlyph->move(width() - kGlyphSize.width() - kMargin, kMargin);
-    connect(m_closeGlyph, &QToolButton::clicked, this, &WorkingDialog::SpeedButton1Click);
+    connect(m_closeGlyph, &QToolButton::clicked, this, &WorkingDialog::closeFromGlyph);
 }
 
 WorkingDialog::~WorkingDialog() = default;
 
-void WorkingDialog::DoFormMoveCommand(QWidget *form)
+void WorkingDialog::dragWindow(QWidget *form)
 {
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
@@ -77,7 +77,7 @@ void WorkingDialog::DoFormMoveCommand(QWidget *form)
         handle->startSystemMove();
 }
 
-void WorkingDialog::SpeedButton1Click()
+void WorkingDialog::closeFromGlyph()
 {
     close();
 }

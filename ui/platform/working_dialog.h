@@ -5,7 +5,7 @@
 //
 // A dialog loads its own design onto panel() (its .ui's root widget is the panel, so the design
 // names it), names and words the heading, and binds the panel's press to its own handler, which
-// calls DoFormMoveCommand so that the user can drag the window by its panel.
+// calls dragWindow so that the user can drag the window by its panel.
 #pragma once
 
 #include <QDialog>
@@ -27,11 +27,11 @@ public:
     QToolButton *closeGlyph() const { return m_closeGlyph; }
 
     // Hands the mouse to the window system, which moves form's window with it until release.
-    static void DoFormMoveCommand(QWidget *form);
+    static void dragWindow(QWidget *form);
 
 public slots:
     // The close glyph: closes the dialog, which ends a modal showing.
-    void SpeedButton1Click();
+    void closeFromGlyph();
 
 protected:
     void showEvent(QShowEvent *event) override;
