@@ -4,8 +4,6 @@
 #include "ui/shared/run_activity.h"
 #include "ui/shared/save_and_print_entries.h"
 
-#include "ui/shared/style_dialog_link.h"
-#include "ui/shared/style_dialog_relay.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/cutscore/cut_score_pages.h"
 #include "ui/generation/compute_command.h"
@@ -21,6 +19,8 @@
 #include "ui/platform/radio_group.h"
 #include "ui/platform/splash_panel.h"
 #include "ui/platform/string_grid.h"
+#include "ui/shared/style_dialog_link.h"
+#include "ui/shared/style_dialog_relay.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>

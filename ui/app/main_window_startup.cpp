@@ -1,9 +1,9 @@
 // Start-up of the main window: folders, caption, pages and the default settings.
 #include "core/app/remembered_folder.h"
 #include "ui/app/main_window.h"
+#include "ui/graphs/graph_tools_panel.h"
 #include "ui/shared/page_tabs.h"
 #include "ui/shared/save_and_print_entries.h"
-#include "ui/graphs/graph_tools_panel.h"
 
 #include "ui/generation/setup_page.h"
 #include "ui_main_window.h"

@@ -2,14 +2,14 @@
 // the controls of every part of the main window, and the style dialogs, to fixed defaults. It
 // asks nothing and cannot fail.
 #include "ui/app/main_window.h"
-#include "ui/shared/page_tabs.h"
-#include "ui/shared/run_activity.h"
-#include "ui/shared/save_and_print_entries.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/cutscore/cut_score_pages.h"
 #include "ui/generation/run_results_view.h"
 #include "ui/generation/setup_page.h"
 #include "ui/graphs/graph_tools_panel.h"
+#include "ui/shared/page_tabs.h"
+#include "ui/shared/run_activity.h"
+#include "ui/shared/save_and_print_entries.h"
 
 #include "ui_main_window.h"
 

@@ -1,12 +1,12 @@
 #include "ui/cutscore/cut_score_pages.h"
 
-#include "ui/shared/page_tabs.h"
-#include "ui/shared/save_and_print_entries.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/float_spin_edit.h"
 #include "ui/platform/guarded_action.h"
+#include "ui/shared/page_tabs.h"
+#include "ui/shared/save_and_print_entries.h"
 
 #include <QCheckBox>
 #include <algorithm>

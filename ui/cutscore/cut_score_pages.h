@@ -15,8 +15,8 @@
 #pragma once
 
 #include "core/app/run_state.h"
-#include "ui/shared/style_dialog_link.h"
 #include "ui/cutscore/consequences_table.h"
+#include "ui/shared/style_dialog_link.h"
 
 #include <QObject>
 

@@ -11,8 +11,8 @@
 #include "core/generation/run_titles.h"
 #include "core/generation/scatter_thinning.h"
 #include "core/generation/settings_checks.h"
-#include "ui/shared/style_dialog_link.h"
 #include "ui/graphs/graph_design.h"
+#include "ui/shared/style_dialog_link.h"
 
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"

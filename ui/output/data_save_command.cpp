@@ -5,12 +5,12 @@
 #include "core/output/csv_writer.h"
 #include "core/output/remembered_folder_writer.h"
 #include "core/output/workbook_writer.h"
-#include "ui/shared/run_activity.h"
-#include "ui/shared/run_lock.h"
 #include "ui/platform/dialog_service.h"
 #include "ui/platform/guarded_action.h"
 #include "ui/platform/progress_indicator.h"
 #include "ui/platform/string_grid.h"
+#include "ui/shared/run_activity.h"
+#include "ui/shared/run_lock.h"
 
 #include <QAction>
 

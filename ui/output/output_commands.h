@@ -8,13 +8,13 @@
 // table cordat; the graphs Chart1 (scatterplot) and Chart2 (cut-score graph).
 #pragma once
 
-#include "ui/shared/save_and_print_entries.h"
 #include "ui/output/data_save_command.h"
 #include "ui/output/graph_output_commands.h"
 #include "ui/output/grid_copy_commands.h"
 #include "ui/output/output_grids.h"
 #include "ui/output/output_notices.h"
 #include "ui/output/table_print_commands.h"
+#include "ui/shared/save_and_print_entries.h"
 
 class Chart;
 class DialogService;

@@ -1,7 +1,7 @@
 #include "ui/shared/run_lock.h"
 
-#include "ui/shared/run_activity.h"
 #include "ui/platform/progress_indicator.h"
+#include "ui/shared/run_activity.h"
 
 #include <utility>
 
