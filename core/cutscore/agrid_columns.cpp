@@ -1,7 +1,7 @@
 #include "core/cutscore/agrid_columns.h"
 
+#include "core/common/fixed_point_text.h"
 #include "core/cutscore/expected_shares.h"
-#include "core/generation/fixed_point_text.h"
 
 namespace marlox {
 

@@ -1,7 +1,7 @@
 #include "core/cutscore/cut_scores_from_percentages.h"
 
 #include "core/common/cell_text.h"
-#include "core/generation/fixed_point_text.h"
+#include "core/common/fixed_point_text.h"
 #include "core/kernel/normal_distribution.h"
 
 namespace marlox {

@@ -1,6 +1,6 @@
 #include "core/cutscore/two_test_comparison.h"
 
-#include "core/generation/fixed_point_text.h"
+#include "core/common/fixed_point_text.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "core/generation/data_table_view.h"
 
-#include "core/generation/fixed_point_text.h"
+#include "core/common/fixed_point_text.h"
 #include "core/generation/round_half_even.h"
 
 #include <charconv>

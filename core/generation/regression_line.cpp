@@ -1,6 +1,6 @@
 #include "core/generation/regression_line.h"
 
-#include "core/generation/fixed_point_text.h"
+#include "core/common/fixed_point_text.h"
 
 namespace marlox {
 

@@ -1,6 +1,6 @@
 #include "core/generation/run_titles.h"
 
-#include "core/generation/fixed_point_text.h"
+#include "core/common/fixed_point_text.h"
 
 namespace marlox {
 

@@ -1,6 +1,6 @@
 // Checks the fixed-point text F(v; p, d) and the grid float format against texts computed
 // outside the code (Python's decimal module and printf), in the C locale and a comma locale.
-#include "core/generation/fixed_point_text.h"
+#include "core/common/fixed_point_text.h"
 #include "locale_cases.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // name stays whole when a file type is picked in the type box, by keyboard or by mouse, and the
 // graph save then adds the type's extension to that whole name, so runs at different
 // correlations never propose the same file.
-#include "core/generation/fixed_point_text.h"
+#include "core/common/fixed_point_text.h"
 #include "main_window_fixture.h"
 #include "ui/output/graph_file_writer.h"
 #include "ui/platform/qt_dialog_service.h"

@@ -1,7 +1,7 @@
 #include "ui/output/data_save_command.h"
 
 #include "core/app/run_state.h"
-#include "core/generation/fixed_point_text.h"
+#include "core/common/fixed_point_text.h"
 #include "core/output/csv_writer.h"
 #include "core/output/remembered_folder_writer.h"
 #include "core/output/workbook_writer.h"

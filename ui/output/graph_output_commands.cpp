@@ -1,7 +1,7 @@
 #include "ui/output/graph_output_commands.h"
 
 #include "core/app/run_state.h"
-#include "core/generation/fixed_point_text.h"
+#include "core/common/fixed_point_text.h"
 #include "core/output/remembered_folder_writer.h"
 #include "ui/output/graph_file_writer.h"
 #include "ui/output/graph_print_preview.h"

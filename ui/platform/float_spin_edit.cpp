@@ -1,6 +1,6 @@
 #include "ui/platform/float_spin_edit.h"
 
-#include "core/generation/fixed_point_text.h"
+#include "core/common/fixed_point_text.h"
 
 FloatSpinEdit::FloatSpinEdit(QWidget *parent) : QDoubleSpinBox(parent)
 {

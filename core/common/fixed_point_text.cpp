@@ -1,4 +1,4 @@
-#include "core/generation/fixed_point_text.h"
+#include "core/common/fixed_point_text.h"
 
 #include <algorithm>
 #include <charconv>
