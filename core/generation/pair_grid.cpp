@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 
 namespace marlox {
 
@@ -33,6 +34,36 @@ void PairGrid::clear()
     for (std::size_t cell : m_firstSeen)
         m_counts[cell] = 0;
     m_firstSeen.clear();
+}
+
+void PairGrid::add(const double *xs, const double *ys, std::size_t count)
+{
+    int *const counts = m_counts.data();
+    const double lowestX = m_lowestX;
+    const double lowestY = m_lowestY;
+    const double columns = static_cast<double>(m_columns);
+    const __m128d lowX = _mm_set1_pd(lowestX), lowY = _mm_set1_pd(lowestY),
+                  cols = _mm_set1_pd(columns);
+    std::size_t i = 0;
+    alignas(16) int cells[kBlock];
+    while (i < count) {
+        const std::size_t n = std::min(kBlock, count - i);
+        std::size_t j = 0;
+        for (; j + 2 <= n; j += 2) {
+            const __m128d cell =
+                _mm_add_pd(_mm_mul_pd(_mm_sub_pd(_mm_loadu_pd(xs + i + j), lowX), cols),
+                           _mm_sub_pd(_mm_loadu_pd(ys + i + j), lowY));
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(cells + j), _mm_cvttpd_epi32(cell));
+        }
+        for (; j < n; ++j)
+            cells[j] = static_cast<int>((xs[i + j] - lowestX) * columns + (ys[i + j] - lowestY));
+        for (j = 0; j < n; ++j) {
+            const int cell = cells[j];
+            if (__builtin_expect(counts[cell]++ == 0, 0))
+                m_firstSeen.push_back(static_cast<std::size_t>(cell));
+        }
+        i += n;
+    }
 }
 
 PairCounts PairGrid::pairs() const

@@ -36,25 +36,12 @@ public:
     // Forgets every count.
     void clear();
     // Counts cases whose values are whole numbers inside the ranges (-0 counts as 0).
-    void add(const double *xs, const double *ys, std::size_t count)
-    {
-        // Locals, so that the loop keeps them in registers; the differences are small whole
-        // numbers, converted as signed integers without a range check.
-        int *const counts = m_counts.data();
-        const double lowestX = m_lowestX;
-        const double lowestY = m_lowestY;
-        const auto columns = static_cast<std::int64_t>(m_columns);
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::int64_t cell = static_cast<std::int64_t>(xs[i] - lowestX) * columns +
-                                      static_cast<std::int64_t>(ys[i] - lowestY);
-            if (counts[cell]++ == 0)
-                m_firstSeen.push_back(static_cast<std::size_t>(cell));
-        }
-    }
+    void add(const double *xs, const double *ys, std::size_t count);
     // The pairs counted so far, in the order of their first case.
     PairCounts pairs() const;
 
 private:
+    static constexpr std::size_t kBlock = 256;
     double m_lowestX = 0.0;
     double m_lowestY = 0.0;
     std::size_t m_rows = 0;
