@@ -1,6 +1,7 @@
 #include "core/generation/pair_grid.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <emmintrin.h>
 
@@ -22,7 +23,8 @@ PairGrid::PairGrid(double lowestX, double highestX, double lowestY, double highe
         return;
     const double rows = highestX - lowestX + 1.0;
     const double columns = highestY - lowestY + 1.0;
-    if (rows * columns > static_cast<double>(cellLimit))
+    // Cell numbers are ints (see add).
+    if (rows * columns > static_cast<double>(std::min<std::size_t>(cellLimit, INT_MAX)))
         return;
     m_rows = static_cast<std::size_t>(rows);
     m_columns = static_cast<std::size_t>(columns);
@@ -38,6 +40,9 @@ void PairGrid::clear()
 
 void PairGrid::add(const double *xs, const double *ys, std::size_t count)
 {
+    // A case's cell number, (x - lowestX) * columns + (y - lowestY), is worked out in doubles
+    // two cases at a time: every term is a whole number below 2^31, so each step is exact and
+    // so is the conversion to int. The counts follow in a loop of their own.
     int *const counts = m_counts.data();
     const double lowestX = m_lowestX;
     const double lowestY = m_lowestY;
