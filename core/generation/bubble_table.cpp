@@ -197,20 +197,32 @@ BubbleTable bubbleTableOfPairs(const PairCounts &pairs)
     table.yradius.emplace_back();
 
     // Rows by X in order of first appearance; within a row, Y in order of first appearance.
+    // The rows are counted first, so that each is allocated once at its size.
     PairIndex rowOfX;
+    std::vector<int> rowOfPair;
+    rowOfPair.reserve(pairs.size());
     for (const PairCount &pair : pairs) {
         const int row = rowOfX.findOrInsert(pair.x, 0.0, table.ict + 1).first;
         if (row > table.ict) {
             ++table.ict;
             table.xidval.push_back(pair.x);
             table.ycatsperx.push_back(0);
-            table.yidval.push_back({0.0});
-            table.yidcount.push_back({0});
-            table.yradius.emplace_back();
         }
         ++table.ycatsperx[row];
-        table.yidval[row].push_back(pair.y);
-        table.yidcount[row].push_back(pair.count);
+        rowOfPair.push_back(row);
+    }
+    table.yidval.resize(table.ict + 1);
+    table.yidcount.resize(table.ict + 1);
+    table.yradius.resize(table.ict + 1);
+    for (int j = 1; j <= table.ict; ++j) {
+        table.yidval[j].reserve(table.ycatsperx[j] + 1);
+        table.yidval[j].push_back(0.0);
+        table.yidcount[j].reserve(table.ycatsperx[j] + 1);
+        table.yidcount[j].push_back(0);
+    }
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        table.yidval[rowOfPair[i]].push_back(pairs[i].y);
+        table.yidcount[rowOfPair[i]].push_back(pairs[i].count);
     }
 
     if (table.ict == 0)
