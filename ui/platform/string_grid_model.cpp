@@ -266,6 +266,9 @@ const StringGridModel::Cell &StringGridModel::cell(int col, int row) const
 
 void StringGridModel::setColumnAlignment(int col, Qt::Alignment alignment)
 {
+    const auto known = m_columnAlignment.constFind(col);
+    if (known != m_columnAlignment.constEnd() && *known == alignment)
+        return;
     m_columnAlignment.insert(col, alignment);
     if (m_columns > 0)
         notifyRows(0, m_rows - 1);

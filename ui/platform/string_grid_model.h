@@ -33,6 +33,8 @@ public:
         bool readOnly = false;
         bool hasCheckBox = false;
         bool checked = false;
+
+        bool operator==(const Cell &) const = default;
     };
 
     explicit StringGridModel(QObject *parent = nullptr);
@@ -90,8 +92,12 @@ public:
             warnOutside(col, row);
             return;
         }
-        change(m_cells[key(col, row)]);
-        if (row < m_viewRows)
+        Cell &stored = m_cells[key(col, row)];
+        const Cell before = stored;
+        change(stored);
+        // Every notice costs the views a repaint, and a caption row's the header a new layout:
+        // a run writes the same colours and alignments each time.
+        if (row < m_viewRows && !(stored == before))
             notifyCells(row, row, col, col);
     }
 
