@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDoubleSpinBox>
+#include <optional>
 
 class FloatSpinEdit : public QDoubleSpinBox
 {
@@ -22,6 +23,7 @@ public:
     // The value keeps full precision; the field shows it with this many decimals.
     void setShownDecimals(int decimals) { m_shownDecimals = decimals; }
     QString textFromValue(double value) const override;
+    double valueFromText(const QString &text) const override;
     // The field never shows a group separator, so none is typed either: QDoubleSpinBox would
     // drop it and read "0,5" in English as 5 while it shows "0,5".
     QValidator::State validate(QString &input, int &pos) const override;
@@ -31,7 +33,15 @@ signals:
     void changedByUser(double value);
 
 private:
+    // A value set from code while it goes in through its text.
+    struct ExactValue
+    {
+        double value;
+        QString text;
+    };
+
     bool m_fromCode = false;
+    std::optional<ExactValue> m_settingExactly;
     int m_shownDecimals = 4;
     QColor m_background = Qt::white;
     QColor m_text = Qt::black;
