@@ -120,6 +120,8 @@ private slots:
     }
     void controlsRestAtEveryEndOfARun_data();
     void controlsRestAtEveryEndOfARun();
+    void focusStaysOnComputeAfterARun_data();
+    void focusStaysOnComputeAfterARun();
     void integerBoxesTickedDuringARunChangeNothing();
     void graphToolsAndCommandsDuringARunChangeNothing();
     void closingTheWindowStopsTheRunAndEndsTheProgram_data();
@@ -159,6 +161,7 @@ void TestComputeDuringRun::controlsRestAtEveryEndOfARun()
     QFETCH(QList<DialogKind>, dialogs);
     QFETCH(DialogAnswer, answer);
     QFETCH(bool, pumps);
+    w().setRunEventInterval(0);
     QVERIFY(fixture.typeSetup(cells));
     const QList<QWidget *> controls = sampleControls(w());
     const QList<bool> before = enabledStates(controls);
@@ -186,9 +189,33 @@ void TestComputeDuringRun::controlsRestAtEveryEndOfARun()
     QCOMPARE(enabledStates(controls), before);
 }
 
+void TestComputeDuringRun::focusStaysOnComputeAfterARun_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::newRow("a run too short to let events through") << 1000;
+    QTest::newRow("a run that lets events through at every step") << 0;
+}
+
+void TestComputeDuringRun::focusStaysOnComputeAfterARun()
+{
+    // The controls go off only once the run lets events through, which moves the focus away
+    // from "Compute"; either way the user finds it where the click put it.
+    QFETCH(int, interval);
+    w().setRunEventInterval(interval);
+    QVERIFY(fixture.typeSetup({"s1=1", "s2=300"})); // met by the first sample
+    bool lockedDuringRun = false;
+    const DuringTheRun during(w(), [&] { lockedDuringRun = noneEnabled(sampleControls(w())); });
+    QVERIFY(user::click(w().computeButton()));
+    QCOMPARE(during.happened(), interval == 0);
+    QCOMPARE(lockedDuringRun, interval == 0);
+    QCOMPARE(QApplication::focusWidget(), w().computeButton());
+    QVERIFY(w().computeButton()->isEnabled());
+}
+
 void TestComputeDuringRun::integerBoxesTickedDuringARunChangeNothing()
 {
     // A user ticks "Integer Values Only" on both axes while a real-valued sample is drawn.
+    w().setRunEventInterval(0);
     QVERIFY(fixture.typeSetup({"s1=0.5", "s2=2000", "s4=100000"}));
     const DuringTheRun during(w(), [this] {
         const user::TryingDisabledControls trying;
@@ -232,6 +259,7 @@ void TestComputeDuringRun::graphToolsAndCommandsDuringARunChangeNothing()
     // The next run, with the user clicking at the graph tools and commands meanwhile.
     QVERIFY(user::clickTab(w().pager(), QStringLiteral("Correlation Setup && Data")));
     QVERIFY(fixture.typeSetup({"s2=5000"}));
+    w().setRunEventInterval(0);
     const DuringTheRun during(w(), [this] {
         const user::TryingDisabledControls trying;
         user::clickTab(w().pager(), QStringLiteral("Correlation Plot"));

@@ -288,6 +288,11 @@ qint64 MainWindow::lastRunLongestEventGap() const
     return m_activity->lastLongestEventGap();
 }
 
+void MainWindow::setRunEventInterval(int milliseconds)
+{
+    m_activity->setEventInterval(milliseconds);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A run cannot end inside this handler, which it called while pumping events: it is told to

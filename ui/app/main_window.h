@@ -87,6 +87,9 @@ public:
     // The longest time the last run or data save went without letting the window process
     // events, in ms.
     qint64 lastRunLongestEventGap() const;
+    // How long a run or a data save goes on before it lets the window process events again, in
+    // ms; at 0 every step of it does (tests use that to act in the middle of a short run).
+    void setRunEventInterval(int milliseconds);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -70,7 +70,7 @@ void ComputeCommand::run()
     SampleStatistics freshStats = m_run.statistics;
     const GenerationHooks hooks{
         [this] { progressTick(); },
-        [this](const QString &question) { return m_dialogs.confirmDialog(question); },
+        [this](const QString &question) { return runDialogs().confirmDialog(question); },
         [this](bool shown) { m_widgets.progress->setVisible(shown); },
         [this](int) { progressTick(); }};
     std::optional<PairCounts> freshPairs;
@@ -78,11 +78,11 @@ void ComputeCommand::run()
     case GenerationOutcome::Accepted:
         break;
     case GenerationOutcome::Unreachable:
-        m_dialogs.errorDialog(unreachableBoundsMessage());
+        runDialogs().errorDialog(unreachableBoundsMessage());
         return;
     case GenerationOutcome::NotFinite:
         // The previous sample and its statistics stay.
-        m_dialogs.errorDialog(nonFiniteStatisticMessage(nonFiniteStatistic(freshStats)));
+        runDialogs().errorDialog(nonFiniteStatisticMessage(nonFiniteStatistic(freshStats)));
         return;
     }
     m_run.sample = std::move(fresh);
@@ -139,14 +139,14 @@ bool ComputeCommand::settingsAccepted()
         stopIfClosing();
         switch (check.dialog) {
         case CheckDialog::Error:
-            m_dialogs.errorDialog(check.text);
+            runDialogs().errorDialog(check.text);
             break;
         case CheckDialog::RangeWarning:
-            m_dialogs.systemMessageBox(check.caption, check.text, MessageIcon::Error, false);
+            runDialogs().systemMessageBox(check.caption, check.text, MessageIcon::Error, false);
             break;
         case CheckDialog::RangeQuestion:
-            if (m_dialogs.systemMessageBox(check.caption, check.text, MessageIcon::Question,
-                                           true) != DialogAnswer::Yes)
+            if (runDialogs().systemMessageBox(check.caption, check.text, MessageIcon::Question,
+                                              true) != DialogAnswer::Yes)
                 continue; // No: the check counts as passed
             break;
         }
@@ -177,14 +177,16 @@ void ComputeCommand::prepareRun()
     stopIfClosing();
     m_widgets.progress->setEnabled(true);
     m_widgets.progress->setVisible(true);
-    processEventsNow();
+    // Passes at the pump's pace, as everywhere in a run: a run that ends within one interval
+    // spends nothing on painting a window that it is about to change again.
+    progressTick();
     // The new sample is allocated by the generator, beside the previous one, which stays
     // whole until the new one is accepted.
     m_results.emptyDataTable(2);
-    processEventsNow();
+    progressTick();
     seedRandom();
     m_run.seed = randomState;
-    processEventsNow();
+    progressTick();
 }
 
 void ComputeCommand::progressTick()
@@ -193,10 +195,11 @@ void ComputeCommand::progressTick()
     stopIfClosing();
 }
 
-void ComputeCommand::processEventsNow()
+DialogService &ComputeCommand::runDialogs()
 {
-    m_activity.pump()->processNow();
-    stopIfClosing();
+    // A dialog lets the window process events.
+    m_activity.holdControls();
+    return m_dialogs;
 }
 
 void ComputeCommand::stopIfClosing() const

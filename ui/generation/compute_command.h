@@ -66,7 +66,8 @@ private:
     void focusGridAfterRun(marlox::SetupGrid grid);
     void prepareRun();
     void progressTick();
-    void processEventsNow();
+    // The dialogs of a run: each first turns the locked controls off.
+    DialogService &runDialogs();
     void stopIfClosing() const;
     void showRunResults();
     void endRun();
