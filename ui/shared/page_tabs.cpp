@@ -9,7 +9,10 @@ PageTabs::PageTabs(QTabWidget &pager, QWidget &setup, QWidget &scatterplot, QWid
 
 void PageTabs::setShown(Page page, bool shown)
 {
-    m_pager.setTabVisible(indexOf(page), shown);
+    // The pager lays itself out again at every call, even one that changes nothing.
+    const int index = indexOf(page);
+    if (m_pager.isTabVisible(index) != shown)
+        m_pager.setTabVisible(index, shown);
 }
 
 bool PageTabs::isShown(Page page) const
