@@ -114,8 +114,8 @@ void TestResetToDefaults::cutsAreSwitchedOff()
     for (int index = Chart2Series::XCut; index <= Chart2Series::AboveBothCuts; ++index)
         QVERIFY(!w().Chart2()->series(index).isActive());
     QVERIFY(w().label("Label26")->isHidden());
-    // The next run keeps no cut.
-    fixture.compute();
+    // The next run keeps no cut (enough iterations that no resampling question comes).
+    fixture.computeSmallRun();
     QVERIFY(!box("xcutbox")->isChecked());
     QVERIFY(!w().pager()->isTabVisible(2));
 }
@@ -152,7 +152,7 @@ void TestResetToDefaults::graphToolsAndRepeat()
 void TestResetToDefaults::styleDialogsTakeTheirDefaults()
 {
     // The ellipse made dotted and 5 pixels wide, the X axis held, then a reset.
-    fixture.compute();
+    fixture.computeSmallRun();
     fixture.openStyleDialog("line colors, type, widths", [this](QDialog &) {
         QVERIFY(user::click(fixture.windows->linesDialog().dashBox(LinesDialog::Line::Ellipse)));
         QVERIFY(user::clickSpinArrow(
