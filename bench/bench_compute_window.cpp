@@ -4,9 +4,10 @@
 //
 // Each axis type and size runs in a process of its own, so that the peak memory of one run does
 // not hide the next one's. Without arguments the program starts itself for real and whole-number
-// axes at N = 10^6 and at N = 10^7; with arguments "real|whole N" it measures that one case. Each
-// case runs Compute twice: the first run sizes the data table's view for N, the second finds it
-// sized, as a user's next run of the same size does. Prints the times, the whole/bare ratios,
+// axes at N = 10^6 and at N = 10^7; with arguments "real|whole N" it measures that one case, and
+// with "real|whole N K" it runs K more Computes of that case (bench/profile_compute profiles them).
+// Each case runs Compute twice: the first run sizes the data table's view for N, the second finds
+// it sized, as a user's next run of the same size does. Prints the times, the whole/bare ratios,
 // the peak memory growth per case during the first run and the longest time the window went
 // without processing events; the last line of each case is "figures:" with those values. The
 // real-axes case at N = 10^6 then saves its data as .csv and .xlsx, and as .xls, which refuses
@@ -27,9 +28,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -155,7 +158,7 @@ void measureSaves(MainWindow &window, SilentDialogs &dialogs)
     std::fflush(stdout);
 }
 
-int measure(bool integers, int n)
+int measure(bool integers, int n, int repeats)
 {
     SilentDialogs dialogs;
     setDialogService(&dialogs);
@@ -184,8 +187,19 @@ int measure(bool integers, int n)
                     again.cpuRatio(), static_cast<long long>(first.longestGap),
                     static_cast<long long>(again.longestGap), bytesPerCase);
         std::fflush(stdout);
-        if (!integers && n == 1000000)
+        // Further runs of the same N, for a profile of where a Compute spends its time beyond
+        // the generation, and the median of their ratios.
+        if (repeats > 0) {
+            std::vector<double> ratios;
+            for (int run = 0; run < repeats; ++run)
+                ratios.push_back(computeOnce(window).ratio());
+            std::sort(ratios.begin(), ratios.end());
+            std::printf("%d further runs of the same N: whole/bare min %.2f median %.2f max %.2f\n",
+                        repeats, ratios.front(), ratios[ratios.size() / 2], ratios.back());
+            std::fflush(stdout);
+        } else if (!integers && n == 1000000) {
             measureSaves(window, dialogs);
+        }
     }
     setDialogService(nullptr);
     return 0;
@@ -197,8 +211,9 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    if (argc == 3)
-        return measure(std::strcmp(argv[1], "whole") == 0, std::atoi(argv[2]));
+    if (argc == 3 || argc == 4)
+        return measure(std::strcmp(argv[1], "whole") == 0, std::atoi(argv[2]),
+                       argc == 4 ? std::atoi(argv[3]) : 0);
     for (const char *size : {"1000000", "10000000"}) {
         for (const char *axes : {"real", "whole"}) {
             QProcess child;
