@@ -32,8 +32,7 @@
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()),
-      m_neutralStyleLink(std::make_unique<StyleDialogLink>()),
-      m_styleLink(m_neutralStyleLink.get()), m_styleRelay(std::make_unique<StyleDialogRelay>())
+      m_styleRelay(std::make_unique<StyleDialogRelay>())
 {
     ui->setupUi(this);
     // Every page is laid out at fixed places, and the graphs' size is the size of their saved
@@ -145,7 +144,6 @@ QPushButton *MainWindow::computeButton() const
 
 void MainWindow::setStyleDialogLink(StyleDialogLink *link)
 {
-    m_styleLink = link ? link : m_neutralStyleLink.get();
     m_styleRelay->setTarget(link);
 }
 ProgressIndicator *MainWindow::prog() const

@@ -128,8 +128,6 @@ private:
     std::unique_ptr<ComputeCommand> m_compute;
     std::unique_ptr<GraphToolsPanel> m_graphTools;
     std::unique_ptr<SetupPage> m_setup;
-    std::unique_ptr<StyleDialogLink> m_neutralStyleLink;
-    StyleDialogLink *m_styleLink = nullptr;
     // What the parts hold as their style-dialog link: it follows setStyleDialogLink.
     std::unique_ptr<StyleDialogRelay> m_styleRelay;
     std::unique_ptr<CutScorePages> m_cutScores;

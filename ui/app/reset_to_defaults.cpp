@@ -10,6 +10,7 @@
 #include "ui/shared/page_tabs.h"
 #include "ui/shared/run_activity.h"
 #include "ui/shared/save_and_print_entries.h"
+#include "ui/shared/style_dialog_relay.h"
 
 #include "ui_main_window.h"
 
@@ -21,10 +22,10 @@ void MainWindow::resetToDefaults()
     m_results->resetToDefaults();
     m_comparison->clearTests();
     m_graphTools->resetZoom();
-    m_styleLink->releaseAxes();
+    m_styleRelay->releaseAxes();
     m_cutScores->resetToDefaults();
     m_graphTools->resetToDefaults();
-    m_styleLink->resetStyles();
+    m_styleRelay->resetStyles();
 
     ui->pager->setCurrentIndex(0);
     m_entries->disableAll();
