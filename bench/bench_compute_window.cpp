@@ -6,12 +6,13 @@
 // not hide the next one's. Without arguments the program starts itself for real and whole-number
 // axes at N = 10^6 and at N = 10^7; with arguments "real|whole N" it measures that one case, and
 // with "real|whole N K" it runs K more Computes of that case (bench/profile_compute profiles them).
-// Each case runs Compute twice: the first run sizes the data table's view for N, the second finds
-// it sized, as a user's next run of the same size does. Prints the times, the whole/bare ratios,
-// the peak memory growth per case during the first run and the longest time the window went
-// without processing events; the last line of each case is "figures:" with those values. The
-// real-axes case at N = 10^6 then saves its data as .csv and .xlsx, and as .xls, which refuses
-// 10^6 cases, with the time of each save and its longest gap.
+// Each case runs Compute three times: the first run sizes the data table's view for N, the second
+// finds it sized, as a user's next run of the same size does, and the third also draws into the
+// arrays of the sample before the last, as every later run of that size does. Prints the times, the
+// whole/bare ratios, the peak memory growth per case during the first run and the longest time the
+// window went without processing events; the last line of each case is "figures:" with those
+// values. The real-axes case at N = 10^6 then saves its data as .csv and .xlsx, and as .xls, which
+// refuses 10^6 cases, with the time of each save and its longest gap.
 #include "bare_generation.h"
 #include "core/kernel/random_deviates.h"
 #include "ui/app/main_window.h"
@@ -170,8 +171,13 @@ int measure(bool integers, int n, int repeats)
         const RunTimes first = computeOnce(window);
         const double bytesPerCase = first.bytesPerCase;
         const RunTimes again = computeOnce(window);
+        // From the third run of a size on, a run draws into the arrays of the sample before the
+        // last, which costs no page clearing.
+        const RunTimes steady = computeOnce(window);
         const char *axes = integers ? "whole-number" : "real";
-        for (const auto &[name, times] : {std::pair{"first run", first}, {"same N again", again}})
+        for (const auto &[name, times] : {std::pair{"first run", first},
+                                          {"same N again", again},
+                                          {"same N a third time", steady}})
             std::printf("%s axes, N = %d, %s: whole %.4f s, bare %.4f s for %d sample(s)%s; "
                         "ratio %.2f (processor time %.4f / %.4f s: %.2f); longest event gap "
                         "%lld ms\n",
@@ -181,10 +187,12 @@ int measure(bool integers, int n, int repeats)
                         static_cast<long long>(times.longestGap));
         std::printf("  peak memory growth during the first run: %.1f bytes per case\n",
                     bytesPerCase);
-        std::printf("figures: %s %d ratio_first %.4f ratio_again %.4f cpu_ratio_first %.4f "
-                    "cpu_ratio_again %.4f gap_first %lld gap_again %lld bytes_per_case %.2f\n",
-                    integers ? "whole" : "real", n, first.ratio(), again.ratio(), first.cpuRatio(),
-                    again.cpuRatio(), static_cast<long long>(first.longestGap),
+        std::printf("figures: %s %d ratio_first %.4f ratio_again %.4f ratio_steady %.4f "
+                    "cpu_ratio_first %.4f cpu_ratio_again %.4f cpu_ratio_steady %.4f gap_first "
+                    "%lld gap_again %lld bytes_per_case %.2f\n",
+                    integers ? "whole" : "real", n, first.ratio(), again.ratio(), steady.ratio(),
+                    first.cpuRatio(), again.cpuRatio(), steady.cpuRatio(),
+                    static_cast<long long>(first.longestGap),
                     static_cast<long long>(again.longestGap), bytesPerCase);
         std::fflush(stdout);
         // Further runs of the same N, for a profile of where a Compute spends its time beyond

@@ -1,6 +1,8 @@
 // "Compute" driven through the main window: the checks with their dialogs and answers, the state
-// a rejected settings leaves, unreadable cells, unreachable bounds, and a run that goes
-// through.
+// a rejected settings leaves, unreadable cells, unreachable bounds, a run that goes through, and
+// the samples of repeated runs.
+#include "core/generation/correlated_sample_generator.h"
+#include "core/kernel/random_deviates.h"
 #include "main_window_fixture.h"
 #include "ui/platform/progress_indicator.h"
 #include "ui/platform/string_grid.h"
@@ -53,6 +55,7 @@ private slots:
     void unreadableCellEndsTheCommand();
     void unreachableBoundsKeepThePreviousSample();
     void completedRun();
+    void everyRunDrawsTheGeneratorsSample();
     void runIsNotReentered();
 
 private:
@@ -228,9 +231,11 @@ void TestComputeCommand::unreachableBoundsKeepThePreviousSample()
 {
     MainWindow &w = *fixture.window;
     typeCells(w, {"s1=1", "s2=50"});
+    // Two runs: the failing one draws into the arrays of the first, and must leave the second's.
+    pressCompute(w);
     pressCompute(w);
     QCOMPARE(w.run().sample.size(), 50);
-    const double firstX = w.run().sample.v1[1];
+    const marlox::Sample shown = w.run().sample;
 
     // No whole number lies between 0.2 and 0.8; the "quite near" question is answered No.
     QVERIFY(user::clickGridCheckBox(w.xgrid(), 1, 6));
@@ -243,8 +248,7 @@ void TestComputeCommand::unreachableBoundsKeepThePreviousSample()
     QCOMPARE(fixture.dialogs.shown.last().text,
              QStringLiteral("No case could be drawn inside the X and Y bounds after 10,000,000 "
                             "attempts; please widen the minimum and maximum values"));
-    QCOMPARE(w.run().sample.size(), 50);
-    QCOMPARE(w.run().sample.v1[1], firstX);
+    QVERIFY(w.run().sample.v1 == shown.v1 && w.run().sample.cv2 == shown.cv2);
     QVERIFY(!w.prog()->isVisible());
 }
 
@@ -260,6 +264,28 @@ void TestComputeCommand::completedRun()
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("-1.000")));
     QVERIFY(!w.prog()->isVisible());
     QVERIFY(!w.prog()->isEnabled());
+}
+
+void TestComputeCommand::everyRunDrawsTheGeneratorsSample()
+{
+    // Runs of one size draw into the arrays of the sample before the last; a new size into new
+    // ones. Each sample is the one the generator draws from the run's seed into fresh arrays.
+    MainWindow &w = *fixture.window;
+    typeCells(w, {"s1=0.5", "s4=100000"});
+    for (const char *cases : {"s2=300", "s2=300", "s2=300", "s2=200", "s2=300"}) {
+        typeCells(w, {QString::fromLatin1(cases)});
+        pressCompute(w);
+        marlox::randomState = w.run().seed;
+        marlox::Sample expected;
+        marlox::SampleStatistics stats;
+        const marlox::GenerationHooks quiet{[] {}, [](const QString &) { return true; },
+                                            [](bool) {}};
+        QCOMPARE(marlox::generateCorrelatedSample(w.run().settings, expected, stats, quiet),
+                 marlox::GenerationOutcome::Accepted);
+        QCOMPARE(w.run().sample.size(), expected.size());
+        QVERIFY2(w.run().sample.v1 == expected.v1 && w.run().sample.cv2 == expected.cv2, cases);
+        QCOMPARE(w.run().statistics.r_comp, stats.r_comp);
+    }
 }
 
 void TestComputeCommand::runIsNotReentered()

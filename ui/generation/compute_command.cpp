@@ -66,7 +66,12 @@ void ComputeCommand::run()
         return;
     prepareRun();
 
-    Sample fresh;
+    // The arrays of the sample before the last are drawn into again when the size is the same:
+    // fresh memory costs the kernel a page clearing per 4 KB, about a seventh of the time of a
+    // sample. The shown sample stays whole until the new one is accepted.
+    Sample fresh = std::move(m_spareSample);
+    if (fresh.size() != m_run.settings.Samplesize)
+        fresh = Sample();
     SampleStatistics freshStats = m_run.statistics;
     const GenerationHooks hooks{
         [this] { progressTick(); },
@@ -85,6 +90,7 @@ void ComputeCommand::run()
         runDialogs().errorDialog(nonFiniteStatisticMessage(nonFiniteStatistic(freshStats)));
         return;
     }
+    m_spareSample = std::move(m_run.sample);
     m_run.sample = std::move(fresh);
     m_run.statistics = freshStats;
     m_run.countedPairs = std::move(freshPairs);

@@ -12,6 +12,7 @@
 //   `Chart1`   the scatterplot; `Chart2` the cut-score graph
 #pragma once
 
+#include "core/generation/sample.h"
 #include "core/generation/settings_checks.h"
 #include "ui/generation/setup_grids.h"
 
@@ -83,4 +84,6 @@ private:
     SaveAndPrintEntries &m_entries;
     RunActivity &m_activity;
     Neighbours m_neighbours;
+    // The arrays of the sample that the last run replaced, for the next run of the same size.
+    marlox::Sample m_spareSample;
 };
