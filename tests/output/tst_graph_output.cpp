@@ -463,35 +463,19 @@ ShownGraph TestGraphOutput::shownNow(Chart &chart)
 
 void TestGraphOutput::prepareShownGraphs()
 {
-    // An all-integer sample, so the frequency bubbles can be shown.
-    fixture.computeSmallSample(true);
-    if (QTest::currentTestFailed())
-        return;
-
     Chart &scatter = *w().Chart1();
     Chart &cutScore = *w().Chart2();
-    showPage(scatter.parentWidget());
-    // Bubbles in an orange of their own, to tell them from text and lines.
-    QVERIFY(user::clickButton(&w(), QStringLiteral("Bubble")));
-    QVERIFY(user::pickPaletteColor(w().control<ColorPicker>("symb_bordercolor"),
-                                   QColor(0xE3, 0x6C, 0x09)));
-    QVERIFY(scatter.series(Chart1Series::Bubbles).isActive());
-    zoomIn(scatter);
-    fixture.switchCutOn("xcutbox");
-    fixture.switchCutOn("ycutbox");
-    QVERIFY(cutScore.series(Chart2Series::XCut).isActive());
-    zoomIn(cutScore);
-
-    // The fixture is only a fixture when the ellipse and some bubbles reach past the axes.
-    for (Chart *chart : {&scatter, &cutScore}) {
+    // The fixture is only a fixture when the ellipse and some bubbles reach past the axes, which
+    // a random sample does not always give: the user draws another one until it does.
+    const auto reachesPastTheAxes = [](const Chart &chart) {
         const QRectF axes(
-            QPointF(chart->axisMinimum(Qt::Horizontal), chart->axisMinimum(Qt::Vertical)),
-            QPointF(chart->axisMaximum(Qt::Horizontal), chart->axisMaximum(Qt::Vertical)));
-        const Series &ellipse = chart->series(Chart1Series::Ellipse);
+            QPointF(chart.axisMinimum(Qt::Horizontal), chart.axisMinimum(Qt::Vertical)),
+            QPointF(chart.axisMaximum(Qt::Horizontal), chart.axisMaximum(Qt::Vertical)));
+        const Series &ellipse = chart.series(Chart1Series::Ellipse);
         bool ellipseOutside = false;
         for (int i = 0; i < ellipse.count(); ++i)
             ellipseOutside = ellipseOutside || !axes.contains(ellipse.point(i));
-        const Series &bubbles = chart->series(Chart1Series::Bubbles);
+        const Series &bubbles = chart.series(Chart1Series::Bubbles);
         bool bubbleAcross = false;
         for (int i = 0; i < bubbles.count(); ++i) {
             const QPointF c = bubbles.point(i);
@@ -499,8 +483,28 @@ void TestGraphOutput::prepareShownGraphs()
             const QRectF circle(c.x() - r, c.y() - r, 2 * r, 2 * r);
             bubbleAcross = bubbleAcross || (axes.intersects(circle) && !axes.contains(circle));
         }
-        QVERIFY(ellipseOutside && bubbleAcross);
+        return ellipseOutside && bubbleAcross;
+    };
+    bool fixtureShown = false;
+    for (int attempt = 0; attempt < 20 && !fixtureShown; ++attempt) {
+        // An all-integer sample, so the frequency bubbles can be shown.
+        fixture.computeSmallSample(true);
+        if (QTest::currentTestFailed())
+            return;
+        showPage(scatter.parentWidget());
+        // Bubbles in an orange of their own, to tell them from text and lines.
+        QVERIFY(user::clickButton(&w(), QStringLiteral("Bubble")));
+        QVERIFY(user::pickPaletteColor(w().control<ColorPicker>("symb_bordercolor"),
+                                       QColor(0xE3, 0x6C, 0x09)));
+        QVERIFY(scatter.series(Chart1Series::Bubbles).isActive());
+        zoomIn(scatter);
+        fixture.switchCutOn("xcutbox");
+        fixture.switchCutOn("ycutbox");
+        QVERIFY(cutScore.series(Chart2Series::XCut).isActive());
+        zoomIn(cutScore);
+        fixtureShown = reachesPastTheAxes(scatter) && reachesPastTheAxes(cutScore);
     }
+    QVERIFY(fixtureShown);
 
     std::array<ShownGraph, 4> shown;
     const std::array<std::pair<Chart *, QString>, 2> graphs = {
