@@ -1,4 +1,4 @@
-// A whole session with the keyboard and the mouse only, as a new user works: a specification
+// A whole session with the keyboard and the mouse only, as a new user works: the settings
 // typed into the setup grids, whole numbers ticked on both axes, "Compute" pressed, the bubble
 // plot chosen, an X cut typed on the consequences page, and what the windows then show.
 #include "main_window_fixture.h"
@@ -28,7 +28,7 @@ private:
 
 void TestUserSession::wholeNumberRunWithBubblesAndAnXCut()
 {
-    // The specification: r, N and the iterations, then X and Y: mean, SD, minimum, maximum.
+    // The settings: r, N and the iterations, then X and Y: mean, SD, minimum, maximum.
     QVERIFY(fixture.typeSetup({"s1=0.5", "s2=500", "s4=100000", "x1=50", "x2=10", "x3=20", "x4=80",
                                "y1=20", "y2=4", "y3=8", "y4=32"}));
     QVERIFY(user::clickGridCheckBox(w().xgrid(), 1, 6));

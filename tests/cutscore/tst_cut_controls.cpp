@@ -45,7 +45,7 @@ private:
     MainWindow &w() { return *fixture.window; }
     QCheckBox *box(const char *name) { return w().control<QCheckBox>(name); }
     FloatSpinEdit *spin(const char *name) { return w().control<FloatSpinEdit>(name); }
-    // Types the specification on the setup page and presses "Compute".
+    // Types the settings on the setup page and presses "Compute".
     void compute(const QString &n = QStringLiteral("1000"))
     {
         QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));

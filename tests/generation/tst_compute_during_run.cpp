@@ -1,5 +1,5 @@
 // "Compute" while it runs. A run lets the window process events, so a user can click anywhere in
-// the middle of it. Every control that reads or changes the sample, the specification or the
+// the middle of it. Every control that reads or changes the sample, the settings or the
 // results ignores the user until the run ends, however it ends, and then works as before; closing
 // the window stops the run and ends the program without another question.
 #include "main_window_fixture.h"
@@ -47,7 +47,7 @@ private:
     bool m_happened = false;
 };
 
-// The controls through which a user could read or change the sample, the specification or the
+// The controls through which a user could read or change the sample, the settings or the
 // results: the commands, the setup grids, the graph tools, both cut panels and "Autofill".
 QList<QWidget *> sampleControls(MainWindow &w)
 {

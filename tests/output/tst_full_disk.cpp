@@ -55,7 +55,7 @@ void limitFileSize(rlim_t bytes)
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-// A run of the main window as the user makes it: the specification typed, then "Compute"
+// A run of the main window as the user makes it: the settings typed, then "Compute"
 // pressed. False when a step failed: a child process says so itself, since outside a test
 // function the test library's failures show nowhere.
 bool compute(MainWindowFixture &fixture, int cases)

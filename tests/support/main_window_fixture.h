@@ -66,7 +66,7 @@ public:
         QVERIFY(clicked);
     }
 
-    // Types a specification of 300 cases with X and Y around 5 between 0 and 10, ticks or clears
+    // Types the settings of 300 cases with X and Y around 5 between 0 and 10, ticks or clears
     // "Integer Values Only" on both axes by clicking (an all-integer sample can be shown as
     // frequency bubbles), and presses "Compute". Numbers are typed as the locale writes them.
     void computeSmallSample(bool integers)

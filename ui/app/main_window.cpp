@@ -70,7 +70,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_comparison = new ComparisonPanel({*ui->sgrid, *ui->xgrid, *ui->ygrid}, dialogService(),
                                        ui->comparisonArea);
     ui->comparisonArea->layout()->addWidget(m_comparison);
-    // Everything through which a user could read or change the sample, the specification or the
+    // Everything through which a user could read or change the sample, the settings or the
     // results is off while a run or a data save lasts.
     m_activity = std::make_unique<RunActivity>(
         *this, *ui->prog,

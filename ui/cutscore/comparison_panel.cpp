@@ -152,7 +152,7 @@ void ComparisonPanel::autofill()
                 {&m_setup.x, 2, &source.xsd},
                 {&m_setup.y, 1, &source.ymean},
                 {&m_setup.y, 2, &source.ysd},
-                {&m_setup.specification, 1, &source.r}};
+                {&m_setup.settings, 1, &source.r}};
     qsizetype read = 0;
     try {
         for (const auto &cell : from) {

@@ -29,9 +29,9 @@ public:
     // The setup grids whose values "Autofill" copies, as they show them.
     struct SetupGrids
     {
-        const StringGrid &specification; // sgrid: the required correlation
-        const StringGrid &x;             // xgrid: mean and standard deviation of X
-        const StringGrid &y;             // ygrid: those of Y
+        const StringGrid &settings; // sgrid: the required correlation
+        const StringGrid &x;        // xgrid: mean and standard deviation of X
+        const StringGrid &y;        // ygrid: those of Y
     };
 
     ComparisonPanel(const SetupGrids &setup, DialogService &dialogs, QWidget *parent = nullptr);

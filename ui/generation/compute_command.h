@@ -1,5 +1,5 @@
 // The "Compute" command, the program's central command: it clears the previous results, drops
-// the cuts that "Sticky" does not keep, reads the specification from the setup grids and checks
+// the cuts that "Sticky" does not keep, reads the settings from the setup grids and checks
 // it, draws the correlated sample and resamples it, then has the run's results shown and ends
 // the run. It holds a RunLock while it runs; a close of the window meanwhile stops it at its next
 // progress tick.

@@ -1,5 +1,5 @@
 // The three setup grids of the main window as the "Compute" command sees them: it reads the
-// specification from their Specified column and writes the run's figures into their Actual
+// settings from their Specified column and writes the run's figures into their Actual
 // column. SetupPage designs them and handles their check boxes.
 #pragma once
 

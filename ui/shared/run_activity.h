@@ -17,7 +17,7 @@ class RunActivity
 public:
     // window closes once a run that held a close ends; progress turns while a run lasts; the
     // locked controls are every control through which a user could read or change the sample,
-    // the specification or the results.
+    // the settings or the results.
     RunActivity(QWidget &window, ProgressIndicator &progress, QList<QWidget *> lockedControls);
 
     bool isRunning() const { return m_lock != nullptr; }

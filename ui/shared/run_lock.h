@@ -1,6 +1,6 @@
 // Keeps a long command of the main window (a "Compute" or a data save) from being re-entered
 // while it lets the window process events, and keeps every control that reads or changes the
-// sample, the specification or the results from acting inside it. The controls go off only when
+// sample, the settings or the results from acting inside it. The controls go off only when
 // the command first lets the window process events or shows a dialog, as no user can reach them
 // before: a short run never touches them. However the command ends, each control gets back the
 // state it had, the progress indicator is switched off, the control named for the focus takes it
