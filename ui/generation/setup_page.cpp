@@ -53,30 +53,40 @@ void SetupPage::showStartValues()
 {
     styleGrids();
 
+    writeDefaultValues();
+
     StringGrid &s = m_grids.settings;
-    s.setFloats(1, 1, 0.0);
     s.setFontBold(0, 1, true);
     s.setFontBold(1, 1, true);
     m_run.settings.r = s.floats(1, 1);
-    const marlox::RunSettings defaults;
-    s.setInts(1, 2, defaults.Samplesize);
     m_run.settings.Samplesize = s.ints(1, 2);
-    s.setInts(1, 3, defaults.points);
     m_run.settings.points = s.ints(1, 3);
-    s.setInts(1, 4, defaults.iterations);
     m_run.settings.iterations = s.ints(1, 4);
-
-    m_run.axisTitles.Xdiagnostic = false;
-    m_run.axisTitles.Ydiagnostic = false;
     for (StringGrid *grid : {&m_grids.x, &m_grids.y}) {
-        grid->addCheckBox(1, 5, false);
-        grid->addCheckBox(1, 6, false);
-        writeDefaultAxisValues(*grid);
         for (int row = 1; row <= 4; ++row)
             grid->setFontColor(1, row, grid->floats(1, row) < 0 ? kRed : kBlack);
         grid->selectCell(0, 1);
     }
+}
 
+void SetupPage::writeDefaultValues()
+{
+    StringGrid &s = m_grids.settings;
+    const marlox::RunSettings defaults;
+    s.setFloats(1, 1, 0.0);
+    s.setInts(1, 2, defaults.Samplesize);
+    s.setInts(1, 3, defaults.points);
+    s.setInts(1, 4, defaults.iterations);
+    // The same defaults on both axes: mean, standard deviation, minimum and maximum.
+    const double axisValues[] = {defaults.xmean, defaults.xsd, defaults.xmin, defaults.xmax};
+    for (StringGrid *grid : {&m_grids.x, &m_grids.y}) {
+        for (int row = 1; row <= 4; ++row)
+            grid->setFloats(1, row, axisValues[row - 1]);
+        grid->addCheckBox(1, 5, false);
+        grid->addCheckBox(1, 6, false);
+    }
+    m_run.axisTitles.Xdiagnostic = false;
+    m_run.axisTitles.Ydiagnostic = false;
     m_run.settings.Xnumtype = marlox::kReals;
     m_run.settings.Ynumtype = marlox::kReals;
 }
@@ -105,15 +115,6 @@ void SetupPage::styleGrids()
     }
 }
 
-void SetupPage::writeDefaultAxisValues(StringGrid &grid)
-{
-    // The same defaults on both axes: mean, standard deviation, minimum and maximum.
-    const marlox::RunSettings defaults;
-    const double values[] = {defaults.xmean, defaults.xsd, defaults.xmin, defaults.xmax};
-    for (int row = 1; row <= 4; ++row)
-        grid.setFloats(1, row, values[row - 1]);
-}
-
 void SetupPage::readAxisBoxes(Qt::Orientation axis)
 {
     if (axis == Qt::Horizontal) {
@@ -134,33 +135,13 @@ void SetupPage::clearRequiredCorrelation()
 
 void SetupPage::resetToDefaults()
 {
-    for (StringGrid *grid : {&m_grids.settings, &m_grids.x, &m_grids.y})
+    for (StringGrid *grid : {&m_grids.settings, &m_grids.x, &m_grids.y}) {
         grid->setFloatFormat(QStringLiteral("%.3f"));
-
-    StringGrid &s = m_grids.settings;
-    for (int row = 1; row <= 4; ++row)
-        s.setCell(2, row, QString());
-    s.setFloats(1, 1, 0.0);
-    const marlox::RunSettings defaults;
-    s.setInts(1, 2, defaults.Samplesize);
-    s.setInts(1, 3, defaults.points);
-    s.setInts(1, 4, defaults.iterations);
-
-    const auto resetAxisGrid = [this](StringGrid &grid) {
+        // The Actual column.
         for (int row = 1; row <= 4; ++row)
-            grid.setCell(2, row, QString());
-        writeDefaultAxisValues(grid);
-    };
-    resetAxisGrid(m_grids.x);
-    m_run.settings.Xnumtype = marlox::kReals;
-    m_run.settings.Ynumtype = marlox::kReals;
-    m_run.axisTitles.Xdiagnostic = false;
-    m_grids.x.addCheckBox(1, 5, false);
-    m_grids.x.addCheckBox(1, 6, false);
-    resetAxisGrid(m_grids.y);
-    m_run.axisTitles.Ydiagnostic = false;
-    m_grids.y.addCheckBox(1, 5, false);
-    m_grids.y.addCheckBox(1, 6, false);
+            grid->setCell(2, row, QString());
+    }
+    writeDefaultValues();
 }
 
 void SetupPage::editRequiredCorrelation()

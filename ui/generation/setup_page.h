@@ -20,7 +20,7 @@ public:
 
     // Columns, captions, read-only cells and styling of the three grids.
     void designGrids();
-    // The specification a started program shows, which the run state takes over.
+    // The settings a started program shows, which the run state takes over.
     void showStartValues();
     // Re-reads both check boxes of one axis' grid into the run state.
     void readAxisBoxes(Qt::Orientation axis);
@@ -33,7 +33,9 @@ public:
 
 private:
     void styleGrids();
-    void writeDefaultAxisValues(StringGrid &grid);
+    // The default values in the Specified columns, both check boxes cleared, and the axis types
+    // and titles that the run state takes from them.
+    void writeDefaultValues();
 
     SetupGrids m_grids;
     RunState &m_run;
