@@ -26,6 +26,9 @@ public:
     ScriptedDialogService dialogs;
     std::unique_ptr<ProgramWindows> windows;
     MainWindow *window = nullptr;
+    // The generator's state at the next Compute; each Compute takes the next number, so a test's
+    // samples are the same at every run. A test that needs a particular sample sets it.
+    std::uint32_t nextSeed = 1;
 
     // The windows keep the dialog service in use when they are built: the scripted one, unless a
     // test gives another.
@@ -37,7 +40,8 @@ public:
         setDialogService(service ? service : &dialogs);
         // After a failed test close() stopped early: the old windows go before the new come.
         windows.reset();
-        windows = std::make_unique<ProgramWindows>();
+        nextSeed = 1;
+        windows = std::make_unique<ProgramWindows>([this] { return nextSeed++; });
         window = &windows->mainWindow();
         window->show();
         window->activateWindow();

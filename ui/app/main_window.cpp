@@ -30,7 +30,7 @@
 #include <QStyle>
 #include <algorithm>
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(marlox::SeedSource seeds, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()),
       m_styleRelay(std::make_unique<StyleDialogRelay>())
 {
@@ -86,7 +86,8 @@ MainWindow::MainWindow(QWidget *parent)
         dialogService(), *m_tabs, *m_entries, *m_activity,
         ComputeCommand::Neighbours{[this] { m_cutScores->dropCutsNotKept(); },
                                    [this] { m_cutScores->redrawKeptCuts(); },
-                                   [this] { m_graphTools->showStandardPlot(); }});
+                                   [this] { m_graphTools->showStandardPlot(); }},
+        std::move(seeds));
     designScatterplot(*ui->Chart1);
     designCutScoreGraph(*ui->Chart2);
     createMenus();

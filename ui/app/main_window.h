@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/app/run_state.h"
+#include "core/kernel/seed_source.h"
 #include "ui/shared/style_dialog_link.h"
 
 #include <QMainWindow>
@@ -45,7 +46,8 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // Each run's generator starts where the seed source says: the clock, unless a test fixes it.
+    explicit MainWindow(marlox::SeedSource seeds = marlox::clockSeeds(), QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The state of the run that the pages and the other windows share.

@@ -11,9 +11,11 @@
 #include "ui/graphs/titles_dialog.h"
 #include "ui/platform/dialog_service.h"
 
-ProgramWindows::ProgramWindows()
+#include <utility>
+
+ProgramWindows::ProgramWindows(marlox::SeedSource seeds)
 {
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(std::move(seeds));
     // The style dialogs restyle both graphs and share the run's titles and increments.
     RunState &run = m_main->run();
     const GraphPair graphs{*m_main->Chart1(), *m_main->Chart2()};

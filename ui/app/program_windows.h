@@ -4,6 +4,8 @@
 // run state.
 #pragma once
 
+#include "core/kernel/seed_source.h"
+
 #include <memory>
 
 class MainWindow;
@@ -17,7 +19,7 @@ class StyleDialogsAdapter;
 class ProgramWindows
 {
 public:
-    ProgramWindows();
+    explicit ProgramWindows(marlox::SeedSource seeds = marlox::clockSeeds());
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;

@@ -14,6 +14,7 @@
 
 #include "core/generation/sample.h"
 #include "core/generation/settings_checks.h"
+#include "core/kernel/seed_source.h"
 #include "ui/generation/setup_grids.h"
 
 #include <QObject>
@@ -53,7 +54,7 @@ public:
     ComputeCommand(const Widgets &widgets, const SetupGrids &setupGrids, RunState &run,
                    RunResultsView &results, Chart &scatterplot, Chart &cutScoreGraph,
                    DialogService &dialogs, PageTabs &tabs, SaveAndPrintEntries &entries,
-                   RunActivity &activity, Neighbours neighbours);
+                   RunActivity &activity, Neighbours neighbours, marlox::SeedSource seeds);
 
     // The button's command: one run, unless one is running already.
     void compute();
@@ -84,6 +85,7 @@ private:
     SaveAndPrintEntries &m_entries;
     RunActivity &m_activity;
     Neighbours m_neighbours;
+    marlox::SeedSource m_seeds;
     // The arrays of the sample that the last run replaced, for the next run of the same size.
     marlox::Sample m_spareSample;
 };
