@@ -19,8 +19,6 @@
 #include "ui/platform/radio_group.h"
 #include "ui/platform/splash_panel.h"
 #include "ui/platform/string_grid.h"
-#include "ui/shared/style_dialog_link.h"
-#include "ui/shared/style_dialog_relay.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -31,8 +29,7 @@
 #include <algorithm>
 
 MainWindow::MainWindow(marlox::SeedSource seeds, QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()),
-      m_styleRelay(std::make_unique<StyleDialogRelay>())
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), m_seeds(std::move(seeds))
 {
     ui->setupUi(this);
     // Every page is laid out at fixed places, and the graphs' size is the size of their saved
@@ -55,16 +52,36 @@ MainWindow::MainWindow(marlox::SeedSource seeds, QWidget *parent)
     m_splash = new SplashPanel(this);
     m_splash->setWindowFlag(Qt::Window);
     m_splash->showSplash();
+    designScatterplot(*ui->Chart1);
+    designCutScoreGraph(*ui->Chart2);
+    m_run.paths.formtitle = QStringLiteral("MarLox v.1.2");
+    setWindowTitle(m_run.paths.formtitle);
+}
 
+void MainWindow::composeParts(StyleDialogs &styleDialogs)
+{
     m_setup = std::make_unique<SetupPage>(SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, m_run);
     m_setup->designGrids();
     m_graphTools = std::make_unique<GraphToolsPanel>(
-        GraphToolsPanel::Controls{ui->graphtools, ui->graphtype, ui->Label3, ui->AdvGlowButton2,
-                                  ui->AdvGlowButton3, ui->AdvGlowButton1, ui->symbcolor,
-                                  ui->symb_bordercolor, ui->symbol, ui->symborderwidth,
-                                  ui->symbsize, ui->outside, ui->inside, ui->AdvToolBar5,
-                                  ui->editgraphtext, ui->Editgraphlabels, ui->editgraphlines},
-        *ui->Chart1, *ui->Chart2, m_run, dialogService());
+        GraphToolsPanel::Controls{.panel = ui->graphtools,
+                                  .plotType = ui->graphtype,
+                                  .plotTypeNote = ui->Label3,
+                                  .zoomInButton = ui->AdvGlowButton2,
+                                  .zoomOutButton = ui->AdvGlowButton3,
+                                  .resetZoomButton = ui->AdvGlowButton1,
+                                  .symbolFill = ui->symbcolor,
+                                  .symbolOutline = ui->symb_bordercolor,
+                                  .symbolStyle = ui->symbol,
+                                  .symbolOutlineWidth = ui->symborderwidth,
+                                  .symbolSize = ui->symbsize,
+                                  .panelColor = ui->outside,
+                                  .backWallColor = ui->inside,
+                                  .dialogButtonGroup = ui->AdvToolBar5,
+                                  .titlesButton = ui->editgraphtext,
+                                  .axesButton = ui->Editgraphlabels,
+                                  .linesButton = ui->editgraphlines},
+        *ui->Chart1, *ui->Chart2, m_run, dialogService(), styleDialogs);
+    m_styleDialogs = &styleDialogs;
     designPages();
     createCutScorePages();
     m_comparison = new ComparisonPanel({*ui->sgrid, *ui->xgrid, *ui->ygrid}, dialogService(),
@@ -79,7 +96,7 @@ MainWindow::MainWindow(marlox::SeedSource seeds, QWidget *parent)
     m_results = std::make_unique<RunResultsView>(
         RunResultsView::Widgets{ui->rgrid, ui->cordat, ui->Label1, ui->Label2},
         SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, m_run, *ui->Chart1, *ui->Chart2,
-        *m_styleRelay);
+        styleDialogs);
     m_compute = std::make_unique<ComputeCommand>(
         ComputeCommand::Widgets{ui->Compute, ui->prog},
         SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, m_run, *m_results, *ui->Chart1, *ui->Chart2,
@@ -87,9 +104,7 @@ MainWindow::MainWindow(marlox::SeedSource seeds, QWidget *parent)
         ComputeCommand::Neighbours{[this] { m_cutScores->dropCutsNotKept(); },
                                    [this] { m_cutScores->redrawKeptCuts(); },
                                    [this] { m_graphTools->showStandardPlot(); }},
-        std::move(seeds));
-    designScatterplot(*ui->Chart1);
-    designCutScoreGraph(*ui->Chart2);
+        m_seeds);
     createMenus();
     createConnections();
     m_output = std::make_unique<OutputCommands>(
@@ -143,10 +158,6 @@ QPushButton *MainWindow::computeButton() const
     return ui->Compute;
 }
 
-void MainWindow::setStyleDialogLink(StyleDialogLink *link)
-{
-    m_styleRelay->setTarget(link);
-}
 ProgressIndicator *MainWindow::prog() const
 {
     return ui->prog;
@@ -197,7 +208,7 @@ void MainWindow::createCutScorePages()
          {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4},
          ui->Label26,
          {ui->Label27, ui->Label28, ui->Label29, ui->Label30}}};
-    m_cutScores = std::make_unique<CutScorePages>(widgets, m_run, *ui->Chart2, *m_styleRelay,
+    m_cutScores = std::make_unique<CutScorePages>(widgets, m_run, *ui->Chart2, *m_styleDialogs,
                                                   *m_tabs, *m_entries);
 }
 

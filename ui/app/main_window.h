@@ -12,7 +12,6 @@
 
 #include "core/app/run_state.h"
 #include "core/kernel/seed_source.h"
-#include "ui/shared/style_dialog_link.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -37,7 +36,7 @@ class SaveAndPrintEntries;
 class RunResultsView;
 class ComputeCommand;
 class CutScorePages;
-class StyleDialogRelay;
+class StyleDialogs;
 class GraphToolsPanel;
 class SetupPage;
 
@@ -77,8 +76,9 @@ public:
     QAction *menuEntry(const char *name) const;
     SplashPanel *splash() const { return m_splash; }
 
-    // The style dialogs' side of a run; a neutral link until they are installed.
-    void setStyleDialogLink(StyleDialogLink *link);
+    // Builds the window's parts on the style dialogs, which ProgramWindows builds on this
+    // window's graphs; then the window shows its start state.
+    void composeParts(StyleDialogs &styleDialogs);
     // The graph tools beside the graph pages; their buttons open the style dialogs.
     GraphToolsPanel &graphTools() const { return *m_graphTools; }
     // The window that "About" shows; none until the program's windows are built.
@@ -130,8 +130,9 @@ private:
     std::unique_ptr<ComputeCommand> m_compute;
     std::unique_ptr<GraphToolsPanel> m_graphTools;
     std::unique_ptr<SetupPage> m_setup;
-    // What the parts hold as their style-dialog link: it follows setStyleDialogLink.
-    std::unique_ptr<StyleDialogRelay> m_styleRelay;
+    // The style dialogs, built on this window's graphs before its parts.
+    StyleDialogs *m_styleDialogs = nullptr;
+    marlox::SeedSource m_seeds;
     std::unique_ptr<CutScorePages> m_cutScores;
     SplashPanel *m_splash = nullptr;
     std::unique_ptr<OutputCommands> m_output;

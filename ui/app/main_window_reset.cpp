@@ -7,10 +7,10 @@
 #include "ui/generation/run_results_view.h"
 #include "ui/generation/setup_page.h"
 #include "ui/graphs/graph_tools_panel.h"
+#include "ui/graphs/style_dialogs.h"
 #include "ui/shared/page_tabs.h"
 #include "ui/shared/run_activity.h"
 #include "ui/shared/save_and_print_entries.h"
-#include "ui/shared/style_dialog_relay.h"
 
 #include "ui_main_window.h"
 
@@ -22,10 +22,10 @@ void MainWindow::resetToDefaults()
     m_results->resetToDefaults();
     m_comparison->clearTests();
     m_graphTools->resetZoom();
-    m_styleRelay->releaseAxes();
+    m_styleDialogs->releaseAxes();
     m_cutScores->resetToDefaults();
     m_graphTools->resetToDefaults();
-    m_styleRelay->resetStyles();
+    m_styleDialogs->resetStyles();
 
     ui->pager->setCurrentIndex(0);
     m_entries->disableAll();

@@ -17,9 +17,6 @@ void MainWindow::setStartState()
     m_run.paths.lastdirpath = m_run.paths.outpath;
     m_run.paths.outpath = marlox::readRememberedFolder(m_run.paths.lastdirpath);
 
-    m_run.paths.formtitle = QStringLiteral("MarLox v.1.2");
-    setWindowTitle(m_run.paths.formtitle);
-
     ui->pager->setCurrentIndex(0);
     m_tabs->setShown(PageTabs::Page::Scatterplot, false);
     m_tabs->setShown(PageTabs::Page::Consequences, false);

@@ -5,9 +5,8 @@
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/cutscore/cut_score_calculator.h"
 #include "ui/graphs/axes_dialog.h"
-#include "ui/graphs/graph_tools_panel.h"
 #include "ui/graphs/lines_dialog.h"
-#include "ui/graphs/style_dialogs_adapter.h"
+#include "ui/graphs/style_dialogs.h"
 #include "ui/graphs/titles_dialog.h"
 #include "ui/platform/dialog_service.h"
 
@@ -16,7 +15,8 @@
 ProgramWindows::ProgramWindows(marlox::SeedSource seeds)
 {
     m_main = std::make_unique<MainWindow>(std::move(seeds));
-    // The style dialogs restyle both graphs and share the run's titles and increments.
+    // The style dialogs restyle both graphs and share the run's titles and increments; the main
+    // window's parts are built on them.
     RunState &run = m_main->run();
     const GraphPair graphs{*m_main->Chart1(), *m_main->Chart2()};
     const QString &programTitle = run.paths.formtitle;
@@ -24,9 +24,8 @@ ProgramWindows::ProgramWindows(marlox::SeedSource seeds)
     m_titles = std::make_unique<TitlesDialog>(graphs, run.titles, programTitle, m_main.get());
     m_axes = std::make_unique<AxesDialog>(graphs, run.increments, run.statistics, programTitle,
                                           m_main.get());
-    m_styleLink = std::make_unique<StyleDialogsAdapter>(*m_titles, *m_axes, *m_lines);
-    m_main->setStyleDialogLink(m_styleLink.get());
-    m_main->graphTools().setStyleDialogs(*m_titles, *m_axes, *m_lines);
+    m_styleDialogs = std::make_unique<StyleDialogs>(*m_titles, *m_axes, *m_lines);
+    m_main->composeParts(*m_styleDialogs);
     m_about = std::make_unique<AboutWindow>(m_main.get());
     m_main->setAboutWindow(m_about.get());
     m_calculator =
@@ -40,8 +39,9 @@ ProgramWindows::~ProgramWindows()
     m_calculator.reset();
     m_main->setAboutWindow(nullptr);
     m_about.reset();
-    m_main->setStyleDialogLink(nullptr);
-    m_styleLink.reset();
+    // The dialogs are children of the main window: they go before it, which calls nothing of
+    // them while it goes.
+    m_styleDialogs.reset();
     m_axes.reset();
     m_titles.reset();
     m_lines.reset();

@@ -14,7 +14,7 @@ class AxesDialog;
 class LinesDialog;
 class AboutWindow;
 class CutScoreCalculator;
-class StyleDialogsAdapter;
+class StyleDialogs;
 
 class ProgramWindows
 {
@@ -36,7 +36,7 @@ private:
     std::unique_ptr<LinesDialog> m_lines;
     std::unique_ptr<TitlesDialog> m_titles;
     std::unique_ptr<AxesDialog> m_axes;
-    std::unique_ptr<StyleDialogsAdapter> m_styleLink;
+    std::unique_ptr<StyleDialogs> m_styleDialogs;
     std::unique_ptr<AboutWindow> m_about;
     std::unique_ptr<CutScoreCalculator> m_calculator;
 };

@@ -52,10 +52,10 @@ void drawLine(Series &series, QPointF from, QPointF to)
 } // namespace
 
 CutScorePages::CutScorePages(const Widgets &widgets, RunState &run, Chart &cutScoreGraph,
-                             StyleDialogLink &styleLink, PageTabs &tabs,
+                             StyleDialogs &styleDialogs, PageTabs &tabs,
                              SaveAndPrintEntries &entries, QObject *parent)
     : QObject(parent), m_widgets(widgets), m_run(run), m_graph(cutScoreGraph),
-      m_styleLink(styleLink), m_tabs(tabs), m_entries(entries), m_table(widgets.table)
+      m_styleDialogs(styleDialogs), m_tabs(tabs), m_entries(entries), m_table(widgets.table)
 {
     designCutControls();
     connectCutControls();
@@ -238,7 +238,7 @@ CutInputs CutScorePages::cutInputs() const
             m_run.statistics, m_run.cuts.xcut,  m_run.cuts.ycut};
 }
 
-void CutScorePages::applyCutRegression(const CutRegression &result, StyleDialogLink::LineBox box)
+void CutScorePages::applyCutRegression(const CutRegression &result, LinesDialog::Line box)
 {
     Series &line = m_graph.series(seriesAbove(result.subset));
     switch (result.line.change) {
@@ -254,12 +254,12 @@ void CutScorePages::applyCutRegression(const CutRegression &result, StyleDialogL
         for (const QPointF &end : result.line.ends)
             line.addXY(end.x(), end.y());
         line.setActive(true);
-        m_styleLink.tickLineBox(box);
+        m_styleDialogs.tickLineBox(box);
         break;
     }
     if (result.statistics && result.subset == CutSubset::AboveXY) {
-        m_styleLink.tickLineBox(StyleDialogLink::LineBox::YCut);
-        m_styleLink.tickLineBox(StyleDialogLink::LineBox::XCut);
+        m_styleDialogs.tickLineBox(LinesDialog::Line::YCut);
+        m_styleDialogs.tickLineBox(LinesDialog::Line::XCut);
     }
     m_table.showColumns(result);
 }
@@ -276,13 +276,13 @@ void CutScorePages::regressAboveCut(Axis axis)
             cuts.aboveXt1 = *result.aboveXt1;
         if (result.aboveXt2)
             cuts.aboveXt2 = *result.aboveXt2;
-        applyCutRegression(result, StyleDialogLink::LineBox::AboveX);
+        applyCutRegression(result, LinesDialog::Line::AboveX);
     } else {
         const CutRegression result = yCutRegression(cutInputs());
         cuts.n_aboveY = result.count;
         if (result.statistics)
             cuts.aboveY = result.statistics;
-        applyCutRegression(result, StyleDialogLink::LineBox::AboveY);
+        applyCutRegression(result, LinesDialog::Line::AboveY);
     }
 }
 
@@ -294,7 +294,7 @@ void CutScorePages::regressAboveBothCuts()
     cuts.n_aboveXY = result.count;
     if (result.statistics)
         cuts.aboveXY = result.statistics;
-    applyCutRegression(result, StyleDialogLink::LineBox::AboveXY);
+    applyCutRegression(result, LinesDialog::Line::AboveXY);
     if (result.dichot)
         m_table.showCells(*result.dichot, m_run.settings.Samplesize, cuts.n_aboveY);
 }

@@ -16,7 +16,7 @@
 
 #include "core/app/run_state.h"
 #include "ui/cutscore/consequences_table.h"
-#include "ui/shared/style_dialog_link.h"
+#include "ui/graphs/style_dialogs.h"
 
 #include <QObject>
 
@@ -48,7 +48,7 @@ public:
     };
 
     CutScorePages(const Widgets &widgets, RunState &run, Chart &cutScoreGraph,
-                  StyleDialogLink &styleLink, PageTabs &tabs, SaveAndPrintEntries &entries,
+                  StyleDialogs &styleDialogs, PageTabs &tabs, SaveAndPrintEntries &entries,
                   QObject *parent = nullptr);
     ~CutScorePages() override;
 
@@ -77,7 +77,7 @@ private:
     void regressAboveCut(Axis axis);
     void regressAboveBothCuts();
     marlox::CutInputs cutInputs() const;
-    void applyCutRegression(const marlox::CutRegression &result, StyleDialogLink::LineBox box);
+    void applyCutRegression(const marlox::CutRegression &result, LinesDialog::Line box);
 
     void switchCutOff(Axis axis);
     void drawCutLine(Axis axis, double cut);
@@ -93,7 +93,7 @@ private:
     Widgets m_widgets;
     RunState &m_run;
     Chart &m_graph;
-    StyleDialogLink &m_styleLink;
+    StyleDialogs &m_styleDialogs;
     PageTabs &m_tabs;
     SaveAndPrintEntries &m_entries;
     ConsequencesTable m_table;

@@ -12,7 +12,7 @@
 #include "core/generation/scatter_thinning.h"
 #include "core/generation/settings_checks.h"
 #include "ui/graphs/graph_design.h"
-#include "ui/shared/style_dialog_link.h"
+#include "ui/graphs/style_dialogs.h"
 
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
@@ -30,9 +30,9 @@ const QColor kRed = bgrColor(0x0000FF);
 } // namespace
 
 RunResultsView::RunResultsView(const Widgets &widgets, const SetupGrids &setupGrids, RunState &run,
-                               Chart &scatterplot, Chart &cutScoreGraph, StyleDialogLink &styleLink)
+                               Chart &scatterplot, Chart &cutScoreGraph, StyleDialogs &styleDialogs)
     : m_widgets(widgets), m_setupGrids(setupGrids), m_run(run), m_scatterplot(scatterplot),
-      m_cutScoreGraph(cutScoreGraph), m_styleLink(&styleLink)
+      m_cutScoreGraph(cutScoreGraph), m_styleDialogs(&styleDialogs)
 {
     designResultGrids();
 }
@@ -154,15 +154,15 @@ void RunResultsView::writeRunTitles()
 void RunResultsView::writeRunIncrements()
 {
     m_run.increments.nincs = kRunNincs;
-    if (!m_styleLink->holdsAxis(Qt::Horizontal)) {
+    if (!m_styleDialogs->holdsAxis(Qt::Horizontal)) {
         m_run.increments.xinc = axisIncrement(m_run.statistics.minvalx, m_run.statistics.maxvalx,
                                               m_run.settings.xIntegers(), m_run.increments.nincs);
-        m_styleLink->setAxisIncrementEdit(Qt::Horizontal, m_run.increments.xinc);
+        m_styleDialogs->setAxisIncrementEdit(Qt::Horizontal, m_run.increments.xinc);
     }
-    if (!m_styleLink->holdsAxis(Qt::Vertical)) {
+    if (!m_styleDialogs->holdsAxis(Qt::Vertical)) {
         m_run.increments.yinc = axisIncrement(m_run.statistics.minvaly, m_run.statistics.maxvaly,
                                               m_run.settings.yIntegers(), m_run.increments.nincs);
-        m_styleLink->setAxisIncrementEdit(Qt::Vertical, m_run.increments.yinc);
+        m_styleDialogs->setAxisIncrementEdit(Qt::Vertical, m_run.increments.yinc);
     }
 }
 
@@ -174,17 +174,17 @@ void RunResultsView::showTitlesOnGraphs()
         chart->setAxisTitle(Qt::Vertical, m_run.titles.Yaxistitle);
     for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
         chart->setAxisTitle(Qt::Horizontal, m_run.titles.XaxisTitle);
-    m_styleLink->showRunTitles(m_run.titles.GraphTitle, m_run.titles.XaxisTitle,
-                               m_run.titles.Yaxistitle);
+    m_styleDialogs->showRunTitles(m_run.titles.GraphTitle, m_run.titles.XaxisTitle,
+                                  m_run.titles.Yaxistitle);
 }
 
 void RunResultsView::writeAxisRanges()
 {
     const auto applyAxis = [this](Qt::Orientation axis, double minval, double maxval, double inc) {
-        const RunAxis run = axisForRun(m_styleLink->holdsAxis(axis), minval, maxval, inc,
-                                       m_styleLink->axisEdits(axis));
+        const RunAxis run = axisForRun(m_styleDialogs->holdsAxis(axis), minval, maxval, inc,
+                                       m_styleDialogs->axisEdits(axis));
         if (run.editsTakeObserved)
-            m_styleLink->setAxisRangeEdits(axis, minval, maxval, run.editsShownValid);
+            m_styleDialogs->setAxisRangeEdits(axis, minval, maxval, run.editsShownValid);
         for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
             chart->setAxisRange(axis, run.min, run.max);
         for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
@@ -261,7 +261,7 @@ void RunResultsView::drawFitLine()
              FitLineEnds(*m_run.regression, m_run.statistics.minvalx, m_run.statistics.maxvalx))
             m_cutScoreGraph.series(Chart2Series::LinearFit).addXY(end.x(), end.y());
     }
-    m_styleLink->tickLineBox(StyleDialogLink::LineBox::FitLine);
+    m_styleDialogs->tickLineBox(LinesDialog::Line::FitLine);
 }
 
 void RunResultsView::showDataTable(const std::function<void()> &progressTick)
@@ -297,5 +297,5 @@ void RunResultsView::drawEllipse()
         line1.addXY(point.x(), point.y());
         line2.addXY(point.x(), point.y());
     }
-    m_styleLink->tickLineBox(StyleDialogLink::LineBox::Ellipse);
+    m_styleDialogs->tickLineBox(LinesDialog::Line::Ellipse);
 }

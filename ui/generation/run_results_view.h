@@ -19,7 +19,7 @@
 class Chart;
 class QLabel;
 class StringGrid;
-class StyleDialogLink;
+class StyleDialogs;
 struct RunState;
 
 class RunResultsView
@@ -34,9 +34,7 @@ public:
     };
 
     RunResultsView(const Widgets &widgets, const SetupGrids &setupGrids, RunState &run,
-                   Chart &scatterplot, Chart &cutScoreGraph, StyleDialogLink &styleLink);
-
-    // The style dialogs plug in after the main window is built.
+                   Chart &scatterplot, Chart &cutScoreGraph, StyleDialogs &styleDialogs);
 
     // Hides the results and empties the Actual cells and the data table, which keeps as many
     // rows as the sample size last read.
@@ -68,5 +66,5 @@ private:
     RunState &m_run;
     Chart &m_scatterplot;
     Chart &m_cutScoreGraph;
-    StyleDialogLink *m_styleLink;
+    StyleDialogs *m_styleDialogs;
 };

@@ -1,8 +1,11 @@
 #include "ui/graphs/graph_tools_panel.h"
 
 #include "core/app/run_state.h"
+#include "ui/graphs/axes_dialog.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/graphs/graph_tools.h"
+#include "ui/graphs/style_dialogs.h"
+#include "ui/graphs/titles_dialog.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/color_picker.h"
@@ -27,8 +30,9 @@ const QColor kBackWallColor = Qt::white;
 } // namespace
 
 GraphToolsPanel::GraphToolsPanel(const Controls &controls, Chart &chart1, Chart &chart2,
-                                 RunState &run, DialogService &dialogs)
-    : m_controls(controls), m_chart1(chart1), m_chart2(chart2), m_run(run), m_dialogs(dialogs)
+                                 RunState &run, DialogService &dialogs, StyleDialogs &styleDialogs)
+    : m_controls(controls), m_chart1(chart1), m_chart2(chart2), m_run(run), m_dialogs(dialogs),
+      m_styleDialogs(styleDialogs)
 {
     const Controls &c = m_controls;
     c.plotType->setItems({QStringLiteral("Standard"), QStringLiteral("Bubble")});
@@ -75,23 +79,16 @@ void GraphToolsPanel::connectControls()
     connect(c.symbolStyle, &RadioGroup::clicked, this, guarded([this] { symbolStyleChosen(); }));
     connect(c.plotType, &RadioGroup::clicked, this, guarded([this] { plotTypeChosen(); }));
     connect(c.titlesButton, &QPushButton::clicked, this,
-            guarded([this] { openStyleDialog(m_titlesDialog); }));
+            guarded([this] { openStyleDialog(m_styleDialogs.titlesDialog()); }));
     connect(c.axesButton, &QPushButton::clicked, this,
-            guarded([this] { openStyleDialog(m_axesDialog); }));
+            guarded([this] { openStyleDialog(m_styleDialogs.axesDialog()); }));
     connect(c.linesButton, &QPushButton::clicked, this,
-            guarded([this] { openStyleDialog(m_linesDialog); }));
+            guarded([this] { openStyleDialog(m_styleDialogs.linesDialog()); }));
     // A value set from code runs these two as well, as the reset relies on.
     connect(c.symbolOutlineWidth, &QSpinBox::valueChanged, this,
             [this](int width) { runGuarded([this, width] { symbolOutlineWidthChanged(width); }); });
     connect(c.symbolSize, &QSpinBox::valueChanged, this,
             [this](int size) { runGuarded([this, size] { symbolSizeChanged(size); }); });
-}
-
-void GraphToolsPanel::setStyleDialogs(QDialog &titles, QDialog &axes, QDialog &lines)
-{
-    m_titlesDialog = &titles;
-    m_axesDialog = &axes;
-    m_linesDialog = &lines;
 }
 
 void GraphToolsPanel::applySymbolOutlineWidthAndSize()
@@ -233,8 +230,7 @@ void GraphToolsPanel::addBubblesOnce()
     bubbles.bubble_sig = 1;
 }
 
-void GraphToolsPanel::openStyleDialog(QDialog *dialog)
+void GraphToolsPanel::openStyleDialog(QDialog &dialog)
 {
-    if (dialog)
-        m_dialogs.showModal(*dialog);
+    m_dialogs.showModal(dialog);
 }

@@ -18,7 +18,6 @@
 
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 
 class Chart;
 class DialogService;
@@ -32,6 +31,7 @@ class ColorPicker;
 class RadioGroup;
 class WrappingButton;
 struct RunState;
+class StyleDialogs;
 
 class GraphToolsPanel : public QObject
 {
@@ -60,13 +60,9 @@ public:
     };
 
     // Designs and connects the controls; the graphs need not be designed yet. The run state
-    // gives the axis types and the bubble table.
+    // gives the axis types and the bubble table; the three dialog buttons open the style dialogs.
     GraphToolsPanel(const Controls &controls, Chart &chart1, Chart &chart2, RunState &run,
-                    DialogService &dialogs);
-
-    // The dialogs the three buttons open; they come after the main window. Until then, and once
-    // a dialog is gone, its button does nothing.
-    void setStyleDialogs(QDialog &titles, QDialog &axes, QDialog &lines);
+                    DialogService &dialogs, StyleDialogs &styleDialogs);
 
     // Puts the symbols' outline width and size on both graphs; start-up does it once the graphs
     // are designed.
@@ -102,7 +98,7 @@ private:
     void symbolSizeChanged(int size);
     void plotTypeChosen();
     void addBubblesOnce();
-    void openStyleDialog(QDialog *dialog);
+    void openStyleDialog(QDialog &dialog);
 
     // What the symbol controls show; hollow or filled needs both colours.
     struct SymbolStyle
@@ -120,7 +116,5 @@ private:
     RunState &m_run;
     DialogService &m_dialogs;
     SymbolStyle m_symbols;
-    QPointer<QDialog> m_titlesDialog;
-    QPointer<QDialog> m_axesDialog;
-    QPointer<QDialog> m_linesDialog;
+    StyleDialogs &m_styleDialogs;
 };
