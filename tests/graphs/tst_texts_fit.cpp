@@ -338,6 +338,24 @@ void TestTextsFit::extremeCutShowsWholeInTheTableCaption()
         QVERIFY2(inside(text.box, column), qPrintable(describe(text.box) + describe(column)));
     }
     QVERIFY(found);
+
+    // A printed table keeps the caption inside its column too: a tenth of a millimetre a unit.
+    const double unitsPerMm = 10.0;
+    user::TextRecordingDevice paper(QSize(2100, 2970));
+    {
+        QPainter painter(&paper);
+        grid->render(&painter, QRectF(0, 0, 2100, 2970), unitsPerMm);
+    }
+    const double columnWidth = grid->columnWidthPx(2) * 25.4 / 96.0 * unitsPerMm;
+    found = false;
+    for (const user::DrawnText &text : paper.texts()) {
+        if (text.text != caption)
+            continue;
+        found = true;
+        QVERIFY2(text.box.width() <= columnWidth,
+                 qPrintable(u"%1 wide in a column of %2"_s.arg(text.box.width()).arg(columnWidth)));
+    }
+    QVERIFY(found);
 }
 
 void TestTextsFit::printedTitleKeepsInsideNarrowMarginsAndLessDetail()
