@@ -1,6 +1,7 @@
 #include "ui/platform/chart.h"
 
 #include "ui/platform/bubble_plottable.h"
+#include "ui/platform/fitted_text.h"
 #include "ui/platform/increment_ticker.h"
 #include "ui/platform/legend_entry.h"
 
@@ -18,6 +19,10 @@ constexpr int kMinZoomDrag = 5;
 // A legend listing the points of one series shows at most this many of them.
 constexpr int kMaxPointEntries = 10;
 constexpr int kLegendRow = 2;
+// The legend takes at most this part of the chart's height (one part in so many) ...
+constexpr int kLegendHeightShare = 4;
+// ... unless its font would have to become smaller than this.
+constexpr double kSmallestLegendPoints = 5.0;
 
 // A point's value in the legend: up to three decimals, no trailing zeros.
 QString legendValueText(double value, const QLocale &locale)
@@ -46,8 +51,11 @@ Chart::Chart(QWidget *parent) : QWidget(parent), m_plot(new QCustomPlot(this))
                                    QCP::aeLegend | QCP::aeLegendItems | QCP::aeOther);
     m_plot->installEventFilter(this);
     connect(m_plot, &QCustomPlot::beforeReplot, this,
-            [this] { prepare(m_plot->viewport().width()); });
-    connect(m_plot, &QCustomPlot::afterLayout, this, [this] { thinTickLabels(); });
+            [this] { prepare(m_plot->viewport().size()); });
+    connect(m_plot, &QCustomPlot::afterLayout, this, [this] {
+        fitTitlesToLayout();
+        thinTickLabels();
+    });
 
     for (QCPAxis *a : {m_plot->xAxis, m_plot->yAxis}) {
         a->setTicker(QSharedPointer<IncrementTicker>::create(a));
@@ -59,6 +67,8 @@ Chart::Chart(QWidget *parent) : QWidget(parent), m_plot(new QCustomPlot(this))
 
     m_plot->plotLayout()->insertRow(0);
     m_title = new QCPTextElement(m_plot);
+    // Lines are broken by fitTitlesToLayout, where the title's height is measured too.
+    m_title->setTextFlags(Qt::AlignCenter);
     m_plot->plotLayout()->addElement(0, 0, m_title);
 
     // The legend sits centred below the plot: a row of spacer, legend, spacer.
@@ -261,13 +271,14 @@ QVector<QString> Chart::axisTickLabels(Qt::Orientation orientation) const
 
 void Chart::setAxisTitle(Qt::Orientation orientation, const QString &title)
 {
+    m_axisTitles[orientation == Qt::Horizontal ? 0 : 1] = title;
     axis(orientation)->setLabel(title);
     replotLater();
 }
 
 QString Chart::axisTitle(Qt::Orientation orientation) const
 {
-    return axis(orientation)->label();
+    return m_axisTitles[orientation == Qt::Horizontal ? 0 : 1];
 }
 
 void Chart::setAxisTitleFont(Qt::Orientation orientation, const QFont &font)
@@ -406,7 +417,7 @@ QStringList Chart::legendTexts() const
     return texts;
 }
 
-void Chart::rebuildLegend(int width)
+void Chart::rebuildLegend(const QSize &size)
 {
     QCPLegend *legend = m_plot->legend;
     legend->clearItems();
@@ -428,16 +439,35 @@ void Chart::rebuildLegend(int width)
     layout->setRowStretchFactor(kLegendRow, 0.001);
 
     std::vector<LegendEntry *> entries;
-    int widest = 0;
-    for (const LegendItem &item : items) {
+    for (const LegendItem &item : items)
         entries.push_back(new LegendEntry(legend, *item.series, item.text));
-        widest = std::max(widest, entries.back()->minimumOuterSizeHint().width());
-    }
-    // As many columns as fit in the width; further entries wrap to the next row.
+    // As many columns as fit in the width; further entries wrap to the next row. A legend that
+    // would take more than its share of the chart's height, or whose widest entry is wider than
+    // the chart, is drawn in a smaller font until it fits, so the plot keeps its room.
     const int spacing = legend->columnSpacing();
-    const int room = width - 40;
-    const int columns = std::clamp((room + spacing) / std::max(1, widest + spacing), 1,
-                                   static_cast<int>(entries.size()));
+    const int room = size.width() - 40;
+    const int heightRoom = size.height() / kLegendHeightShare;
+    const int count = static_cast<int>(entries.size());
+    QFont font = legend->font();
+    double points = QFontInfo(font).pointSizeF();
+    int columns = 1;
+    for (;;) {
+        QSize largest;
+        for (LegendEntry *entry : entries) {
+            entry->setFont(font);
+            largest = largest.expandedTo(entry->minimumOuterSizeHint());
+        }
+        columns = std::clamp((room + spacing) / std::max(1, largest.width() + spacing), 1, count);
+        const int rows = (count + columns - 1) / columns;
+        const QMargins margins = legend->margins();
+        const int height = rows * largest.height() + (rows - 1) * legend->rowSpacing() +
+                           margins.top() + margins.bottom();
+        const bool fits = size.height() <= 0 || (height <= heightRoom && largest.width() <= room);
+        if (fits || points <= kSmallestLegendPoints)
+            break;
+        points = std::max(kSmallestLegendPoints, points * 0.9);
+        font.setPointSizeF(points);
+    }
     legend->setWrap(columns);
     for (LegendEntry *entry : entries)
         legend->addItem(entry);
@@ -522,12 +552,46 @@ void Chart::applyAutomaticRanges()
     }
 }
 
-void Chart::prepare(int width)
+void Chart::prepare(const QSize &size)
 {
     for (const auto &s : m_series)
         s->flush();
     applyAutomaticRanges();
-    rebuildLegend(width);
+    rebuildLegend(size);
+}
+
+void Chart::fitTitlesToLayout()
+{
+    // The room of each title is known only once the chart is laid out, and breaking a title onto
+    // more lines takes height from the plot (and a left title's width from the X axis): lay out
+    // again until every title keeps to its room. Each pass can only narrow the room a little more.
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        bool changed = false;
+        const auto fit = [&changed](const QString &given, const QFont &font, double room,
+                                    const QString &shown, const auto &show) {
+            const QString fitted = wrappedToWidth(given, font, room);
+            if (fitted != shown) {
+                show(fitted);
+                changed = true;
+            }
+        };
+        // A title wider than the chart widens its layout column at the first pass.
+        const int titleRoom = std::min(m_title->rect().width(), m_plot->viewport().width());
+        fit(m_titleLines.join(u'\n'), m_title->font(), titleRoom, m_title->text(),
+            [this](const QString &text) { m_title->setText(text); });
+        const QRect plotArea = m_plot->axisRect()->rect();
+        fit(m_axisTitles[0], m_plot->xAxis->labelFont(), plotArea.width(), m_plot->xAxis->label(),
+            [this](const QString &text) { m_plot->xAxis->setLabel(text); });
+        fit(m_axisTitles[1], m_plot->yAxis->labelFont(), plotArea.height(), m_plot->yAxis->label(),
+            [this](const QString &text) { m_plot->yAxis->setLabel(text); });
+        if (!changed)
+            return;
+        QCPLayoutGrid *layout = m_plot->plotLayout();
+        layout->update(QCPLayoutElement::upPreparation);
+        layout->update(QCPLayoutElement::upMargins);
+        layout->update(QCPLayoutElement::upLayout);
+    }
 }
 
 void Chart::thinTickLabels()
@@ -546,7 +610,7 @@ void Chart::render(QPainter *painter, const QRectF &target, Panel panel)
     const QSize size = target.size().toSize();
     if (!painter || !painter->isActive() || size.isEmpty())
         return;
-    prepare(size.width());
+    prepare(size);
     // The plot draws only through its own painter class; a picture records that drawing as
     // vector commands and replays them on whatever painter the output brings.
     QPicture picture;

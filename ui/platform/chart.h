@@ -70,6 +70,8 @@ public:
     QVector<double> axisTicks(Qt::Orientation axis) const;
     QVector<QString> axisTickLabels(Qt::Orientation axis) const;
 
+    // Titles wider than their room (the axis' length, the chart's width) are drawn on more lines,
+    // broken between their words; the texts given here are kept and returned as they were.
     void setAxisTitle(Qt::Orientation axis, const QString &title);
     QString axisTitle(Qt::Orientation axis) const;
     void setAxisTitleFont(Qt::Orientation axis, const QFont &font);
@@ -156,11 +158,12 @@ private:
     Ranges currentRanges() const;
     void rememberRangesBeforeZoom();
     // Brings the data, automatic ranges and legend up to date before drawing at this width.
-    void prepare(int width);
+    void prepare(const QSize &size);
     void applyAutomaticRanges();
+    void fitTitlesToLayout();
     void thinTickLabels();
     std::vector<LegendItem> legendItems() const;
-    void rebuildLegend(int width);
+    void rebuildLegend(const QSize &size);
     void showTitle();
     bool inPlotArea(const QPoint &pos) const;
     void finishZoomDrag(const QPoint &end);
@@ -172,6 +175,7 @@ private:
     QRubberBand *m_rubberBand = nullptr;
     std::vector<std::unique_ptr<Series>> m_series;
     QStringList m_titleLines;
+    QString m_axisTitles[2]; // horizontal, vertical; as given, before any line breaks
     QColor m_panelColor = Qt::white;
     bool m_automaticX = true;
     bool m_automaticY = true;

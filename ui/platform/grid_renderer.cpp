@@ -1,5 +1,6 @@
 #include "ui/platform/grid_renderer.h"
 
+#include "ui/platform/fitted_text.h"
 #include "ui/platform/string_grid.h"
 
 #include <QFontMetricsF>
@@ -162,15 +163,18 @@ QRectF GridRenderer::render(const StringGrid &grid, QPainter *painter, const QRe
             QFont font = baseFont;
             font.setBold(grid.fontBold(col, row));
             font.setItalic(grid.fontItalic(col, row));
-            painter->setFont(font);
             painter->setPen(grid.fontColor(col, row));
             if (grid.hasCheckBox(col, row)) {
+                painter->setFont(font);
                 drawCheckBox(painter, cellRect, grid.alignment(col, row),
                              grid.checkBoxState(col, row), margin, unitsPerMm);
             } else {
-                painter->drawText(cellRect.adjusted(margin, 0, -margin, 0),
-                                  int(grid.alignment(col, row)) | Qt::TextSingleLine,
-                                  grid.cell(col, row));
+                // As on screen: a text wider than its cell is printed smaller, whole.
+                const QRectF textRect = cellRect.adjusted(margin, 0, -margin, 0);
+                const QString text = grid.cell(col, row);
+                painter->setFont(fontFittingWidth(font, text, textRect.width(), painter->device()));
+                painter->drawText(textRect, int(grid.alignment(col, row)) | Qt::TextSingleLine,
+                                  text);
             }
             x += cellRect.width();
         }

@@ -1,6 +1,6 @@
 #include "ui/platform/increment_ticker.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <cmath>
 
 void IncrementTicker::setIncrement(double increment)
@@ -34,14 +34,16 @@ void IncrementTicker::thinLabels(const QVector<double> &ticks, QVector<QString> 
     const qsizetype count = std::min(ticks.size(), labels.size());
     if (count < 2)
         return;
-    const QFontMetrics metrics(m_axis->tickLabelFont());
+    const QFontMetricsF metrics(m_axis->tickLabelFont());
     const bool horizontal = m_axis->orientation() == Qt::Horizontal;
-    // Numbers side by side need a blank between them; rows of numbers only must not touch.
-    const double gap = horizontal ? metrics.horizontalAdvance(u' ') : 1.0;
+    // Numbers side by side need at least a blank between them; rows of numbers only must not
+    // touch. The screen places each label on a whole pixel, which can take half a pixel off
+    // each side of the gap: that pixel is added.
+    const double gap = (horizontal ? metrics.horizontalAdvance(u' ') : 0.0) + 1.0;
     // Where each label would lie along the axis: the axis centres it on its tick.
     QVector<double> low(count), high(count);
     for (qsizetype i = 0; i < count; ++i) {
-        const QRect box = metrics.boundingRect(0, 0, 0, 0, Qt::TextDontClip, labels[i]);
+        const QRectF box = metrics.boundingRect(QRectF(), Qt::TextDontClip, labels[i]);
         const double half = (horizontal ? box.width() : box.height()) / 2.0;
         const double centre = m_axis->coordToPixel(ticks[i]);
         low[i] = centre - half;

@@ -1,5 +1,6 @@
 #include "ui/platform/string_grid_delegate.h"
 
+#include "ui/platform/fitted_text.h"
 #include "ui/platform/string_grid_model.h"
 
 #include <QApplication>
@@ -47,12 +48,14 @@ void StringGridDelegate::paintCell(QPainter *painter, const QRect &rect, int col
         box.state = QStyle::State_Enabled | (c.checked ? QStyle::State_On : QStyle::State_Off);
         styleOf(widget)->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
     } else {
-        painter->setFont(cellFont(col, row, widget ? widget->font() : QApplication::font()));
+        const QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+        const QString text = m_model->text(col, row);
+        // A text wider than its cell (a caption with an extreme number) is drawn smaller, whole.
+        const QFont font = cellFont(col, row, widget ? widget->font() : QApplication::font());
+        painter->setFont(fontFittingWidth(font, text, textRect.width()));
         painter->setPen(selected ? palette.color(QPalette::HighlightedText)
                                  : m_model->fontColor(col, row));
-        const QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-        painter->drawText(textRect, int(m_model->alignment(col, row)) | Qt::TextSingleLine,
-                          m_model->text(col, row));
+        painter->drawText(textRect, int(m_model->alignment(col, row)) | Qt::TextSingleLine, text);
     }
     painter->restore();
 }
