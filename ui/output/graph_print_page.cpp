@@ -68,10 +68,11 @@ void GraphPrintPage::paint(QPainter &painter, const QSizeF &printable) const
     painter.restore();
 }
 
-void GraphPrintPage::print(QPrinter &printer) const
+void GraphPrintPage::print(DialogService &dialogs) const
 {
     // The printer works in page units while it prints: a picture of the graph replayed at a
     // finer resolution would scale its text a second time. Its own resolution comes back after.
+    QPrinter &printer = dialogs.printer();
     struct ResolutionKept
     {
         QPrinter &printer;
@@ -79,5 +80,5 @@ void GraphPrintPage::print(QPrinter &printer) const
         ~ResolutionKept() { printer.setResolution(resolution); }
     } kept{printer, printer.resolution()};
     printer.setResolution(kUnitsPerInch);
-    dialogService().print([&](QPainter &painter) { paint(painter, printableSize(printer)); });
+    dialogs.print([&](QPainter &painter) { paint(painter, printableSize(printer)); });
 }

@@ -10,6 +10,7 @@
 #include <QRectF>
 
 class Chart;
+class DialogService;
 class QPainter;
 class QPrinter;
 
@@ -39,9 +40,9 @@ public:
 
     // Draws the graph onto a painter whose units are page units.
     void paint(QPainter &painter, const QSizeF &printable) const;
-    // Prints the page as one document on printer, the program's current printer. Throws
-    // PlatformError when the printer cannot print.
-    void print(QPrinter &printer) const;
+    // Prints the page as one document on the current printer of dialogs. Throws PlatformError
+    // when the printer cannot print.
+    void print(DialogService &dialogs) const;
 
 private:
     // How many layout units the graph has per page unit.
