@@ -91,10 +91,11 @@ double wordHeight(const QString &pdf, const QString &word)
     return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0.0;
 }
 
-// The rectangle, in points, the graph should take on the printer's page.
+// The rectangle, in points, the graph should take on the printer's page: the margins are percent
+// of the whole sheet, whatever page margins the printer has of its own.
 QRectF expectedGraphRect(const QPrinter &printer, const QMarginsF &percent, const QSizeF &ratio)
 {
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+    const QRectF area(QPointF(0, 0), printer.pageLayout().fullRect(QPageLayout::Point).size());
     const QRectF box(area.left() + area.width() * percent.left() / 100,
                      area.top() + area.height() * percent.top() / 100,
                      area.width() * (100 - percent.left() - percent.right()) / 100,
@@ -378,7 +379,7 @@ void TestGraphPrintPreview::draggingMovesAndResizesTheGraph()
         "p_splot",
         [&](Preview &p) {
             auto *view = p.get<PrintPageView>("pageView");
-            const QRectF area = view->printableRect();
+            const QRectF area = view->paperRect();
             const QRectF box = view->marginBoxRect();
             // A tenth of the page to the right and a twentieth down.
             const QPoint from = box.center().toPoint();
