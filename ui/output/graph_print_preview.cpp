@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSignalBlocker>
 
 namespace {
