@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -160,6 +162,8 @@ void TestPrintQueue::initTestCase()
     // Every CUPS call of this process, Qt's included, goes to the private scheduler.
     qputenv("CUPS_SERVER", socket.toLocal8Bit());
     m_cupsd.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The scheduler ends with the test, even with a test that crashed.
+    m_cupsd.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_cupsd.start(program(QStringLiteral("cupsd")),
                   {QStringLiteral("-f"), QStringLiteral("-c"),
                    dir.filePath(QStringLiteral("etc/cupsd.conf")), QStringLiteral("-s"),
