@@ -9,6 +9,8 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev libqcustomplot-dev libqcustomplot2.1-qt6
     libgsf-1-dev libjpeg-dev zlib1g-dev
+    # CUPS, which takes the printed documents; Qt's printing brings its library (libcups2).
+    libcups2-dev
     # Calibri's and Arial's metric twins, for the program's own texts.
     fonts-crosextra-carlito fonts-liberation2
     # The shell that opens the help page and the web pages.
@@ -23,6 +25,8 @@ if [[ "${1:-}" == "--tests" ]]; then
         python3 python3-numpy python3-openpyxl python3-xlrd
         poppler-utils libwmf-bin fonts-urw-base35 librsvg2-bin libreoffice-draw-nogui
         libxml2-utils
+        # A private print queue for the printing tests (never the system's).
+        cups-daemon cups-client
     )
 fi
 

@@ -15,7 +15,8 @@ QString pathSeparator();
 
 // The folder offered by the save dialogs at start: the first line of
 // fixedFolder/lastdir.txt when that file exists (an empty line gives an empty folder), else the
-// fixed folder. A file that exists but cannot be read leaves the fixed folder.
+// fixed folder. A file that exists but cannot be read, that is not a regular file (a FIFO, a
+// device, a folder) or whose first line is longer than a path can be leaves the fixed folder.
 QString readRememberedFolder(const QString &fixedFolder);
 
 } // namespace marlox

@@ -13,6 +13,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 class TestStartup : public QObject
 {
@@ -152,35 +157,70 @@ void TestStartup::gridCheckBoxesSetTheAxisTypes()
 
 void TestStartup::rememberedFolder_data()
 {
-    QTest::addColumn<QByteArray>("content"); // empty: no file at all
-    QTest::addColumn<bool>("asFolder");      // lastdir.txt is a folder: cannot be read
+    QTest::addColumn<QString>("kind"); // what lastdir.txt is: none, file, folder, fifo, device
+    QTest::addColumn<QByteArray>("content"); // of a file
     QTest::addColumn<QString>("expected");   // "*" stands for the fixed folder
-    QTest::newRow("no file") << QByteArray() << false << "*";
+    const QByteArray longest(4096, 'd');
+    QTest::newRow("no file") << "none" << QByteArray() << "*";
     QTest::newRow("first line wins")
-        << QByteArray("D:\\Data\\\r\nE:\\Other\\\r\n") << false << "D:\\Data\\";
-    QTest::newRow("unix line ends") << QByteArray("/home/u/out/\n/x/\n") << false << "/home/u/out/";
-    QTest::newRow("empty first line") << QByteArray("\n/x/\n") << false << "";
-    QTest::newRow("cannot be read") << QByteArray() << true << "*";
+        << "file" << QByteArray("D:\\Data\\\r\nE:\\Other\\\r\n") << "D:\\Data\\";
+    QTest::newRow("unix line ends")
+        << "file" << QByteArray("/home/u/out/\n/x/\n") << "/home/u/out/";
+    QTest::newRow("no line end") << "file" << QByteArray("/home/u/out/") << "/home/u/out/";
+    QTest::newRow("empty first line") << "file" << QByteArray("\n/x/\n") << "";
+    QTest::newRow("longest line a path can be") << "file" << longest + "\r\n/x/\n"
+                                                << QString::fromLatin1(longest);
+    QTest::newRow("one byte longer") << "file" << longest + "d\r\n"
+                                     << "*";
+    QTest::newRow("a huge first line") << "file" << QByteArray(20 << 20, 'd') + "\n"
+                                       << "*";
+    QTest::newRow("a huge line without end") << "file" << QByteArray(20 << 20, 'd') << "*";
+    QTest::newRow("a folder") << "folder" << QByteArray() << "*";
+    QTest::newRow("a FIFO") << "fifo" << QByteArray() << "*";
+    QTest::newRow("a device") << "device" << QByteArray() << "*";
 }
 
 void TestStartup::rememberedFolder()
 {
+    QFETCH(QString, kind);
     QFETCH(QByteArray, content);
-    QFETCH(bool, asFolder);
     QFETCH(QString, expected);
     const QString fixed = marlox::fixedOutputFolder();
     QCOMPARE(fixed, home.path() + QStringLiteral("/Public/Marlox Output Files"));
     QDir(fixed).removeRecursively();
     QVERIFY(QDir().mkpath(fixed));
     const QString file = fixed + QStringLiteral("/lastdir.txt");
-    if (asFolder)
+    if (kind == u"folder") {
         QVERIFY(QDir().mkpath(file));
-    else if (!content.isEmpty()) {
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (kind == u"device") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), file));
+    } else if (kind == u"file") {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(content);
+        QCOMPARE(out.write(content), content.size());
     }
+    // A start that waits on the FIFO is released after a while by a writer, whose line then
+    // shows up as the folder instead of hanging the test.
+    std::atomic<bool> started = false;
+    std::thread writer([&] {
+        if (kind != u"fifo")
+            return;
+        const QByteArray name = QFile::encodeName(file);
+        for (int tries = 0; tries < 100 && !started; ++tries) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                (void)!::write(fd, "/stalled/\n", 10);
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
     fixture.open();
+    started = true;
+    writer.join();
     QCOMPARE(fixture.window->run().paths.outpath,
              expected == QStringLiteral("*") ? fixed : expected);
     QCOMPARE(fixture.window->run().paths.lastdirpath, fixed);

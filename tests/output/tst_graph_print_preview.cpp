@@ -5,11 +5,12 @@
 #include "main_window_fixture.h"
 #include "ui/output/print_page_view.h"
 #include "ui/platform/chart.h"
-#include "ui/platform/print_document.h"
+#include "ui/platform/print_queue.h"
 #include "ui/platform/string_grid.h"
 #include "user_actions.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -90,10 +91,11 @@ double wordHeight(const QString &pdf, const QString &word)
     return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0.0;
 }
 
-// The rectangle, in points, the graph should take on the printer's page.
+// The rectangle, in points, the graph should take on the printer's page: the margins are percent
+// of the whole sheet, whatever page margins the printer has of its own.
 QRectF expectedGraphRect(const QPrinter &printer, const QMarginsF &percent, const QSizeF &ratio)
 {
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+    const QRectF area(QPointF(0, 0), printer.pageLayout().fullRect(QPageLayout::Point).size());
     const QRectF box(area.left() + area.width() * percent.left() / 100,
                      area.top() + area.height() * percent.top() / 100,
                      area.width() * (100 - percent.left() - percent.right()) / 100,
@@ -182,6 +184,8 @@ private slots:
     void detailChangesTheSizeOfThePrint();
     void draggingMovesAndResizesTheGraph();
     void currentPrinterIsKeptForTheRun();
+    void printerShownIsThePrinterUsed();
+    void failedPrintKeepsThePreviewOpen_data();
     void failedPrintKeepsThePreviewOpen();
 
 private:
@@ -375,7 +379,7 @@ void TestGraphPrintPreview::draggingMovesAndResizesTheGraph()
         "p_splot",
         [&](Preview &p) {
             auto *view = p.get<PrintPageView>("pageView");
-            const QRectF area = view->printableRect();
+            const QRectF area = view->paperRect();
             const QRectF box = view->marginBoxRect();
             // A tenth of the page to the right and a twentieth down.
             const QPoint from = box.center().toPoint();
@@ -388,10 +392,12 @@ void TestGraphPrintPreview::draggingMovesAndResizesTheGraph()
             const QImage dragging = view->grab().toImage();
             QVERIFY(closeTo(colourBox(dragging, kPanel), box, 2.5));
             const QRectF outline = box.translated(to - from);
-            const QImage outlineRow =
-                dragging.copy(QRectF(outline.left(), outline.top(), outline.width(), 1).toRect());
-            QVERIFY(closeTo(colourBox(outlineRow, Qt::blue).translated(outline.topLeft()),
-                            QRectF(outline.topLeft(), QSizeF(outline.width(), 1)), 3));
+            // The rows about the outline's top edge, which falls between two pixel rows.
+            const QRect band =
+                QRectF(outline.left(), outline.top() - 1, outline.width(), 3).toRect();
+            const QRectF blue = colourBox(dragging.copy(band), Qt::blue).translated(band.topLeft());
+            QVERIFY2(closeTo(blue, QRectF(outline.topLeft(), QSizeF(outline.width(), 1)), 3),
+                     qPrintable(describe(blue) + QStringLiteral(" along ") + describe(outline)));
             QTest::mouseRelease(view, Qt::LeftButton, {}, to);
             QCOMPARE(p.margins(), QMarginsF(25, 14, 5, 4));
             // The bottom right handle, dragged up and left by a tenth of the page.
@@ -457,21 +463,78 @@ void TestGraphPrintPreview::currentPrinterIsKeptForTheRun()
     QVERIFY(startsIn("p_splot", "landscapeButton"));
 }
 
-void TestGraphPrintPreview::failedPrintKeepsThePreviewOpen()
+void TestGraphPrintPreview::printerShownIsThePrinterUsed()
 {
-    fixture.dialogs.printOutputFolder = dir->filePath(QStringLiteral("missing"));
+    fixture.dialogs.printers = {{QStringLiteral("Scripted Printer"), true},
+                                {QStringLiteral("Second Printer"), true}};
+    const auto shownPrinter = [](Preview &p) {
+        return user::paintedTexts(p.get<QComboBox>("printerBox")).join(QString());
+    };
+    // Chosen in one preview, the printer prints there and in the next preview.
+    preview("p_splot", [&](Preview &p) {
+        QCOMPARE(shownPrinter(p), QStringLiteral("Scripted Printer"));
+        QVERIFY(user::chooseInComboBox(p.get<QComboBox>("printerBox"),
+                                       QStringLiteral("Second Printer")));
+        QCOMPARE(shownPrinter(p), QStringLiteral("Second Printer"));
+        p.click("closeButton");
+    });
+    preview("p_cplot",
+            [&](Preview &p) {
+                QCOMPARE(shownPrinter(p), QStringLiteral("Second Printer"));
+                p.click("printButton");
+            },
+            {DialogKind::Print});
+    QCOMPARE(fixture.dialogs.printedOn, QStringList{QStringLiteral("Second Printer")});
+    // Deleted since, it gives way to the default printer, which the box shows and which prints.
+    fixture.dialogs.printers.removeLast();
     preview("p_splot",
             [&](Preview &p) {
+                QCOMPARE(shownPrinter(p), QStringLiteral("Scripted Printer"));
+                p.click("printButton");
+                QVERIFY(!p.window.isVisible());
+            },
+            {DialogKind::Print});
+    QCOMPARE(fixture.dialogs.printedOn.last(), QStringLiteral("Scripted Printer"));
+    QCOMPARE(fixture.dialogs.printedFiles.size(), 2);
+}
+
+void TestGraphPrintPreview::failedPrintKeepsThePreviewOpen_data()
+{
+    QTest::addColumn<QString>("printers"); // refusing jobs; deleted while the preview is open
+    QTest::addColumn<QString>("message");
+    QTest::newRow("printer refuses jobs")
+        << "refusing" << printqueue::notAcceptingMessage(QStringLiteral("Scripted Printer"));
+    QTest::newRow("printer deleted meanwhile")
+        << "deleted" << printqueue::notInstalledMessage(QStringLiteral("Scripted Printer"));
+    QTest::newRow("no printer installed") << "none" << printqueue::noPrinterMessage();
+}
+
+void TestGraphPrintPreview::failedPrintKeepsThePreviewOpen()
+{
+    QFETCH(QString, printers);
+    QFETCH(QString, message);
+    if (printers == u"refusing")
+        fixture.dialogs.printers.first().acceptsJobs = false;
+    else if (printers == u"none")
+        fixture.dialogs.printers.clear();
+    QString shownAfter;
+    preview("p_splot",
+            [&](Preview &p) {
+                if (printers == u"deleted")
+                    fixture.dialogs.printers = {{QStringLiteral("Other Printer"), true}};
                 p.click("printButton");
                 QVERIFY(p.window.isVisible());
+                shownAfter = p.get<QComboBox>("printerBox")->currentText();
                 p.click("closeButton");
             },
             {DialogKind::Print, DialogKind::Error});
     QCOMPARE(fixture.dialogs.shown.last().kind, DialogKind::Error);
-    QCOMPARE(fixture.dialogs.shown.last().text, printerErrorMessage(fixture.dialogs.printer()));
-    QVERIFY(fixture.dialogs.shown.last().text.contains(QStringLiteral("missing")));
+    QCOMPARE(fixture.dialogs.shown.last().text, message);
     QVERIFY(fixture.dialogs.printedFiles.isEmpty());
     QVERIFY(w().isVisible());
+    // After the error the box shows the printer that would print now.
+    if (printers == u"deleted")
+        QCOMPARE(shownAfter, QStringLiteral("Other Printer"));
 }
 
 QTEST_MAIN(TestGraphPrintPreview)

@@ -509,32 +509,47 @@ void TestOutputCommands::printCutScoreTables()
 void TestOutputCommands::failedTablePrintShowsNoNotice_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<bool>("installed");
+    // none installed; one that refuses jobs; the run's printer deleted, another one left
+    QTest::addColumn<QString>("printers");
     QTest::addColumn<QString>("message");
-    QTest::newRow("setup tables, no printer")
-        << "Tables: Correlation Setup" << false << "There is no printer installed.";
-    QTest::newRow("cut-score tables, no printer")
-        << "Tables: Cut-Score diagnostics" << false << "There is no printer installed.";
-    QTest::newRow("setup tables, printer fails")
-        << "Tables: Correlation Setup" << true
-        << "Cannot print to the file \"%1/missing/print-1.pdf\".";
+    QTest::newRow("setup tables, no printer") << "Tables: Correlation Setup"
+                                              << "none"
+                                              << "There is no printer installed.";
+    QTest::newRow("cut-score tables, no printer") << "Tables: Cut-Score diagnostics"
+                                                  << "none"
+                                                  << "There is no printer installed.";
+    QTest::newRow("setup tables, printer refuses jobs")
+        << "Tables: Correlation Setup"
+        << "refusing"
+        << "The printer \"Scripted Printer\" is not accepting jobs.";
+    QTest::newRow("cut-score tables, printer deleted")
+        << "Tables: Cut-Score diagnostics"
+        << "deleted"
+        << "The printer \"Scripted Printer\" is not installed.";
 }
 
 void TestOutputCommands::failedTablePrintShowsNoNotice()
 {
     QFETCH(QString, entry);
-    QFETCH(bool, installed);
+    QFETCH(QString, printers);
     QFETCH(QString, message);
+    if (printers == u"none")
+        fixture.dialogs.printers.clear(); // from the start of the run
     fixture.computeSmallRun();
     if (entry.contains(u"Cut-Score"_qs))
         fixture.switchCutOn("xcutbox");
-    fixture.dialogs.noPrinterInstalled = !installed;
-    fixture.dialogs.printOutputFolder = dir->filePath(u"missing"_qs);
+    if (printers != u"none") {
+        QCOMPARE(fixture.dialogs.currentPrinterName(), u"Scripted Printer"_qs);
+        if (printers == u"refusing")
+            fixture.dialogs.printers.first().acceptsJobs = false;
+        else
+            fixture.dialogs.printers = {{u"Other Printer"_qs, true}};
+    }
     fixture.dialogs.expect(DialogKind::Print);
     fixture.dialogs.expect(DialogKind::Error);
     QVERIFY(fixture.chooseFromPrintMenu(entry));
     QCOMPARE(fixture.dialogs.shown.last().kind, DialogKind::Error);
-    QCOMPARE(fixture.dialogs.shown.last().text, message.arg(dir->path()));
+    QCOMPARE(fixture.dialogs.shown.last().text, message);
     QVERIFY(fixture.dialogs.printedFiles.isEmpty());
     QVERIFY(shownNotices().isEmpty());
 }

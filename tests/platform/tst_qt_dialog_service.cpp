@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -83,10 +84,21 @@ class TestQtDialogService : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void nameStaysWholeWhenATypeIsPicked_data();
     void nameStaysWholeWhenATypeIsPicked();
     void graphSavesOfTwoRunsGetTwoNames();
+
+private:
+    QTemporaryDir m_config; // the user's settings folder for this test
 };
+
+void TestQtDialogService::initTestCase()
+{
+    // Qt's file dialog keeps its state among the user's settings: here, not in the real ones.
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+}
 
 void TestQtDialogService::nameStaysWholeWhenATypeIsPicked_data()
 {
@@ -176,6 +188,12 @@ void TestQtDialogService::graphSavesOfTwoRunsGetTwoNames()
     QCOMPARE(files, expected);
     QCOMPARE(expected.removeDuplicates(), 0);
     QVERIFY(QImage(dir.filePath(expected[0])).width() > 0);
+    // Besides the remembered folder, the saves keep only what the README says: the file
+    // dialog's own state in QtProject.conf, under its group, and nothing else in the settings.
+    QCOMPARE(QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{u"QtProject.conf"_qs});
+    const QSettings kept(m_config.filePath(u"QtProject.conf"_qs), QSettings::IniFormat);
+    QCOMPARE(kept.childGroups(), QStringList{u"FileDialog"_qs});
 }
 
 QTEST_MAIN(TestQtDialogService)

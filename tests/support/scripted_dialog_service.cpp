@@ -1,7 +1,10 @@
 #include "scripted_dialog_service.h"
 
+#include "ui/platform/print_queue.h"
+
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QTest>
 
@@ -15,7 +18,9 @@ void ScriptedDialogService::reset()
     shown.clear();
     unexpected.clear();
     m_script.clear();
-    noPrinterInstalled = false;
+    printers = {{defaultPrinter(), true}};
+    printedFiles.clear();
+    printedOn.clear();
     forgetPrinter(); // a new run starts from the system's printer again
 }
 
@@ -103,22 +108,67 @@ QString ScriptedDialogService::saveFileName(const QString &folder, const QString
     return pathsToSave.takeFirst();
 }
 
+// The printer of a run holds the page only; it never prints itself, so whatever printers the
+// machine has, none is used.
 std::unique_ptr<QPrinter> ScriptedDialogService::makeStartPrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
+    m_currentPrinter = defaultPrinterName();
     return printer;
+}
+
+QStringList ScriptedDialogService::printerNames()
+{
+    QStringList names;
+    for (const Printer &installed : printers)
+        names << installed.name;
+    return names;
+}
+
+QString ScriptedDialogService::defaultPrinterName()
+{
+    return printers.isEmpty() ? QString() : printers.first().name;
+}
+
+QString ScriptedDialogService::currentPrinterName()
+{
+    printer(); // the run's printer starts on the default printer
+    return m_currentPrinter;
+}
+
+void ScriptedDialogService::choosePrinter(const QString &name)
+{
+    printer();
+    m_currentPrinter = name;
+}
+
+QString ScriptedDialogService::printerProblem(const QString &name)
+{
+    for (const Printer &installed : printers) {
+        if (installed.name == name)
+            return installed.acceptsJobs ? QString() : printqueue::notAcceptingMessage(name);
+    }
+    return printqueue::notInstalledMessage(name);
+}
+
+void ScriptedDialogService::submitJob(const QString &name, const QString &pdfFile)
+{
+    const QString file = QDir(printOutputFolder.isEmpty() ? QDir::tempPath() : printOutputFolder)
+                             .filePath(QStringLiteral("print-%1.pdf").arg(printedFiles.size() + 1));
+    QFile::remove(file);
+    if (!QFile::copy(pdfFile, file))
+        QTest::qFail(qPrintable(QStringLiteral("cannot keep the printed job as ") + file), __FILE__,
+                     __LINE__);
+    printedFiles << file;
+    printedOn << name;
 }
 
 void ScriptedDialogService::print(const std::function<void(QPainter &)> &paint)
 {
     shown.append({DialogKind::Print, QString(), QString(), MessageIcon::Information, false, {}});
     answerFor(DialogKind::Print, QStringLiteral("print"));
-    const QString file = QDir(printOutputFolder.isEmpty() ? QDir::tempPath() : printOutputFolder)
-                             .filePath(QStringLiteral("print-%1.pdf").arg(printedFiles.size() + 1));
-    printer().setOutputFileName(noPrinterInstalled ? QString() : file);
     DialogService::print(paint);
-    printedFiles << file;
 }
 
 bool ScriptedDialogService::printerSetup(QPrinter &printer)

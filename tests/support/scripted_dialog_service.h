@@ -66,14 +66,25 @@ public:
     int openedWithFileType = 0;
     QString saveFileName(const QString &folder, const QString &fileName, const QStringList &filters,
                          SaveDialogOptions &options) override;
-    // The current printer is a PDF printer; each print writes a new file in printOutputFolder
-    // (print-1.pdf, print-2.pdf, ...), so tests can look at what was printed. A folder that does
-    // not exist makes the print fail as a printer would.
+    // The system's printers as a test sets them up, the default first; none: no printer is
+    // installed. Nothing reaches a real printer: a job that a printer takes is the PDF file
+    // printOutputFolder/print-N.pdf (N counting from 1), listed in printedFiles with the
+    // printer's name at the same place in printedOn.
+    struct Printer
+    {
+        QString name;
+        bool acceptsJobs = true;
+    };
+    static QString defaultPrinter() { return QStringLiteral("Scripted Printer"); }
+    QList<Printer> printers{{defaultPrinter(), true}};
     QString printOutputFolder;
     QStringList printedFiles;
-    // As on a machine without printers: the printer has nowhere to print to.
-    bool noPrinterInstalled = false;
+    QStringList printedOn;
     void print(const std::function<void(QPainter &)> &paint) override;
+    QStringList printerNames() override;
+    QString defaultPrinterName() override;
+    QString currentPrinterName() override;
+    void choosePrinter(const QString &name) override;
     // The printer's set-up: answered Ok, it runs onPrinterSetup on the printer (the user's
     // changes) and reports it accepted; answered No, it was cancelled.
     std::function<void(QPrinter &)> onPrinterSetup;
@@ -87,6 +98,9 @@ public:
 
 protected:
     std::unique_ptr<QPrinter> makeStartPrinter() override;
+    QString printerProblem(const QString &name) override;
+    bool submitsJobs() override { return true; }
+    void submitJob(const QString &name, const QString &pdfFile) override;
 
 private:
     DialogAnswer answerFor(DialogKind kind, const QString &text);
@@ -97,4 +111,5 @@ private:
         DialogAnswer answer;
     };
     QList<Expectation> m_script;
+    QString m_currentPrinter;
 };

@@ -88,7 +88,7 @@ void GraphOutputCommands::printGraph(Chart &chart, const QString &caption)
 {
     // Margins changed in one preview last only until the next print command.
     chart.setPrintMargins(QMarginsF(15, 9, 15, 9));
-    GraphPrintPreview preview(chart, m_dialogs.printer(), &m_window);
+    GraphPrintPreview preview(chart, m_dialogs, &m_window);
     preview.setWindowTitle(caption);
     m_window.hide();
     try {

@@ -23,24 +23,24 @@ void GraphPrintPage::setDetail(int detail)
     m_detail = std::clamp(detail, -kDetailSteps, kDetailSteps);
 }
 
-QSizeF GraphPrintPage::printableSize(const QPrinter &printer)
+QSizeF GraphPrintPage::paperSize(const QPrinter &printer)
 {
-    return printer.pageLayout().paintRect(QPageLayout::Point).size() * (kUnitsPerInch / 72.0);
+    return printer.pageLayout().fullRect(QPageLayout::Point).size() * (kUnitsPerInch / 72.0);
 }
 
-QRectF GraphPrintPage::marginBox(const QSizeF &printable) const
+QRectF GraphPrintPage::marginBox(const QSizeF &paper) const
 {
     const QMarginsF percent = margins();
-    const double w = printable.width() / 100.0;
-    const double h = printable.height() / 100.0;
-    return QRectF(QPointF(0, 0), printable)
+    const double w = paper.width() / 100.0;
+    const double h = paper.height() / 100.0;
+    return QRectF(QPointF(0, 0), paper)
         .adjusted(percent.left() * w, percent.top() * h, -percent.right() * w,
                   -percent.bottom() * h);
 }
 
-QRectF GraphPrintPage::graphRect(const QSizeF &printable) const
+QRectF GraphPrintPage::graphRect(const QSizeF &paper) const
 {
-    const QRectF box = marginBox(printable);
+    const QRectF box = marginBox(paper);
     if (!m_chart.printProportional() || m_chart.size().isEmpty())
         return box;
     const QSizeF fitted = QSizeF(m_chart.size()).scaled(box.size(), Qt::KeepAspectRatio);
@@ -52,9 +52,9 @@ double GraphPrintPage::layoutScale() const
     return std::pow(2.0, static_cast<double>(m_detail) / kDetailSteps);
 }
 
-void GraphPrintPage::paint(QPainter &painter, const QSizeF &printable) const
+void GraphPrintPage::paint(QPainter &painter, const QSizeF &paper) const
 {
-    const QRectF target = graphRect(printable);
+    const QRectF target = graphRect(paper);
     if (target.isEmpty())
         return;
     // More detail lays the graph out on a larger canvas and shrinks it into the same rectangle:
@@ -68,16 +68,24 @@ void GraphPrintPage::paint(QPainter &painter, const QSizeF &printable) const
     painter.restore();
 }
 
-void GraphPrintPage::print(QPrinter &printer) const
+void GraphPrintPage::print(DialogService &dialogs) const
 {
     // The printer works in page units while it prints: a picture of the graph replayed at a
-    // finer resolution would scale its text a second time. Its own resolution comes back after.
-    struct ResolutionKept
+    // finer resolution would scale its text a second time. It prints on the whole paper, as the
+    // margins are measured, not inside its own page margins. Its settings come back after.
+    QPrinter &printer = dialogs.printer();
+    struct SettingsKept
     {
         QPrinter &printer;
         int resolution;
-        ~ResolutionKept() { printer.setResolution(resolution); }
-    } kept{printer, printer.resolution()};
+        bool fullPage;
+        ~SettingsKept()
+        {
+            printer.setResolution(resolution);
+            printer.setFullPage(fullPage);
+        }
+    } kept{printer, printer.resolution(), printer.fullPage()};
     printer.setResolution(kUnitsPerInch);
-    dialogService().print([&](QPainter &painter) { paint(painter, printableSize(printer)); });
+    printer.setFullPage(true);
+    dialogs.print([&](QPainter &painter) { paint(painter, paperSize(printer)); });
 }

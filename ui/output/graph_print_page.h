@@ -2,14 +2,16 @@
 // margins, how finely it is laid out, and whether its background panel is printed. The preview
 // shows the page and the printer prints it through the same paint().
 //
-// Page units are the screen's pixels (96 to the inch) from the top left of the printable area;
-// the margins, in percent of that area, are the chart's own print margins.
+// Page units are the screen's pixels (96 to the inch) from the top left corner of the paper; the
+// margins, in percent of the whole paper's width and height, are the chart's own print margins.
+// The printer prints the page in full-page mode, so its own page margins add nothing.
 #pragma once
 
 #include <QMarginsF>
 #include <QRectF>
 
 class Chart;
+class DialogService;
 class QPainter;
 class QPrinter;
 
@@ -29,19 +31,19 @@ public:
     void setDetail(int detail);
     void setPrintsPanel(bool printed) { m_panel = printed; }
 
-    // The printable area of printer in page units.
-    static QSizeF printableSize(const QPrinter &printer);
+    // The paper of printer in page units.
+    static QSizeF paperSize(const QPrinter &printer);
     // The rectangle inside the margins.
-    QRectF marginBox(const QSizeF &printable) const;
+    QRectF marginBox(const QSizeF &paper) const;
     // Where the graph is drawn: the whole margin box, or the largest rectangle of the graph's
     // on-screen proportions centred in it when the graph prints in proportion.
-    QRectF graphRect(const QSizeF &printable) const;
+    QRectF graphRect(const QSizeF &paper) const;
 
     // Draws the graph onto a painter whose units are page units.
-    void paint(QPainter &painter, const QSizeF &printable) const;
-    // Prints the page as one document on printer, the program's current printer. Throws
-    // PlatformError when the printer cannot print.
-    void print(QPrinter &printer) const;
+    void paint(QPainter &painter, const QSizeF &paper) const;
+    // Prints the page as one document on the current printer of dialogs. Throws PlatformError
+    // when the printer cannot print.
+    void print(DialogService &dialogs) const;
 
 private:
     // How many layout units the graph has per page unit.

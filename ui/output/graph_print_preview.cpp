@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSignalBlocker>
 
 namespace {
@@ -24,9 +23,9 @@ QString otherPrinterText(const QPrinter &printer)
 
 } // namespace
 
-GraphPrintPreview::GraphPrintPreview(Chart &chart, QPrinter &printer, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::GraphPrintPreview>()), m_printer(printer),
-      m_page(chart)
+GraphPrintPreview::GraphPrintPreview(Chart &chart, DialogService &dialogs, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::GraphPrintPreview>()), m_dialogs(dialogs),
+      m_printer(dialogs.printer()), m_page(chart)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -72,39 +71,46 @@ void GraphPrintPreview::fillPrinterBox()
 {
     const QSignalBlocker blocker(ui->printerBox);
     ui->printerBox->clear();
-    const bool native = m_printer.outputFormat() == QPrinter::NativeFormat;
-    if (!native)
+    const QStringList names = m_dialogs.printerNames();
+    QString current = m_dialogs.currentPrinterName();
+    if (!current.isEmpty() && !names.contains(current)) {
+        // The printer chosen earlier is gone: the one shown, the default, is the one that prints.
+        const QString fallback = m_dialogs.defaultPrinterName();
+        m_dialogs.choosePrinter(names.contains(fallback) || names.isEmpty() ? fallback
+                                                                            : names.first());
+        current = m_dialogs.currentPrinterName();
+    }
+    if (current.isEmpty())
         ui->printerBox->addItem(otherPrinterText(m_printer), QString());
-    for (const QString &name : QPrinterInfo::availablePrinterNames())
+    for (const QString &name : names)
         ui->printerBox->addItem(name, name);
-    const int current = native ? ui->printerBox->findData(m_printer.printerName()) : 0;
-    ui->printerBox->setCurrentIndex(std::max(0, current));
+    ui->printerBox->setCurrentIndex(std::max(0, ui->printerBox->findData(current)));
 }
 
 void GraphPrintPreview::choosePrinter(int index)
 {
     const QString name = ui->printerBox->itemData(index).toString();
-    if (name.isEmpty() ||
-        (m_printer.outputFormat() == QPrinter::NativeFormat && name == m_printer.printerName()))
+    if (name.isEmpty() || name == m_dialogs.currentPrinterName())
         return;
-    // The new printer keeps the orientation the page has now.
-    const QPageLayout::Orientation orientation = m_printer.pageLayout().orientation();
-    m_printer.setOutputFormat(QPrinter::NativeFormat);
-    m_printer.setPrinterName(name);
-    m_printer.setPageOrientation(orientation);
+    m_dialogs.choosePrinter(name);
     fillPrinterBox();
     showPrinterSettings();
 }
 
 void GraphPrintPreview::openPrinterSetup()
 {
-    if (dialogService().printerSetup(m_printer))
+    if (m_dialogs.printerSetup(m_printer))
         showPrinterSettings();
 }
 
 void GraphPrintPreview::printGraph()
 {
-    m_page.print(m_printer);
+    try {
+        m_page.print(m_dialogs);
+    } catch (...) {
+        fillPrinterBox();
+        throw;
+    }
     accept();
 }
 

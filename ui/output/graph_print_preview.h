@@ -5,7 +5,9 @@
 // ends the preview without printing.
 //
 // The printer is the program's current printer: a printer or orientation chosen here stays
-// chosen after the preview closes. The margins are the graph's print margins.
+// chosen after the preview closes. The printer box shows the printer that prints: one chosen
+// earlier that has been deleted since gives way to the system's default printer. The margins are
+// the graph's print margins, in percent of the paper.
 #pragma once
 
 #include "ui/output/graph_print_page.h"
@@ -18,6 +20,7 @@ namespace Ui {
 class GraphPrintPreview;
 }
 class Chart;
+class DialogService;
 class QMargins;
 class QPrinter;
 class QSpinBox;
@@ -27,12 +30,13 @@ class GraphPrintPreview : public QDialog
     Q_OBJECT
 
 public:
-    // chart and printer outlive the preview.
-    GraphPrintPreview(Chart &chart, QPrinter &printer, QWidget *parent = nullptr);
+    // chart and dialogs, whose current printer the preview uses, outlive the preview.
+    GraphPrintPreview(Chart &chart, DialogService &dialogs, QWidget *parent = nullptr);
     ~GraphPrintPreview() override;
 
 public slots:
-    // Prints the page on the printer and ends the preview; a printer error leaves it open.
+    // Prints the page on the printer and ends the preview; a printer error leaves it open, its
+    // printer box showing the printers as they are now.
     void printGraph();
     void openPrinterSetup();
 
@@ -46,6 +50,7 @@ private:
     void applyMargins();
 
     std::unique_ptr<Ui::GraphPrintPreview> ui;
+    DialogService &m_dialogs;
     QPrinter &m_printer;
     GraphPrintPage m_page;
 };

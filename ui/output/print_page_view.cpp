@@ -57,24 +57,13 @@ QRectF PrintPageView::paperRect() const
     return QRectF(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
 }
 
-QRectF PrintPageView::printableRect() const
-{
-    if (!m_printer)
-        return {};
-    const QRectF area = m_printer->pageLayout().paintRect(QPageLayout::Point);
-    const double scale = unitsToView();
-    const QPointF offset(pointsToUnits(area.left()) * scale, pointsToUnits(area.top()) * scale);
-    return QRectF(paperRect().topLeft() + offset,
-                  GraphPrintPage::printableSize(*m_printer) * scale);
-}
-
 QRectF PrintPageView::marginBoxRect() const
 {
     if (!m_page || !m_printer)
         return {};
     const double scale = unitsToView();
-    const QRectF box = m_page->marginBox(GraphPrintPage::printableSize(*m_printer));
-    return QRectF(printableRect().topLeft() + box.topLeft() * scale, box.size() * scale);
+    const QRectF box = m_page->marginBox(GraphPrintPage::paperSize(*m_printer));
+    return QRectF(paperRect().topLeft() + box.topLeft() * scale, box.size() * scale);
 }
 
 void PrintPageView::paintEvent(QPaintEvent *)
@@ -90,10 +79,10 @@ void PrintPageView::paintEvent(QPaintEvent *)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(printableRect().topLeft());
+    painter.translate(paper.topLeft());
     const double scale = unitsToView();
     painter.scale(scale, scale);
-    m_page->paint(painter, GraphPrintPage::printableSize(*m_printer));
+    m_page->paint(painter, GraphPrintPage::paperSize(*m_printer));
     painter.restore();
 
     const QRectF box = marginBoxRect();
@@ -133,7 +122,7 @@ std::optional<PrintPageView::Grip> PrintPageView::gripAt(const QPointF &pos) con
 
 QRectF PrintPageView::draggedBox(const QPointF &pos) const
 {
-    const QRectF area = printableRect();
+    const QRectF area = paperRect();
     const QPointF delta = pos - m_dragStart;
     QRectF box = marginBoxRect();
     const Grip &g = *m_grip;
@@ -158,7 +147,7 @@ QRectF PrintPageView::draggedBox(const QPointF &pos) const
 
 QMargins PrintPageView::marginsOf(const QRectF &box) const
 {
-    const QRectF area = printableRect();
+    const QRectF area = paperRect();
     const auto percent = [](double part, double whole) {
         return static_cast<int>(std::lround(std::max(0.0, part) / whole * 100.0));
     };

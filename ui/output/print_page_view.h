@@ -21,13 +21,13 @@ public:
     // The page and the printer whose paper it shows; both outlive the view.
     void showPage(GraphPrintPage *page, const QPrinter *printer);
 
-    // Where the paper, the printable area and the margin box lie in the view.
+    // Where the paper and the margin box lie in the view. The margins are measured from the
+    // paper's edges.
     QRectF paperRect() const;
-    QRectF printableRect() const;
     QRectF marginBoxRect() const;
 
 signals:
-    // The user moved or resized the margin box; new margins in whole percent of the page.
+    // The user moved or resized the margin box; new margins in whole percent of the paper.
     void marginsDragged(const QMargins &percent);
 
 protected:

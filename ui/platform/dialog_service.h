@@ -55,8 +55,16 @@ public:
     // first, then the printer and orientation last chosen in a graph's print preview or set by
     // a table print.
     QPrinter &printer();
-    // Prints one document on the current printer; paint draws it. Throws PlatformError with the
-    // printer's message when the printer cannot print it.
+    // The system's printers by name, and its default printer (empty when it has none).
+    virtual QStringList printerNames();
+    virtual QString defaultPrinterName();
+    // The system printer the current printer prints on; empty when it prints nowhere.
+    virtual QString currentPrinterName();
+    // Makes the system printer name the current printer; the paper keeps its orientation.
+    virtual void choosePrinter(const QString &name);
+    // Prints one document on the current printer; paint draws it. The printer must still be
+    // installed and accept jobs before anything is drawn, and the finished job must reach its
+    // queue; otherwise this throws PlatformError with the printer's message.
     virtual void print(const std::function<void(QPainter &)> &paint);
     // The printer's own set-up dialog (paper and orientation) for printer; true when accepted.
     virtual bool printerSetup(QPrinter &printer) = 0;
@@ -70,6 +78,14 @@ protected:
     virtual std::unique_ptr<QPrinter> makeStartPrinter();
     // The next printer() is a new start printer, as in a new run.
     void forgetPrinter();
+    // Why the system printer name cannot take a job now, or an empty text when it can.
+    virtual QString printerProblem(const QString &name);
+    // Whether print() draws a document for a system printer into a PDF file and hands that to
+    // submitJob(); otherwise Qt prints on the printer itself.
+    virtual bool submitsJobs();
+    // Hands the finished PDF document pdfFile to the queue of the system printer name. Throws
+    // PlatformError with the queue's message when the job does not reach it.
+    virtual void submitJob(const QString &name, const QString &pdfFile);
 
 private:
     std::unique_ptr<QPrinter> m_printer;

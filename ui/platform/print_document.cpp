@@ -1,6 +1,7 @@
 #include "ui/platform/print_document.h"
 
 #include "core/common/platform_error.h"
+#include "ui/platform/print_queue.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -12,7 +13,7 @@ QString printerErrorMessage(const QPrinter &printer)
             .arg(printer.printerName());
     if (!printer.outputFileName().isEmpty())
         return QStringLiteral("Cannot print to the file \"%1\".").arg(printer.outputFileName());
-    return QStringLiteral("There is no printer installed.");
+    return printqueue::noPrinterMessage();
 }
 
 void printDocument(QPrinter &printer, const std::function<void(QPainter &)> &paint)
