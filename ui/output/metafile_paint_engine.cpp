@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QtMath>
 
 namespace {
@@ -230,7 +231,21 @@ void MetafilePaintEngine::drawPath(const QPainterPath &path)
     }
 }
 
-void MetafilePaintEngine::drawPixmap(const QRectF &, const QPixmap &, const QRectF &) {}
+void MetafilePaintEngine::drawPixmap(const QRectF &rect, const QPixmap &pixmap,
+                                     const QRectF &source)
+{
+    const QRectF box = m_transform.mapRect(rect);
+    if (source.width() > 1.0 || source.height() > 1.0 || box.width() > 1.5 || box.height() > 1.5)
+        return;
+    if (m_clip.coverage(box) == DeviceClip::Coverage::Outside)
+        return;
+    const QImage image = pixmap.toImage();
+    const QPoint from = source.topLeft().toPoint();
+    if (!image.valid(from) || qAlpha(image.pixel(from)) == 0)
+        return;
+    pixel(QPoint(qFloor(box.center().x()), qFloor(box.center().y())),
+          QColor(image.pixel(from)).toRgb());
+}
 
 void MetafilePaintEngine::drawTextItem(const QPointF &point, const QTextItem &textItem)
 {
