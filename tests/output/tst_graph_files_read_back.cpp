@@ -1,6 +1,7 @@
 // Saved and printed graphs as real readers show them, set against what the program drew: at
 // symbol size 1 every plotted case is a dark pixel of the symbol's colour on screen, in every
-// file format and on paper.
+// file format and on paper; the dashed cut line of a metafile stays on one column.
+#include "emf_records.h"
 #include "main_window_fixture.h"
 #include "reader_images.h"
 #include "ui/graphs/graph_design.h"
@@ -12,10 +13,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 #include <qcustomplot.h>
 
 using namespace Qt::StringLiterals;
@@ -26,12 +29,87 @@ namespace {
 const QString kScatterplot = u"Scatterplot"_s;
 const QString kCutScoreGraph = u"Cut-Score Graph"_s;
 
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString reader(const char *program)
 {
     const QString path = QStandardPaths::findExecutable(QLatin1String(program));
     if (path.isEmpty())
         qWarning("%s is missing: install the readers (scripts/install-deps.sh --tests)", program);
     return path;
+}
+
+// The x of every point of the dashed polylines drawn with a 2-unit pen of that colour (the cut
+// lines' pen), from a Windows metafile's records.
+QList<int> wmfCutLineXs(const QByteArray &wmf, const QColor &color, int y1, int y2)
+{
+    QList<int> xs;
+    quint32 penColor = 0;
+    int penWidth = 0;
+    QMap<int, std::pair<quint32, int>> pens; // object index: colour, width
+    QList<bool> used;
+    qsizetype at = 22 + 18;
+    while (at + 6 <= wmf.size()) {
+        const quint32 words = u32(wmf, at);
+        const quint16 function = u16(wmf, at + 4);
+        if (function == 0x02FA || function == 0x02FB || function == 0x02FC) {
+            // A new object takes the lowest free index.
+            const qsizetype free = used.indexOf(false);
+            const int index = static_cast<int>(free >= 0 ? free : used.size());
+            if (free < 0)
+                used.append(true);
+            else
+                used[index] = true;
+            pens.remove(index);
+            if (function == 0x02FA)
+                pens[index] = {u32(wmf, at + 12) & 0xFFFFFF, u16(wmf, at + 8)};
+        } else if (function == 0x01F0) {
+            used[u16(wmf, at + 6)] = false;
+        } else if (function == 0x012D && pens.contains(u16(wmf, at + 6))) {
+            std::tie(penColor, penWidth) = pens.value(u16(wmf, at + 6));
+        } else if (function == 0x0325 && penWidth == 2 &&
+                   penColor == quint32(color.red() | color.green() << 8 | color.blue() << 16)) {
+            const int count = u16(wmf, at + 6);
+            for (int i = 0; i < count; ++i) {
+                const int y = static_cast<qint16>(u16(wmf, at + 10 + 4 * i));
+                if (y >= std::min(y1, y2) && y <= std::max(y1, y2))
+                    xs << static_cast<qint16>(u16(wmf, at + 8 + 4 * i));
+            }
+        }
+        if (function == 0)
+            break;
+        at += 2 * words;
+    }
+    return xs;
+}
+
+// The same from an enhanced metafile: EMR_CREATEPEN gives handle, style, width, colour.
+QList<int> emfCutLineXs(const QByteArray &emf, const QColor &color, int y1, int y2)
+{
+    QList<int> xs;
+    QMap<quint32, std::pair<quint32, int>> pens;
+    quint32 penColor = 0;
+    int penWidth = 0;
+    for (const Record &r : emfRecords(emf)) {
+        if (r.type == 38)
+            pens[u32(r.bytes, 8)] = {u32(r.bytes, 24) & 0xFFFFFF, i32(r.bytes, 16)};
+        else if (r.type == 37 && pens.contains(u32(r.bytes, 8)))
+            std::tie(penColor, penWidth) = pens.value(u32(r.bytes, 8));
+        else if (r.type == 4 && penWidth == 2 &&
+                 penColor == quint32(color.red() | color.green() << 8 | color.blue() << 16)) {
+            const quint32 count = u32(r.bytes, 24);
+            for (quint32 i = 0; i < count; ++i) {
+                const int y = i32(r.bytes, 32 + 8 * i);
+                if (y >= std::min(y1, y2) && y <= std::max(y1, y2))
+                    xs << i32(r.bytes, 28 + 8 * i);
+            }
+        }
+    }
+    return xs;
 }
 
 } // namespace
@@ -46,6 +124,8 @@ private slots:
 
     void sizeOneShowsEveryCaseAsADarkPixel_data();
     void sizeOneShowsEveryCaseAsADarkPixel();
+    void metafileCutLineStaysOnOneColumn_data();
+    void metafileCutLineStaysOnOneColumn();
 
 private:
     MainWindow &w() { return *fixture.window; }
@@ -257,6 +337,65 @@ void TestGraphFilesReadBack::sizeOneShowsEveryCaseAsADarkPixel()
     QVERIFY2(missing.isEmpty(), qPrintable(u"%1 of %2 cases missing, at %3"_s.arg(missing.size())
                                                .arg(points.count())
                                                .arg(missing.mid(0, 8).join(u' '))));
+}
+
+void TestGraphFilesReadBack::metafileCutLineStaysOnOneColumn_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("wmf") << u"wmf"_s;
+    QTest::newRow("emf") << u"emf"_s;
+}
+
+void TestGraphFilesReadBack::metafileCutLineStaysOnOneColumn()
+{
+    QFETCH(QString, format);
+    fixture.switchCutOn("xcutbox");
+    Chart &chart = *w().Chart2();
+    chart.replotNow();
+    const QRect frame = chart.plot()->axisRect()->rect();
+    const QColor cutColor = chart.series(Chart2Series::XCut).color();
+    const QString file = dir->filePath(u"cut."_s + format);
+    save(1, format == u"wmf" ? GraphFileType::Wmf : GraphFileType::Emf, file);
+    const QByteArray bytes = readAll(file);
+
+    // The records: every dash of the X-cut line on one column, the whole height of the plot.
+    const QList<int> xs = format == u"wmf"
+                              ? wmfCutLineXs(bytes, cutColor, frame.top(), frame.bottom())
+                              : emfCutLineXs(bytes, cutColor, frame.top(), frame.bottom());
+    QVERIFY2(xs.size() >= 40, qPrintable(QString::number(xs.size())));
+    const auto [low, high] = std::minmax_element(xs.begin(), xs.end());
+    QVERIFY2(*low == *high,
+             qPrintable(u"the line runs from x = %1 to x = %2"_s.arg(*low).arg(*high)));
+
+    // As LibreOffice draws it (where the kink showed): the dashes' left edge on one column from
+    // the bottom to the top. libwmf draws a 2-unit pen a column wider or narrower by the dash,
+    // so the records are what tells for the Windows metafile.
+    if (format == u"wmf")
+        return;
+    QTemporaryDir profile;
+    const QString failed =
+        runReader(reader("soffice"),
+                  {u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile.path()).toString(),
+                   u"--headless"_s, u"--convert-to"_s, u"png"_s, u"--outdir"_s,
+                   dir->filePath(u"lo"_s), file});
+    const QString picture = dir->filePath(u"lo/cut.png"_s);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const GraphImage read = findGraph(QImage(picture), chart.panelColor());
+    QVERIFY(!read.graph.isEmpty());
+    const double scale = read.graph.width() / chart.width();
+    const int centre = qRound(read.graph.left() + *low * scale);
+    QSet<int> leftEdges;
+    for (int y = qCeil(read.graph.top() + frame.top() * scale) + 4;
+         y < read.graph.top() + frame.bottom() * scale - 4; ++y) {
+        for (int x = centre - 4; x <= centre + 4; ++x) {
+            if (user::looksLike(read.image.pixelColor(x, y), cutColor, 40)) {
+                leftEdges << x;
+                break;
+            }
+        }
+    }
+    QVERIFY(!leftEdges.isEmpty());
+    QVERIFY2(leftEdges.size() == 1, qPrintable(u"%1 columns"_s.arg(leftEdges.size())));
 }
 
 QTEST_MAIN(TestGraphFilesReadBack)

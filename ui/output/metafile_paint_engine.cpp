@@ -18,6 +18,38 @@ QColor brushColor(const QBrush &brush)
     return brush.color();
 }
 
+// Device units are whole pixels. A run of points that stays within one unit across (a line less
+// than a pixel off the vertical or the horizontal) is put on one whole column or row, so both
+// ends of such a line, and the dashes between them, round alike instead of stepping one unit
+// sideways halfway along.
+QPolygonF straightened(QPolygonF line)
+{
+    for (const bool across : {true, false}) {
+        const auto coordinate = [&](qsizetype i) -> qreal & {
+            return across ? line[i].rx() : line[i].ry();
+        };
+        qsizetype start = 0;
+        while (start < line.size()) {
+            qreal low = coordinate(start);
+            qreal high = low;
+            qsizetype end = start + 1;
+            while (end < line.size() &&
+                   std::max(high, coordinate(end)) - std::min(low, coordinate(end)) < 1.0) {
+                low = std::min(low, coordinate(end));
+                high = std::max(high, coordinate(end));
+                ++end;
+            }
+            if (end - start >= 2 && high > low) {
+                const qreal common = qRound((low + high) / 2.0);
+                for (qsizetype i = start; i < end; ++i)
+                    coordinate(i) = common;
+            }
+            start = end;
+        }
+    }
+    return line;
+}
+
 } // namespace
 
 // Every feature is claimed, so QPainter hands over shapes and text as they are (no emulation
@@ -117,10 +149,11 @@ void MetafilePaintEngine::drawWith(const QPen &pen, const QBrush &brush,
     m_brush = painterBrush;
 }
 
-void MetafilePaintEngine::strokeLine(const QPolygonF &line)
+void MetafilePaintEngine::strokeLine(const QPolygonF &drawn)
 {
-    if (m_pen.style() == Qt::NoPen || line.size() < 2)
+    if (m_pen.style() == Qt::NoPen || drawn.size() < 2)
         return;
+    const QPolygonF line = straightened(drawn);
     if (!isDashed(m_pen)) {
         for (const QPolygonF &piece : m_clip.clipLine(line))
             polyline(piece.toPolygon());

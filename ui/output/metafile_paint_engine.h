@@ -78,7 +78,7 @@ private:
     double scale() const;
     double devicePenWidth() const;
     // A device-space line stroked with the pen, dash by dash when the pen is dashed, and cut to
-    // the clip.
+    // the clip; a line within a unit of the vertical or horizontal is drawn straight.
     void strokeLine(const QPolygonF &line);
     // A closed device-space outline filled and stroked, cut to the clip.
     void drawShape(const QPolygonF &outline);
