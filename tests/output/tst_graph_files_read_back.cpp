@@ -1,6 +1,7 @@
 // Saved and printed graphs as real readers show them, set against what the program drew: at
 // symbol size 1 every plotted case is a dark pixel of the symbol's colour on screen, in every
-// file format and on paper; the dashed cut line of a metafile stays on one column.
+// file format and on paper; the dashed cut line of a metafile stays on one column; the words of
+// a PDF are found as they are shown.
 #include "emf_records.h"
 #include "main_window_fixture.h"
 #include "reader_images.h"
@@ -112,6 +113,15 @@ QList<int> emfCutLineXs(const QByteArray &emf, const QColor &color, int y1, int 
     return xs;
 }
 
+// The text pdftotext finds in a PDF, as it is (ligatures too).
+QString pdfText(const QString &path)
+{
+    QProcess run;
+    run.start(reader("pdftotext"), {path, u"-"_s});
+    run.waitForFinished(60000);
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+
 } // namespace
 
 class TestGraphFilesReadBack : public QObject
@@ -126,6 +136,7 @@ private slots:
     void sizeOneShowsEveryCaseAsADarkPixel();
     void metafileCutLineStaysOnOneColumn_data();
     void metafileCutLineStaysOnOneColumn();
+    void pdfWordsAreFoundAsShown();
 
 private:
     MainWindow &w() { return *fixture.window; }
@@ -396,6 +407,25 @@ void TestGraphFilesReadBack::metafileCutLineStaysOnOneColumn()
     }
     QVERIFY(!leftEdges.isEmpty());
     QVERIFY2(leftEdges.size() == 1, qPrintable(u"%1 columns"_s.arg(leftEdges.size())));
+}
+
+void TestGraphFilesReadBack::pdfWordsAreFoundAsShown()
+{
+    fixture.switchCutOn("xcutbox");
+    // The run's main title starts "Specified r = ": its "fi" is a ligature where text is shaped.
+    const QString title = w().Chart1()->titleText();
+    QVERIFY(title.startsWith(u"Specified r = "));
+    for (int g = 0; g < 2; ++g) {
+        const QString saved = dir->filePath(u"graph-%1.pdf"_s.arg(g));
+        save(g, GraphFileType::Pdf, saved);
+        const QString printed = print(g);
+        QVERIFY(!printed.isEmpty());
+        for (const QString &pdf : {saved, printed}) {
+            const QString text = pdfText(pdf);
+            QVERIFY2(text.contains(u"Specified r = "_s), qPrintable(pdf + u": "_s + text));
+            QVERIFY2(!text.contains(QChar(0xFB01)), qPrintable(text));
+        }
+    }
 }
 
 QTEST_MAIN(TestGraphFilesReadBack)

@@ -33,6 +33,14 @@ QString legendValueText(double value, const QLocale &locale)
     return text;
 }
 
+// Shaping joins letter pairs such as "fi" into one ligature glyph, which a PDF keeps as one
+// character (U+FB01): a search for the word in a saved or printed graph would miss it.
+QFont withoutLigatures(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
 // The plottable of point series kept sorted by X. Its one-pixel dots (a pixmap at a whole-pixel
 // place) stay on the plot and off its axis lines: the smallest X maps onto the left axis line,
 // the smallest Y onto the bottom one, the largest X just past the plot's last column and the
@@ -215,7 +223,7 @@ void Chart::showTitle()
 
 void Chart::setTitleFont(const QFont &font)
 {
-    m_title->setFont(font);
+    m_title->setFont(withoutLigatures(font));
     replotLater();
 }
 
@@ -333,7 +341,7 @@ QString Chart::axisTitle(Qt::Orientation orientation) const
 
 void Chart::setAxisTitleFont(Qt::Orientation orientation, const QFont &font)
 {
-    axis(orientation)->setLabelFont(font);
+    axis(orientation)->setLabelFont(withoutLigatures(font));
     replotLater();
 }
 
@@ -355,7 +363,7 @@ QColor Chart::axisTitleColor(Qt::Orientation orientation) const
 
 void Chart::setAxisLabelFont(Qt::Orientation orientation, const QFont &font)
 {
-    axis(orientation)->setTickLabelFont(font);
+    axis(orientation)->setTickLabelFont(withoutLigatures(font));
     replotLater();
 }
 
@@ -417,7 +425,7 @@ void Chart::setLegendContent(LegendContent content)
 
 void Chart::setLegendFont(const QFont &font)
 {
-    m_plot->legend->setFont(font);
+    m_plot->legend->setFont(withoutLigatures(font));
     replotLater();
 }
 
