@@ -10,11 +10,15 @@
 #include "ui/platform/string_grid.h"
 #include "ui/platform/style_toggle.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
+
+Q_DECLARE_METATYPE(AxesDialog::Row)
 
 namespace {
 const QColor kCrimson = bgrColor(0x004B15F7);
@@ -50,6 +54,22 @@ QString typed(double value)
 {
     return QString::number(value, 'g', 10);
 }
+// The size a user sees highlighted when opening a size list with a click on its arrow (empty
+// when the list did not open or highlights nothing); Escape closes the list again.
+QString highlightedOnOpening(QComboBox *sizes)
+{
+    if (!user::click(sizes, QPoint(sizes->width() - 6, sizes->height() / 2)))
+        return {};
+    QAbstractItemView *list = sizes->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000))
+        return {};
+    const QModelIndex current = list->currentIndex();
+    const QString item =
+        list->selectionModel()->isSelected(current) ? current.data().toString() : QString();
+    QTest::keyClick(list, Qt::Key_Escape);
+    return QTest::qWaitFor([list] { return !list->isVisible(); }, 5000) ? item : QString();
+}
+
 } // namespace
 
 class TestAxesDialog : public QObject
@@ -84,6 +104,8 @@ private slots:
     void legendStyleOnBothGraphs();
     void mainWindowResetClearsFlagsAndStyles();
     void invalidBoxIsPaintedCrimson();
+    void sizeListOpensOnTheShownSize_data();
+    void sizeListOpensOnTheShownSize();
 
 private:
     MainWindow &w() { return *fixture.window; }
@@ -376,6 +398,26 @@ void TestAxesDialog::invalidBoxIsPaintedCrimson()
     QVERIFY(user::clickButton(&w(), "axis labels, increments, and min-max values"));
     fixture.dialogs.onWindow = nullptr;
     verifyXAxis(xmin()->value(), 9, (std::fabs(xmin()->value()) + 9) / 10);
+}
+
+void TestAxesDialog::sizeListOpensOnTheShownSize_data()
+{
+    QTest::addColumn<AxesDialog::Row>("row");
+    QTest::newRow("X tick labels") << AxesDialog::Row::XTickLabels;
+    QTest::newRow("Y tick labels") << AxesDialog::Row::YTickLabels;
+    QTest::newRow("legend") << AxesDialog::Row::Legend;
+}
+
+void TestAxesDialog::sizeListOpensOnTheShownSize()
+{
+    QFETCH(AxesDialog::Row, row);
+    open([this, row] {
+        const FontRow &style = fixture.windows->axesDialog().styleControls(row);
+        QCOMPARE(style.size->currentText(), "10");
+        QCOMPARE(highlightedOnOpening(style.size), "10");
+        QVERIFY(user::typeInto(style.size->lineEdit(), "16"));
+        QCOMPARE(highlightedOnOpening(style.size), "16");
+    });
 }
 
 QTEST_MAIN(TestAxesDialog)

@@ -99,9 +99,9 @@ void TestCharts::seriesLayout_data()
                                  << 0x4B15F7u << 1 << solid;
     QTest::newRow("Series4") << 2 << 3 << padded(u"Frequency Bubbles", 10) << bubble << sorted
                              << false << 0x000000u << 1 << solid;
-    QTest::newRow("Series6") << 2 << 4 << u"X-cut"_s << line << sorted << false << 0x008000u << 2
+    QTest::newRow("Series6") << 2 << 4 << u"X-cut"_s << line << sorted << false << 0x0D6C1Cu << 2
                              << Qt::DashLine;
-    QTest::newRow("Series7") << 2 << 5 << u"Y-cut"_s << line << sorted << false << 0x008000u << 2
+    QTest::newRow("Series7") << 2 << 5 << u"Y-cut"_s << line << sorted << false << 0x0D6C1Cu << 2
                              << Qt::DashLine;
     QTest::newRow("Series8") << 2 << 6 << u"> X-cut Regression"_s << line << sorted << false
                              << 0x4705B3u << 1 << solid;

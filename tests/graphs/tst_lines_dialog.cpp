@@ -69,6 +69,8 @@ private slots:
     void resetToDefaults();
     void typedWidthReachesItsLines_data();
     void typedWidthReachesItsLines();
+    void cutLinesShowThePickersColour_data();
+    void cutLinesShowThePickersColour();
 
 private:
     MainWindow &w() { return *fixture.window; }
@@ -281,6 +283,47 @@ void TestLinesDialog::typedWidthReachesItsLines()
     fixture.dialogs.onWindow = nullptr;
     for (const Series *s : fixture.windows->linesDialog().seriesOf(line))
         QCOMPARE(s->penWidth(), 7);
+}
+
+void TestLinesDialog::cutLinesShowThePickersColour_data()
+{
+    QTest::addColumn<bool>("afterReset");
+    QTest::newRow("from the start") << false;
+    QTest::newRow("after the main reset") << true;
+}
+
+void TestLinesDialog::cutLinesShowThePickersColour()
+{
+    QFETCH(bool, afterReset);
+    if (afterReset) {
+        QVERIFY(user::clickButton(&w(), "Clear data and Reset all controls to Defaults"));
+        compute();
+    }
+    setBothCuts();
+    QColor shown[2];
+    open([&](QDialog &) {
+        for (int i = 0; i < 2; ++i) {
+            ColorPicker *picker =
+                fixture.windows->linesDialog().colorSelector(i == 0 ? Line::XCut : Line::YCut);
+            shown[i] = picker->color();
+            QVERIFY(user::showsColor(user::painted(picker), shown[i], 0));
+        }
+    });
+    QCOMPARE(shown[0], bgrColor(0x0D6C1C));
+
+    // The painted cut lines: strips along each line hold its picker's colour, and no other green.
+    Chart &chart = *w().Chart2();
+    chart.replotNow();
+    const QRect frame = chart.plot()->axisRect()->rect();
+    const QPointF cut = chart.dataToPixel(w().run().cuts.xcut, w().run().cuts.ycut);
+    const QRect strips[2] = {QRect(qFloor(cut.x()) - 2, frame.top(), 5, frame.height()),
+                             QRect(frame.left(), qFloor(cut.y()) - 2, frame.width(), 5)};
+    for (int i = 0; i < 2; ++i) {
+        const int inColour = user::paintedPixels(&chart, shown[i], strips[i], 6);
+        QVERIFY2(inColour >= strips[i].height() * strips[i].width() / 20,
+                 qPrintable(QString::number(inColour)));
+        QCOMPARE(user::paintedPixels(&chart, bgrColor(0x008000), strips[i], 24), 0);
+    }
 }
 
 QTEST_MAIN(TestLinesDialog)

@@ -12,7 +12,9 @@
 #include "ui/platform/string_grid.h"
 #include "ui/platform/style_toggle.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -43,6 +45,22 @@ QFont elementFontOf(Chart *chart, Row row)
                                : row == Row::XAxis ? StyledElement::XAxisTitle
                                                    : StyledElement::YAxisTitle);
 }
+
+// The size a user sees highlighted when opening a size list with a click on its arrow (empty
+// when the list did not open or highlights nothing); Escape closes the list again.
+QString highlightedOnOpening(QComboBox *sizes)
+{
+    if (!user::click(sizes, QPoint(sizes->width() - 6, sizes->height() / 2)))
+        return {};
+    QAbstractItemView *list = sizes->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000))
+        return {};
+    const QModelIndex current = list->currentIndex();
+    const QString item =
+        list->selectionModel()->isSelected(current) ? current.data().toString() : QString();
+    QTest::keyClick(list, Qt::Key_Escape);
+    return QTest::qWaitFor([list] { return !list->isVisible(); }, 5000) ? item : QString();
+}
 } // namespace
 
 class TestTitlesDialog : public QObject
@@ -60,6 +78,8 @@ private slots:
     void boldAndItalic();
     void sizeAndColourWhilePending();
     void resetToDefaults();
+    void sizeListOpensOnTheShownSize_data();
+    void sizeListOpensOnTheShownSize();
 
 private:
     MainWindow &w() { return *fixture.window; }
@@ -249,6 +269,31 @@ void TestTitlesDialog::resetToDefaults()
             QCOMPARE(elementFontOf(chart, row).pointSize(), 11);
         }
     }
+}
+
+void TestTitlesDialog::sizeListOpensOnTheShownSize_data()
+{
+    QTest::addColumn<Row>("row");
+    QTest::newRow("title") << Row::Title;
+    QTest::newRow("X-axis") << Row::XAxis;
+    QTest::newRow("Y-axis") << Row::YAxis;
+}
+
+void TestTitlesDialog::sizeListOpensOnTheShownSize()
+{
+    QFETCH(Row, row);
+    compute();
+    open([this, row] {
+        const FontRow &style = fixture.windows->titlesDialog().styleControls(row);
+        QCOMPARE(style.size->currentText(), "11");
+        QCOMPARE(highlightedOnOpening(style.size), "11");
+        QVERIFY(user::typeInto(style.size->lineEdit(), "14"));
+        QCOMPARE(highlightedOnOpening(style.size), "14");
+        // Another font fills the list anew; the size shown stays and is the one highlighted.
+        QVERIFY(user::chooseInComboBox(style.font, "Liberation Serif"));
+        QCOMPARE(highlightedOnOpening(style.size), "14");
+        QCOMPARE(style.size->currentText(), "14");
+    });
 }
 
 QTEST_MAIN(TestTitlesDialog)

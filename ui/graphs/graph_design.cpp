@@ -59,7 +59,8 @@ void designLine(Series &series, std::uint32_t bgr, int width, Qt::PenStyle style
 
 constexpr std::uint32_t kFitBlue = 0xFF0000;
 constexpr std::uint32_t kEllipseCrimson = 0x4B15F7;
-constexpr std::uint32_t kCutGreen = 0x008000;
+// The green the lines dialog's cut-line pickers show from the start.
+constexpr std::uint32_t kCutGreen = 0x0D6C1C;
 
 // Series 0 to 3, the same on both graphs but for the blanks after two titles; returns the bubbles.
 Series &designSharedSeries(Chart &chart, const QString &dataTitle, const QString &fitTitle)

@@ -11,6 +11,7 @@ enum RecordType {
     EMR_POLYGON = 3,
     EMR_POLYLINE = 4,
     EMR_EOF = 14,
+    EMR_SETPIXELV = 15,
     EMR_SETMAPMODE = 17,
     EMR_SETBKMODE = 18,
     EMR_SETTEXTALIGN = 22,
@@ -206,6 +207,15 @@ void EmfPaintEngine::rectangle(const QRect &box)
     LittleEndianBuffer p;
     putBox(p, box);
     record(EMR_RECTANGLE, p);
+}
+
+void EmfPaintEngine::pixel(const QPoint &at, const QColor &color)
+{
+    LittleEndianBuffer p;
+    p.put32(at.x());
+    p.put32(at.y());
+    p.putColor(color);
+    record(EMR_SETPIXELV, p);
 }
 
 void EmfPaintEngine::text(const TextRun &run)

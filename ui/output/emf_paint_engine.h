@@ -1,6 +1,7 @@
 // Writes what is painted as an enhanced metafile: a header with the drawing's bounds and frame,
-// then pens, brushes, fonts, polylines, polygons, ellipses, rectangles and wide-character text
-// runs with their glyph advances, then the end-of-file record. Device units are pixels at 96 dpi.
+// then pens, brushes, fonts, polylines, polygons, ellipses, rectangles, pixels and wide-character
+// text runs with their glyph advances, then the end-of-file record. Device units are pixels at 96
+// dpi.
 #pragma once
 
 #include "ui/output/little_endian_buffer.h"
@@ -26,6 +27,7 @@ protected:
     void polygon(const QPolygon &points) override;
     void ellipse(const QRect &box) override;
     void rectangle(const QRect &box) override;
+    void pixel(const QPoint &at, const QColor &color) override;
     void text(const TextRun &run) override;
 
 private:

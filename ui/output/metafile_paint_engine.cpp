@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QtMath>
 
 namespace {
@@ -15,6 +16,38 @@ QColor brushColor(const QBrush &brush)
     if (const QGradient *gradient = brush.gradient(); gradient && !gradient->stops().isEmpty())
         return gradient->stops().constFirst().second;
     return brush.color();
+}
+
+// Device units are whole pixels. A run of points that stays within one unit across (a line less
+// than a pixel off the vertical or the horizontal) is put on one whole column or row, so both
+// ends of such a line, and the dashes between them, round alike instead of stepping one unit
+// sideways halfway along.
+QPolygonF straightened(QPolygonF line)
+{
+    for (const bool across : {true, false}) {
+        const auto coordinate = [&](qsizetype i) -> qreal & {
+            return across ? line[i].rx() : line[i].ry();
+        };
+        qsizetype start = 0;
+        while (start < line.size()) {
+            qreal low = coordinate(start);
+            qreal high = low;
+            qsizetype end = start + 1;
+            while (end < line.size() &&
+                   std::max(high, coordinate(end)) - std::min(low, coordinate(end)) < 1.0) {
+                low = std::min(low, coordinate(end));
+                high = std::max(high, coordinate(end));
+                ++end;
+            }
+            if (end - start >= 2 && high > low) {
+                const qreal common = qRound((low + high) / 2.0);
+                for (qsizetype i = start; i < end; ++i)
+                    coordinate(i) = common;
+            }
+            start = end;
+        }
+    }
+    return line;
 }
 
 } // namespace
@@ -116,10 +149,11 @@ void MetafilePaintEngine::drawWith(const QPen &pen, const QBrush &brush,
     m_brush = painterBrush;
 }
 
-void MetafilePaintEngine::strokeLine(const QPolygonF &line)
+void MetafilePaintEngine::strokeLine(const QPolygonF &drawn)
 {
-    if (m_pen.style() == Qt::NoPen || line.size() < 2)
+    if (m_pen.style() == Qt::NoPen || drawn.size() < 2)
         return;
+    const QPolygonF line = straightened(drawn);
     if (!isDashed(m_pen)) {
         for (const QPolygonF &piece : m_clip.clipLine(line))
             polyline(piece.toPolygon());
@@ -230,7 +264,21 @@ void MetafilePaintEngine::drawPath(const QPainterPath &path)
     }
 }
 
-void MetafilePaintEngine::drawPixmap(const QRectF &, const QPixmap &, const QRectF &) {}
+void MetafilePaintEngine::drawPixmap(const QRectF &rect, const QPixmap &pixmap,
+                                     const QRectF &source)
+{
+    const QRectF box = m_transform.mapRect(rect);
+    if (source.width() > 1.0 || source.height() > 1.0 || box.width() > 1.5 || box.height() > 1.5)
+        return;
+    if (m_clip.coverage(box) == DeviceClip::Coverage::Outside)
+        return;
+    const QImage image = pixmap.toImage();
+    const QPoint from = source.topLeft().toPoint();
+    if (!image.valid(from) || qAlpha(image.pixel(from)) == 0)
+        return;
+    pixel(QPoint(qFloor(box.center().x()), qFloor(box.center().y())),
+          QColor(image.pixel(from)).toRgb());
+}
 
 void MetafilePaintEngine::drawTextItem(const QPointF &point, const QTextItem &textItem)
 {

@@ -1,7 +1,8 @@
 // The common half of our two metafile writers (enhanced and Windows metafile): a paint engine
 // that takes Qt's drawing calls, applies the painter's transform itself and hands on plain
 // device-space shapes and text runs, so each format only encodes records. Lines, polylines,
-// polygons, ellipses, rectangles and text stay vectors and real text; images are left out.
+// polygons, ellipses, rectangles and text stay vectors and real text; images are left out, but
+// for a one-pixel pixmap of one colour (the graphs' smallest symbol), which becomes a pixel.
 // The painter's clip is applied here, to the shapes themselves, and dashed lines arrive as
 // their dashes drawn with a solid pen: so every reader shows them as the screen does.
 #pragma once
@@ -68,6 +69,7 @@ protected:
     virtual void polygon(const QPolygon &points) = 0;
     virtual void ellipse(const QRect &box) = 0;
     virtual void rectangle(const QRect &box) = 0;
+    virtual void pixel(const QPoint &at, const QColor &color) = 0;
     virtual void text(const TextRun &run) = 0;
 
 private:
@@ -76,7 +78,7 @@ private:
     double scale() const;
     double devicePenWidth() const;
     // A device-space line stroked with the pen, dash by dash when the pen is dashed, and cut to
-    // the clip.
+    // the clip; a line within a unit of the vertical or horizontal is drawn straight.
     void strokeLine(const QPolygonF &line);
     // A closed device-space outline filled and stroked, cut to the clip.
     void drawShape(const QPolygonF &outline);

@@ -23,6 +23,7 @@ enum Function {
     META_POLYLINE = 0x0325,
     META_ELLIPSE = 0x0418,
     META_RECTANGLE = 0x041B,
+    META_SETPIXEL = 0x041F,
     META_EXTTEXTOUT = 0x0A32,
 };
 
@@ -210,6 +211,15 @@ void WmfPaintEngine::rectangle(const QRect &box)
     LittleEndianBuffer p;
     putBox(p, box);
     record(META_RECTANGLE, p);
+}
+
+void WmfPaintEngine::pixel(const QPoint &at, const QColor &color)
+{
+    LittleEndianBuffer p;
+    p.putColor(color);
+    p.put16(at.y());
+    p.put16(at.x());
+    record(META_SETPIXEL, p);
 }
 
 void WmfPaintEngine::text(const TextRun &run)

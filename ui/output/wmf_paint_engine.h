@@ -1,7 +1,7 @@
 // Writes what is painted as a Windows metafile in the placeable form: the placeable header with
 // the bounding box at 96 units per inch, the metafile header, then pens, brushes, fonts,
-// polylines, polygons, ellipses, rectangles and text with glyph advances. The format has 16-bit
-// coordinates and 8-bit text: characters outside Latin-1 are written as "?".
+// polylines, polygons, ellipses, rectangles, pixels and text with glyph advances. The format has
+// 16-bit coordinates and 8-bit text: characters outside Latin-1 are written as "?".
 #pragma once
 
 #include "ui/output/little_endian_buffer.h"
@@ -25,6 +25,7 @@ protected:
     void polygon(const QPolygon &points) override;
     void ellipse(const QRect &box) override;
     void rectangle(const QRect &box) override;
+    void pixel(const QPoint &at, const QColor &color) override;
     void text(const TextRun &run) override;
 
 private:

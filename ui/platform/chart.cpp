@@ -38,6 +38,73 @@ QString legendValueText(double value, const QLocale &locale)
     return text;
 }
 
+// Shaping joins letter pairs such as "fi" into one ligature glyph, which a PDF keeps as one
+// character (U+FB01): a search for the word in a saved or printed graph would miss it.
+QFont withoutLigatures(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
+// The plottable of point series kept sorted by X. Its one-pixel dots (a pixmap at a whole-pixel
+// place) stay on the plot and off its axis lines: the smallest X maps onto the left axis line,
+// the smallest Y onto the bottom one, the largest X just past the plot's last column and the
+// largest Y just above its first row, where a line or the clip would hide that case's dot.
+class PointGraph : public QCPGraph
+{
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    // Every case gets its dot: the plot's sampling, which keeps a few of the points that share a
+    // pixel column, would drop cases where the graph is drawn narrow (on paper) and the cases on
+    // the axes' ends.
+    void getOptimizedScatterData(QVector<QCPGraphData> *scatterData,
+                                 QCPGraphDataContainer::const_iterator begin,
+                                 QCPGraphDataContainer::const_iterator end) const override
+    {
+        if (!drawsDots(mScatterStyle)) {
+            QCPGraph::getOptimizedScatterData(scatterData, begin, end);
+            return;
+        }
+        scatterData->reserve(static_cast<int>(end - begin));
+        for (auto it = begin; it != end; ++it)
+            scatterData->append(*it);
+    }
+
+    void drawScatterPlot(QCPPainter *painter, const QVector<QPointF> &scatters,
+                         const QCPScatterStyle &style) const override
+    {
+        if (!drawsDots(style)) {
+            QCPGraph::drawScatterPlot(painter, scatters, style);
+            return;
+        }
+        const QPixmap dot = style.pixmap();
+        // Without smoothing the painter drops its half-pixel shift: places are whole pixels.
+        painter->setAntialiasing(false);
+        const QRectF plot = painter->clipBoundingRect();
+        const int left = qCeil(plot.left()) + 1;
+        const int right = std::max(left, qCeil(plot.right()) - 1);
+        // The clip starts a row above the plot's first row and ends on the bottom axis line,
+        // which, drawn as vectors, covers half the row above it too.
+        const int top = qCeil(plot.top()) + 1;
+        const int bottom = std::max(top, qCeil(plot.bottom()) - 2);
+        // A case on an edge may land a rounding error outside it.
+        const QRectF reach = plot.adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const QPointF &at : scatters) {
+            if (reach.contains(at))
+                painter->drawPixmap(std::clamp(qFloor(at.x()), left, right),
+                                    std::clamp(qFloor(at.y()), top, bottom), dot);
+        }
+    }
+
+private:
+    static bool drawsDots(const QCPScatterStyle &style)
+    {
+        return style.shape() == QCPScatterStyle::ssPixmap && style.pixmap().size() == QSize(1, 1);
+    }
+};
+
 } // namespace
 
 Chart::Chart(QWidget *parent) : QWidget(parent), m_plot(new QCustomPlot(this))
@@ -101,7 +168,9 @@ Series &Chart::addSeries(Series::Kind kind, Series::Order order, const QString &
         order = Series::Order::SortedByX;
         plottable = new BubblePlottable(m_plot->xAxis, m_plot->yAxis);
     } else if (order == Series::Order::SortedByX) {
-        plottable = m_plot->addGraph(m_plot->xAxis, m_plot->yAxis);
+        // Made as addGraph makes them: the graph registers itself with the plot.
+        plottable = kind == Series::Kind::Point ? new PointGraph(m_plot->xAxis, m_plot->yAxis)
+                                                : m_plot->addGraph(m_plot->xAxis, m_plot->yAxis);
     } else {
         plottable = new QCPCurve(m_plot->xAxis, m_plot->yAxis);
     }
@@ -164,7 +233,7 @@ void Chart::showTitle()
 
 void Chart::setTitleFont(const QFont &font)
 {
-    m_title->setFont(font);
+    m_title->setFont(withoutLigatures(font));
     replotLater();
 }
 
@@ -283,7 +352,7 @@ QString Chart::axisTitle(Qt::Orientation orientation) const
 
 void Chart::setAxisTitleFont(Qt::Orientation orientation, const QFont &font)
 {
-    axis(orientation)->setLabelFont(font);
+    axis(orientation)->setLabelFont(withoutLigatures(font));
     replotLater();
 }
 
@@ -305,7 +374,7 @@ QColor Chart::axisTitleColor(Qt::Orientation orientation) const
 
 void Chart::setAxisLabelFont(Qt::Orientation orientation, const QFont &font)
 {
-    axis(orientation)->setTickLabelFont(font);
+    axis(orientation)->setTickLabelFont(withoutLigatures(font));
     replotLater();
 }
 
@@ -367,7 +436,7 @@ void Chart::setLegendContent(LegendContent content)
 
 void Chart::setLegendFont(const QFont &font)
 {
-    m_plot->legend->setFont(font);
+    m_plot->legend->setFont(withoutLigatures(font));
     replotLater();
 }
 

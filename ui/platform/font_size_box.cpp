@@ -1,9 +1,11 @@
 #include "ui/platform/font_size_box.h"
 
+#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <cstdlib>
 
 FontSizeBox::FontSizeBox(QWidget *parent) : QComboBox(parent)
 {
@@ -24,6 +26,24 @@ int FontSizeBox::fontSize() const
 void FontSizeBox::setFontSize(int points)
 {
     setCurrentText(QString::number(points));
+}
+
+void FontSizeBox::showPopup()
+{
+    QComboBox::showPopup();
+    // The box's current item is whatever item was current when the list was last filled (the
+    // first size) or picked: the shown text alone tells what the user sees.
+    const int shown = fontSize();
+    if (shown == 0 || count() == 0)
+        return;
+    int nearest = 0;
+    for (int i = 1; i < count(); ++i) {
+        if (std::abs(itemText(i).toInt() - shown) < std::abs(itemText(nearest).toInt() - shown))
+            nearest = i;
+    }
+    const QModelIndex item = model()->index(nearest, modelColumn(), rootModelIndex());
+    view()->setCurrentIndex(item);
+    view()->scrollTo(item, QAbstractItemView::PositionAtCenter);
 }
 
 void FontSizeBox::setFontName(const QString &name)

@@ -19,6 +19,9 @@ public:
     // text stays.
     void setFontName(const QString &name);
 
+    // The list opens on the size shown (the nearest listed size when it is not listed).
+    void showPopup() override;
+
 signals:
     void fontSizeChanged();
 };

@@ -3,6 +3,7 @@
 #include "ui/platform/chart.h"
 
 #include <QPainterPath>
+#include <QPixmap>
 #include <algorithm>
 #include <qcustomplot.h>
 
@@ -199,8 +200,15 @@ void Series::setSymbolOutlineWidth(int width)
 
 QCPScatterStyle Series::scatterStyle() const
 {
-    if (m_symbolStyle == SymbolStyle::SmallDot)
-        return QCPScatterStyle(QCPScatterStyle::ssDot, QPen(m_outlineColor, 1), Qt::NoBrush, 1);
+    if (m_symbolStyle == SymbolStyle::SmallDot) {
+        // One whole pixel: the plot puts a pixmap at a rounded position, where a 1-pixel pen at
+        // the point's fractional position would smear the dot faintly over up to four pixels.
+        QPixmap dot(1, 1);
+        dot.fill(m_outlineColor);
+        QCPScatterStyle style(dot);
+        style.setSize(1);
+        return style;
+    }
     const QPen outline(m_outlineColor, m_outlineWidth);
     const QBrush fill = m_clearFill ? QBrush(Qt::NoBrush) : QBrush(symbolFillColor());
     if (m_symbolWidth == m_symbolHeight)
