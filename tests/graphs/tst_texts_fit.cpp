@@ -271,7 +271,7 @@ void TestTextsFit::legendMarksGrowWithTheFontAndTheLegendKeepsItsShare()
     Chart *chart = w().Chart2();
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
     const QColor fitBlue(0, 0, 255);
-    const QColor cutGreen(0, 0x80, 0);
+    const QColor cutGreen(0x1C, 0x6C, 0x0D); // the cut lines' green, 0x0D6C1C in BGR
     // The mark of an entry: the pixels of its colour in the text's row, left of the text.
     const auto markBox = [chart](const QRectF &text, const QColor &colour) {
         const QImage image = user::painted(chart);
