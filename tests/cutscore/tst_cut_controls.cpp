@@ -15,7 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <algorithm>
 #include <charconv>
+#include <functional>
+#include <vector>
 
 namespace {
 const QColor kCrimson = bgrColor(0x4B15F7);
@@ -38,6 +41,8 @@ private slots:
     void valueAboveTheNarrowBox();
     void stickyThroughANewRun();
     void keptCutAboveTheNewMaximum();
+    void dichotCellsLeaveWithTheirResult_data();
+    void dichotCellsLeaveWithTheirResult();
     void outOfRangeFieldsArePaintedCrimson();
     void captionRowShowsATypedCut();
 
@@ -377,6 +382,49 @@ void TestCutControls::keptCutAboveTheNewMaximum()
     QCOMPARE(spin("xcut")->backgroundColor(), kCrimson);
     QVERIFY(showPageOf(spin("xcut")));
     QCOMPARE(user::mostCommonColor(shownField(spin("xcut"))), kCrimson);
+}
+
+void TestCutControls::dichotCellsLeaveWithTheirResult_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a kept X cut above every case of the new sample") << "new sample";
+    QTest::newRow("an X cut with two cases above it") << "new cut";
+}
+
+void TestCutControls::dichotCellsLeaveWithTheirResult()
+{
+    QFETCH(QString, change);
+    const auto shownCells = [this] {
+        QStringList texts;
+        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4"})
+            texts << user::paintedTexts(w().control<QLineEdit>(name)).join(QString());
+        return texts;
+    };
+    QVERIFY(clickBox("sticky"));
+    QVERIFY(clickBox("xcutbox"));
+    QVERIFY(typeCut("xcut", "2"));
+    QVERIFY(clickBox("ycutbox"));
+    // About twenty cases lie above both cuts: A to D show their counts.
+    QVERIFY(w().agrid()->cell(4, 1).toInt() > 5);
+    QVERIFY(showPageOf(w().agrid()));
+    QCOMPARE(shownCells().first(), w().agrid()->cell(4, 1));
+
+    if (change == "new sample") {
+        QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
+        QVERIFY(fixture.typeSetup({"x4=2"})); // no X above the cut
+        compute();
+        QCOMPARE(w().agrid()->cell(2, 1), QStringLiteral("0"));
+    } else {
+        std::vector<double> xs(w().run().sample.v1.begin() + 1, w().run().sample.v1.end());
+        std::ranges::sort(xs, std::greater());
+        QVERIFY(typeCut("xcut", exactText(xs[2])));
+        QCOMPARE(w().agrid()->cell(2, 1), QStringLiteral("2"));
+    }
+    // The both-cuts column shows too few cases, and the cells A to D no count beside it.
+    QVERIFY(showPageOf(w().agrid()));
+    QCOMPARE(w().agrid()->cell(4, 2), QStringLiteral("too few cases"));
+    QVERIFY(user::paintedTexts(w().agrid()).contains(QStringLiteral("too few cases")));
+    QCOMPARE(shownCells(), QStringList(4, QString()));
 }
 
 void TestCutControls::outOfRangeFieldsArePaintedCrimson()

@@ -297,6 +297,8 @@ void CutScorePages::regressAboveBothCuts()
     applyCutRegression(result, StyleDialogLink::LineBox::AboveXY);
     if (result.dichot)
         m_table.showCells(*result.dichot, m_run.settings.Samplesize, cuts.n_aboveY);
+    else
+        m_table.emptyCells(); // too few cases: the cells keep no count of an earlier cut or sample
 }
 
 void CutScorePages::dropCutsNotKept()
