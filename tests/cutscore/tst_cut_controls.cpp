@@ -44,6 +44,8 @@ private slots:
     void dichotCellsLeaveWithTheirResult_data();
     void dichotCellsLeaveWithTheirResult();
     void outOfRangeFieldsArePaintedCrimson();
+    void crimsonFollowsTheNewSample_data();
+    void crimsonFollowsTheNewSample();
     void captionRowShowsATypedCut();
 
 private:
@@ -443,6 +445,58 @@ void TestCutControls::outOfRangeFieldsArePaintedCrimson()
     QVERIFY(paintedCrimson(spin("xcut2"), false));
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
     QVERIFY(paintedCrimson(spin("xcut"), false));
+}
+
+void TestCutControls::crimsonFollowsTheNewSample_data()
+{
+    QTest::addColumn<bool>("sticky");
+    QTest::addColumn<QString>("typed");     // the X cut in the first sample
+    QTest::addColumn<bool>("reset");        // the reset button between the two runs
+    QTest::addColumn<QStringList>("setup"); // typed before the second run
+    QTest::addColumn<bool>("crimson");      // after the second run
+    QTest::newRow("switched on again after a reset")
+        << false << "9" << true << QStringList() << false;
+    // The box holds at most 99999999, the new sample's range takes it.
+    QTest::newRow("switched on at a mean beyond the box's reach")
+        << false << "9" << false
+        << QStringList{"x1=123000000", "x2=20000000", "x3=0", "x4=300000000"} << false;
+    QTest::newRow("kept into a sample that reaches past it")
+        << true << "5" << false << QStringList{"x2=3"} << false;
+    QTest::newRow("kept into a sample that ends below it")
+        << true << "2" << false << QStringList{"x4=1.5"} << true;
+}
+
+void TestCutControls::crimsonFollowsTheNewSample()
+{
+    QFETCH(bool, sticky);
+    QFETCH(QString, typed);
+    QFETCH(bool, reset);
+    QFETCH(QStringList, setup);
+    QFETCH(bool, crimson);
+    const auto painted = [this](bool crimson) {
+        for (const char *name : {"xcut", "xcut2"})
+            if (!showPageOf(spin(name)) || !paintedCrimson(spin(name), crimson))
+                return false;
+        return true;
+    };
+    if (sticky)
+        QVERIFY(clickBox("sticky"));
+    QVERIFY(clickBox("xcutbox"));
+    QVERIFY(typeCut("xcut", typed));
+    const double cut = typed.toDouble();
+    const marlox::SampleStatistics *s = &w().run().statistics;
+    QVERIFY(painted(!(cut < s->maxvalx)));
+
+    if (reset)
+        QVERIFY(user::clickButton(&w(), "Clear data and Reset all controls to Defaults"));
+    QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
+    QVERIFY(fixture.typeSetup(setup));
+    compute();
+    if (!sticky)
+        QVERIFY(clickBox("xcutbox"));
+    const double shown = spin("xcut")->value();
+    QCOMPARE(!(s->minvalx <= shown && shown < s->maxvalx), crimson);
+    QVERIFY(painted(crimson));
 }
 
 void TestCutControls::captionRowShowsATypedCut()
