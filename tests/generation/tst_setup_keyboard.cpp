@@ -18,6 +18,7 @@ private slots:
     void settingsTypedAndRunStartedFromTheReset();
     void tabKeysAtTheGridsEnds_data();
     void tabKeysAtTheGridsEnds();
+    void rejectedSettingHandsTheKeyboardBack();
 
 private:
     MainWindow &w() { return *fixture.window; }
@@ -154,6 +155,22 @@ void TestSetupKeyboard::tabKeysAtTheGridsEnds()
     // What was typed before the key is in its cell.
     if (from != "Compute")
         QCOMPARE(grid(from.at(0).toLatin1())->cell(1, from.mid(1).toInt()), "7");
+}
+
+void TestSetupKeyboard::rejectedSettingHandsTheKeyboardBack()
+{
+    // The run before parked the selection of the axis grids on a caption cell.
+    fixture.computeSmallRun();
+    QVERIFY(fixture.typeSetup({"x2=0"}));
+    fixture.dialogs.expect(DialogKind::Error);
+    fixture.compute();
+    QVERIFY(keyboardShownAt('x', 1));
+    QVERIFY(user::pressKey(Qt::Key_Tab));
+    QVERIFY(keyboardShownAt('x', 2));
+    QVERIFY(user::typeOnKeyboard("2"));
+    QVERIFY(user::pressKey(Qt::Key_Return));
+    // Return commits through a queued call.
+    QTRY_COMPARE(w().xgrid()->cell(1, 2), "2");
 }
 
 QTEST_MAIN(TestSetupKeyboard)

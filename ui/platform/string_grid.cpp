@@ -448,11 +448,16 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
 
 void StringGrid::focusInEvent(QFocusEvent *event)
 {
-    const bool tab = event->reason() == Qt::TabFocusReason;
-    if (m_tabThroughUserCells && (tab || event->reason() == Qt::BacktabFocusReason)) {
-        const int end = rowCount() * columnCount();
-        if (const QModelIndex first = nextUserCell(tab ? -1 : end, tab ? 1 : -1); first.isValid())
-            selectCell(first.column(), first.row());
+    // The keyboard comes in at a cell the user fills in, where it shows: with Tab at the first,
+    // with Shift+Tab at the last, otherwise at the current cell when it is one, else the first.
+    // A click chooses its own cell.
+    const Qt::FocusReason reason = event->reason();
+    const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (m_tabThroughUserCells && reason != Qt::MouseFocusReason &&
+        (tab || !isUserCell(currentIndex()))) {
+        const QModelIndex target = userCellBeside({}, reason != Qt::BacktabFocusReason);
+        if (target.isValid())
+            selectCell(target.column(), target.row());
     }
     QTableView::focusInEvent(event);
 }
@@ -585,14 +590,19 @@ QModelIndex StringGrid::nextCell(int col, int row, int step) const
     return m_model->index(row, next);
 }
 
+bool StringGrid::isUserCell(const QModelIndex &index) const
+{
+    return index.isValid() && !isColumnHidden(index.column()) && !isRowHidden(index.row()) &&
+           (index.flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
+}
+
 QModelIndex StringGrid::nextUserCell(int position, int step) const
 {
     const int columns = columnCount();
     const int end = rowCount() * columns;
     for (position += step; position >= 0 && position < end; position += step) {
         const QModelIndex index = m_model->index(position / columns, position % columns);
-        if (!isColumnHidden(index.column()) && !isRowHidden(index.row()) &&
-            (index.flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+        if (isUserCell(index))
             return index;
     }
     return {};

@@ -102,7 +102,8 @@ public:
     // Tab and Shift+Tab (with or without Ctrl) visit only the cells the user can type into or
     // tick, row by row, and past the last or before the first of them move the focus on to the
     // next or previous control. Coming in with Tab, the focus lands on the first such cell; with
-    // Shift+Tab, on the last. Otherwise Tab wraps around the grid's cells.
+    // Shift+Tab, on the last; otherwise on the current cell if it is one, else on the first.
+    // Without this, Tab wraps around the grid's cells.
     void setTabThroughUserCells(bool through);
     // Ctrl+C, Ctrl+X and Ctrl+V on the selection. Cut and paste reach read-only cells too, but
     // never the caption cells or provided rows.
@@ -147,6 +148,8 @@ protected:
 private:
     void applyFixedRows();
     QModelIndex nextCell(int col, int row, int step) const;
+    // A shown cell the user can type into or tick.
+    bool isUserCell(const QModelIndex &index) const;
     // The next cell the user can type into or tick after position row x columns + col, in
     // reading order (step 1) or backwards (step -1); invalid past either end.
     QModelIndex nextUserCell(int position, int step) const;
