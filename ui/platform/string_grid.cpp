@@ -63,19 +63,24 @@ StringGrid::StringGrid(QWidget *parent)
             [this](int col) { emit rightClickCell(col, 0); });
     // The focus ring of the current cell follows the focus between the grid, its in-cell editor
     // and other controls; the view itself repaints only when it gains or loses the focus.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        const auto inGrid = [this](QWidget *widget) {
-            return widget && (widget == this || isAncestorOf(widget));
-        };
-        if (inGrid(old) || inGrid(now))
-            viewport()->update();
-    });
+    m_focusFollower =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            const auto inGrid = [this](QWidget *widget) {
+                return widget && (widget == this || isAncestorOf(widget));
+            };
+            if (inGrid(old) || inGrid(now))
+                viewport()->update();
+        });
 
     m_model->resize(5, 5);
     applyFixedRows();
 }
 
-StringGrid::~StringGrid() = default;
+StringGrid::~StringGrid()
+{
+    // The focus leaves a widget while it is destroyed, when the grid is one no longer.
+    disconnect(m_focusFollower);
+}
 
 void StringGrid::setColumnCount(int columns)
 {

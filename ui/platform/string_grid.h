@@ -166,6 +166,7 @@ private:
     QString m_floatFormat;
     bool m_clipboardEnabled = false;
     bool m_tabThroughUserCells = false;
+    QMetaObject::Connection m_focusFollower;
     bool m_rowCountDeferredWhileHidden = false;
     // A left press on a caption cell: its drag and release are kept from the view.
     bool m_pressOnCaption = false;
