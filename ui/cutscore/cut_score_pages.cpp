@@ -230,8 +230,9 @@ void CutScorePages::colorByObservedRange(Axis axis)
     const double minval = axis == Axis::X ? s.minvalx : s.minvaly;
     const double maxval = axis == Axis::X ? s.maxvalx : s.maxvaly;
     // At or above the maximum no case lies above the cut; below the minimum every case does.
-    setCutColors(valueBox(axis, Page::Graph), valueBox(axis, Page::Consequences),
-                 minval <= value && value < maxval);
+    // Before the first sample there is no range to leave.
+    const bool usable = m_run.sample.size() == 0 || (minval <= value && value < maxval);
+    setCutColors(valueBox(axis, Page::Graph), valueBox(axis, Page::Consequences), usable);
 }
 
 void CutScorePages::copySticky(Page from)
