@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <emmintrin.h>
+#include <limits>
 
 namespace marlox {
 
@@ -30,10 +31,13 @@ struct RunningSums
     double sv1 = 0.0, sv1sq = 0.0, sv2 = 0.0, sv2sq = 0.0, sxy = 0.0;
 };
 
+// The ends start beyond every value, so that the first case sets them, however large it is.
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
 struct ObservedRanges
 {
-    double minvalx = 9999999999.0, minvaly = 9999999999.0;
-    double maxvalx = -9999999999.0, maxvaly = -9999999999.0;
+    double minvalx = kInfinity, minvaly = kInfinity;
+    double maxvalx = -kInfinity, maxvaly = -kInfinity;
 };
 
 // Stores the kept cases of a block in the sample and adds them, in case order, to the sums and
@@ -135,10 +139,10 @@ QString nonFiniteStatisticMessage(const QString &statistic)
 
 void computeObservedRanges(const Sample &sample, SampleStatistics &s)
 {
-    s.minvalx = 9999999999.0;
-    s.minvaly = 9999999999.0;
-    s.maxvalx = -9999999999.0;
-    s.maxvaly = -9999999999.0;
+    s.minvalx = kInfinity;
+    s.minvaly = kInfinity;
+    s.maxvalx = -kInfinity;
+    s.maxvaly = -kInfinity;
     const int n = sample.size();
     for (int i = 1; i <= n; ++i) {
         const double x = sample.v1[i];

@@ -15,7 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <algorithm>
 #include <charconv>
+#include <functional>
+#include <vector>
 
 namespace {
 const QColor kCrimson = bgrColor(0x4B15F7);
@@ -38,7 +41,11 @@ private slots:
     void valueAboveTheNarrowBox();
     void stickyThroughANewRun();
     void keptCutAboveTheNewMaximum();
+    void dichotCellsLeaveWithTheirResult_data();
+    void dichotCellsLeaveWithTheirResult();
     void outOfRangeFieldsArePaintedCrimson();
+    void crimsonFollowsTheNewSample_data();
+    void crimsonFollowsTheNewSample();
     void captionRowShowsATypedCut();
 
 private:
@@ -379,6 +386,49 @@ void TestCutControls::keptCutAboveTheNewMaximum()
     QCOMPARE(user::mostCommonColor(shownField(spin("xcut"))), kCrimson);
 }
 
+void TestCutControls::dichotCellsLeaveWithTheirResult_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a kept X cut above every case of the new sample") << "new sample";
+    QTest::newRow("an X cut with two cases above it") << "new cut";
+}
+
+void TestCutControls::dichotCellsLeaveWithTheirResult()
+{
+    QFETCH(QString, change);
+    const auto shownCells = [this] {
+        QStringList texts;
+        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4"})
+            texts << user::paintedTexts(w().control<QLineEdit>(name)).join(QString());
+        return texts;
+    };
+    QVERIFY(clickBox("sticky"));
+    QVERIFY(clickBox("xcutbox"));
+    QVERIFY(typeCut("xcut", "2"));
+    QVERIFY(clickBox("ycutbox"));
+    // About twenty cases lie above both cuts: A to D show their counts.
+    QVERIFY(w().agrid()->cell(4, 1).toInt() > 5);
+    QVERIFY(showPageOf(w().agrid()));
+    QCOMPARE(shownCells().first(), w().agrid()->cell(4, 1));
+
+    if (change == "new sample") {
+        QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
+        QVERIFY(fixture.typeSetup({"x4=2"})); // no X above the cut
+        compute();
+        QCOMPARE(w().agrid()->cell(2, 1), QStringLiteral("0"));
+    } else {
+        std::vector<double> xs(w().run().sample.v1.begin() + 1, w().run().sample.v1.end());
+        std::ranges::sort(xs, std::greater());
+        QVERIFY(typeCut("xcut", exactText(xs[2])));
+        QCOMPARE(w().agrid()->cell(2, 1), QStringLiteral("2"));
+    }
+    // The both-cuts column shows too few cases, and the cells A to D no count beside it.
+    QVERIFY(showPageOf(w().agrid()));
+    QCOMPARE(w().agrid()->cell(4, 2), QStringLiteral("too few cases"));
+    QVERIFY(user::paintedTexts(w().agrid()).contains(QStringLiteral("too few cases")));
+    QCOMPARE(shownCells(), QStringList(4, QString()));
+}
+
 void TestCutControls::outOfRangeFieldsArePaintedCrimson()
 {
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
@@ -395,6 +445,58 @@ void TestCutControls::outOfRangeFieldsArePaintedCrimson()
     QVERIFY(paintedCrimson(spin("xcut2"), false));
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
     QVERIFY(paintedCrimson(spin("xcut"), false));
+}
+
+void TestCutControls::crimsonFollowsTheNewSample_data()
+{
+    QTest::addColumn<bool>("sticky");
+    QTest::addColumn<QString>("typed");     // the X cut in the first sample
+    QTest::addColumn<bool>("reset");        // the reset button between the two runs
+    QTest::addColumn<QStringList>("setup"); // typed before the second run
+    QTest::addColumn<bool>("crimson");      // after the second run
+    QTest::newRow("switched on again after a reset")
+        << false << "9" << true << QStringList() << false;
+    // The box holds at most 99999999, the new sample's range takes it.
+    QTest::newRow("switched on at a mean beyond the box's reach")
+        << false << "9" << false
+        << QStringList{"x1=123000000", "x2=20000000", "x3=0", "x4=300000000"} << false;
+    QTest::newRow("kept into a sample that reaches past it")
+        << true << "5" << false << QStringList{"x2=3"} << false;
+    QTest::newRow("kept into a sample that ends below it")
+        << true << "2" << false << QStringList{"x4=1.5"} << true;
+}
+
+void TestCutControls::crimsonFollowsTheNewSample()
+{
+    QFETCH(bool, sticky);
+    QFETCH(QString, typed);
+    QFETCH(bool, reset);
+    QFETCH(QStringList, setup);
+    QFETCH(bool, crimson);
+    const auto painted = [this](bool crimson) {
+        for (const char *name : {"xcut", "xcut2"})
+            if (!showPageOf(spin(name)) || !paintedCrimson(spin(name), crimson))
+                return false;
+        return true;
+    };
+    if (sticky)
+        QVERIFY(clickBox("sticky"));
+    QVERIFY(clickBox("xcutbox"));
+    QVERIFY(typeCut("xcut", typed));
+    const double cut = typed.toDouble();
+    const marlox::SampleStatistics *s = &w().run().statistics;
+    QVERIFY(painted(!(cut < s->maxvalx)));
+
+    if (reset)
+        QVERIFY(user::clickButton(&w(), "Clear data and Reset all controls to Defaults"));
+    QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
+    QVERIFY(fixture.typeSetup(setup));
+    compute();
+    if (!sticky)
+        QVERIFY(clickBox("xcutbox"));
+    const double shown = spin("xcut")->value();
+    QCOMPARE(!(s->minvalx <= shown && shown < s->maxvalx), crimson);
+    QVERIFY(painted(crimson));
 }
 
 void TestCutControls::captionRowShowsATypedCut()

@@ -7,9 +7,11 @@
 #include "core/kernel/simd_path.h"
 
 #include <QTest>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <map>
+#include <span>
 
 using namespace marlox;
 
@@ -41,6 +43,8 @@ private slots:
     void pairsCountedWhileDrawing();
     void unreachableBoundsLeaveTheCaseByCaseState_data();
     void unreachableBoundsLeaveTheCaseByCaseState();
+    void observedRangesAreTheCasesOwn_data();
+    void observedRangesAreTheCasesOwn();
     void cleanup();
 };
 
@@ -631,6 +635,45 @@ void TestCorrelatedSampleGenerator::unreachableBoundsLeaveTheCaseByCaseState()
     QCOMPARE(blockState, expectedByState[state].first);
     if (state == 4u)
         QCOMPARE(run.sample.v1[1], expectedByState[state].second);
+}
+
+void TestCorrelatedSampleGenerator::observedRangesAreTheCasesOwn_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::addColumn<RunSettings>("spec");
+    RunSettings ordinary;
+    ordinary.r = 0.5;
+    ordinary.Samplesize = 1000;
+    ordinary.iterations = 1;
+    addPathRows("around 0", ordinary);
+    // Every X above 10^10 and every Y below -10^10.
+    RunSettings huge = ordinary;
+    huge.xmean = 2e10, huge.xsd = 1e9, huge.xmin = 1.1e10, huge.xmax = 2.9e10;
+    huge.ymean = -2e10, huge.ysd = 1e9, huge.ymin = -2.9e10, huge.ymax = -1.1e10;
+    addPathRows("beyond ten billion", huge);
+}
+
+void TestCorrelatedSampleGenerator::observedRangesAreTheCasesOwn()
+{
+    QFETCH(int, path);
+    QFETCH(RunSettings, spec);
+    QVERIFY(setActiveSimdPath(SimdPath(path)));
+    Run run(spec, 1u);
+    QCOMPARE(run.outcome, GenerationOutcome::Accepted);
+    const auto cases = [&](const SampleValues &values) {
+        return std::span(values).subspan(1, spec.Samplesize);
+    };
+    const auto [minX, maxX] = std::ranges::minmax(cases(run.sample.v1));
+    const auto [minY, maxY] = std::ranges::minmax(cases(run.sample.cv2));
+    // As the generator found them while it drew, and as they are found again afterwards.
+    SampleStatistics again;
+    computeObservedRanges(run.sample, again);
+    for (const SampleStatistics *stats : {&run.stats, &again}) {
+        QCOMPARE(stats->minvalx, minX);
+        QCOMPARE(stats->maxvalx, maxX);
+        QCOMPARE(stats->minvaly, minY);
+        QCOMPARE(stats->maxvaly, maxY);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCorrelatedSampleGenerator)

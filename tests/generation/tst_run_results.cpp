@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <algorithm>
+#include <span>
+#include <tuple>
 
 namespace {
 const QColor kBlue = bgrColor(0xFF0000);
@@ -44,6 +47,7 @@ private slots:
     void minimumOfZeroIsBlue();
     void mixedAxisTypesInTheDataTable();
     void graphsAfterARun();
+    void rangesBeyondTenBillion();
     void sameXValuesLeaveTheSlopeUndefined();
     void bubbleTableOnlyForTwoWholeNumberAxes();
     void dataTableKeepsItsRowsForTheSameN();
@@ -194,6 +198,38 @@ void TestRunResults::graphsAfterARun()
     run({"-1", "50", "1000"});
     QCOMPARE(w.Chart1()->series(0).count(), 50);
     QCOMPARE(w.Chart2()->series(1).count(), 2);
+}
+
+void TestRunResults::rangesBeyondTenBillion()
+{
+    // Every X above 10^10 and every Y below -10^10.
+    fixture.open();
+    run({"0.5", "1000"}, {"20000000000", "1000000000", "11000000000", "29000000000"},
+        {"-20000000000", "1000000000", "-29000000000", "-11000000000"});
+    MainWindow &w = *fixture.window;
+    const auto cases = [&](const marlox::SampleValues &values) {
+        return std::span(values).subspan(1, w.run().settings.Samplesize);
+    };
+    const auto [minX, maxX] = std::ranges::minmax(cases(w.run().sample.v1));
+    const auto [minY, maxY] = std::ranges::minmax(cases(w.run().sample.cv2));
+    QVERIFY(minX > 1e10 && maxY < -1e10);
+    // The Actual column shows the cases' own smallest and largest values.
+    for (auto [grid, min, max] :
+         {std::tuple{w.xgrid(), minX, maxX}, std::tuple{w.ygrid(), minY, maxY}}) {
+        const QStringList painted = user::paintedTexts(grid);
+        for (const QString &shown :
+             {QString::asprintf("%.6f", min), QString::asprintf("%.6f", max)})
+            QVERIFY2(painted.contains(shown), qPrintable(shown));
+    }
+    // Both graphs' axes and the fit line span them.
+    for (Chart *chart : {w.Chart1(), w.Chart2()}) {
+        QCOMPARE(chart->axisMinimum(Qt::Horizontal), minX);
+        QCOMPARE(chart->axisMaximum(Qt::Horizontal), maxX);
+        QCOMPARE(chart->axisMinimum(Qt::Vertical), minY);
+        QCOMPARE(chart->axisMaximum(Qt::Vertical), maxY);
+        QCOMPARE(chart->series(1).point(0).x(), minX);
+        QCOMPARE(chart->series(1).point(1).x(), maxX);
+    }
 }
 
 void TestRunResults::sameXValuesLeaveTheSlopeUndefined()

@@ -110,6 +110,12 @@ void ConsequencesTable::hideCells()
         cell->setVisible(false);
 }
 
+void ConsequencesTable::emptyCells()
+{
+    for (QLineEdit *cell : m_widgets.cells)
+        cell->clear();
+}
+
 void ConsequencesTable::emptyAll()
 {
     for (int col = 1; col <= 4; ++col)

@@ -38,6 +38,9 @@ public:
     // The cells A to D of a both-cuts regression; n_aboveY as the Y regression left it.
     void showCells(const marlox::DichotCells &abc, int N, double n_aboveY);
     void hideCells();
+    // The cells A to D of a both-cuts result that gave none: no number of an earlier result
+    // stays beside the new one.
+    void emptyCells();
     // Every value and the subsets' captions emptied.
     void emptyAll();
 

@@ -144,6 +144,7 @@ void CutScorePages::switchCut(Axis axis)
         pageBox->setRangeFromCode(kCutLowest, x ? kWideCutHighest : kCutHighest);
         pageBox->setValueFromCode(cut(axis));
         pageBox->setVisible(true);
+        colorByObservedRange(axis);
         drawCutLine(axis, cut(axis));
         cutLine(axis).setActive(true);
         regressAboveCut(axis);
@@ -206,24 +207,32 @@ void CutScorePages::cutTyped(Axis axis, Page page, double value)
     // The regressions take the cut as the graph page's box holds it: a larger value typed into
     // xcut2 counts as the highest that box takes.
     cut(axis) = std::clamp(value, kCutLowest, kCutHighest);
-    const double minval = x ? m_run.statistics.minvalx : m_run.statistics.minvaly;
     const double maxval = x ? m_run.statistics.maxvalx : m_run.statistics.maxvaly;
+    copy->setValueFromCode(value);
+    colorByObservedRange(axis);
     if (value < maxval) {
-        setCutColors(graphBox, pageBox, true);
         drawCutLine(axis, value);
         setConsequencesTabShown(true);
         cutSet(axis) = true;
-        copy->setValueFromCode(value);
         regressAboveCut(axis);
         if (cutSwitch(x ? Axis::Y : Axis::X, Page::Graph)->isChecked())
             regressAboveBothCuts();
-    } else {
-        // No case lies above it: shown, but nothing is redrawn or recomputed.
-        copy->setValueFromCode(value);
-        setCutColors(graphBox, pageBox, false);
     }
-    if (value < minval)
-        setCutColors(graphBox, pageBox, false);
+    // Else no case lies above it: shown, but nothing is redrawn or recomputed.
+}
+
+void CutScorePages::colorByObservedRange(Axis axis)
+{
+    // The consequences page's box holds the value as it was given; the graph page's box may
+    // hold it clamped to its narrower range.
+    const double value = valueBox(axis, Page::Consequences)->value();
+    const SampleStatistics &s = m_run.statistics;
+    const double minval = axis == Axis::X ? s.minvalx : s.minvaly;
+    const double maxval = axis == Axis::X ? s.maxvalx : s.maxvaly;
+    // At or above the maximum no case lies above the cut; below the minimum every case does.
+    // Before the first sample there is no range to leave.
+    const bool usable = m_run.sample.size() == 0 || (minval <= value && value < maxval);
+    setCutColors(valueBox(axis, Page::Graph), valueBox(axis, Page::Consequences), usable);
 }
 
 void CutScorePages::copySticky(Page from)
@@ -297,6 +306,8 @@ void CutScorePages::regressAboveBothCuts()
     applyCutRegression(result, LinesDialog::Line::AboveXY);
     if (result.dichot)
         m_table.showCells(*result.dichot, m_run.settings.Samplesize, cuts.n_aboveY);
+    else
+        m_table.emptyCells(); // too few cases: the cells keep no count of an earlier cut or sample
 }
 
 void CutScorePages::dropCutsNotKept()
@@ -318,6 +329,8 @@ void CutScorePages::redrawKeptCuts()
 {
     const bool sticky = m_widgets.graphPage.sticky->isChecked();
     for (Axis axis : {Axis::X, Axis::Y}) {
+        // The new sample has a range of its own.
+        colorByObservedRange(axis);
         if (cutSet(axis) && sticky) {
             drawCutLine(axis, cut(axis));
             cutLine(axis).setActive(true);
@@ -348,5 +361,7 @@ void CutScorePages::resetToDefaults()
         box->setChecked(false);
     for (FloatSpinEdit *box : {graph.xValue, page.xValue, graph.yValue, page.yValue})
         box->setVisible(false);
+    for (Axis axis : {Axis::X, Axis::Y})
+        colorByObservedRange(axis);
     m_table.hideCells();
 }

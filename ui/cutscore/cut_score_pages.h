@@ -5,7 +5,8 @@
 // Each page has a toolbar with a switch and a value box per axis and a "Sticky" switch; both
 // toolbars always show the same state. A check box runs its handler whenever its state changes,
 // from code too, so the mirrored switches nest one run inside the other; value boxes set from
-// code run nothing.
+// code run nothing. Both value boxes of an axis turn crimson while their value lies outside the
+// observed range of the current sample, whichever of the two changed last.
 //
 // Controls by object name: beside the graph (cutToolbar) xcutbox and ycutbox switch the X and Y
 // cuts, xcut and ycut show them, sticky keeps them through a new run; beside the table
@@ -81,6 +82,9 @@ private:
 
     void switchCutOff(Axis axis);
     void drawCutLine(Axis axis, double cut);
+    // Both value boxes of the axis crimson while the value they show lies outside the current
+    // sample's observed range, white otherwise; called whenever the value or the range changes.
+    void colorByObservedRange(Axis axis);
     void setConsequencesTabShown(bool shown);
 
     const CutToolbar &toolbar(Page page) const;

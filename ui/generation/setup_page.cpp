@@ -21,6 +21,8 @@ void SetupPage::designGrids()
         grid.setColumnWidthPx(2, 90);
         grid.setDefaultRowHeightPx(22);
         grid.setEditable(true);
+        // The settings are typed one after the other, then "Compute" is next.
+        grid.setTabThroughUserCells(true);
         for (int row = 0; row < captions.size(); ++row)
             grid.setCell(0, row + 1, captions[row]);
     };

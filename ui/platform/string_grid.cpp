@@ -1,15 +1,16 @@
 #include "ui/platform/string_grid.h"
 
 #include "core/common/cell_text.h"
+#include "core/common/platform_error.h"
 #include "ui/platform/grid_clipboard.h"
 #include "ui/platform/grid_renderer.h"
-#include "core/common/platform_error.h"
 #include "ui/platform/string_grid_delegate.h"
 #include "ui/platform/string_grid_header.h"
 #include "ui/platform/string_grid_model.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <utility>
@@ -60,12 +61,26 @@ StringGrid::StringGrid(QWidget *parent)
     connect(m_delegate, &StringGridDelegate::editTextChanged, this, &StringGrid::editTextChanged);
     connect(m_header, &StringGridHeader::rightClicked, this,
             [this](int col) { emit rightClickCell(col, 0); });
+    // The focus ring of the current cell follows the focus between the grid, its in-cell editor
+    // and other controls; the view itself repaints only when it gains or loses the focus.
+    m_focusFollower =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            const auto inGrid = [this](QWidget *widget) {
+                return widget && (widget == this || isAncestorOf(widget));
+            };
+            if (inGrid(old) || inGrid(now))
+                viewport()->update();
+        });
 
     m_model->resize(5, 5);
     applyFixedRows();
 }
 
-StringGrid::~StringGrid() = default;
+StringGrid::~StringGrid()
+{
+    // The focus leaves a widget while it is destroyed, when the grid is one no longer.
+    disconnect(m_focusFollower);
+}
 
 void StringGrid::setColumnCount(int columns)
 {
@@ -366,6 +381,11 @@ bool StringGrid::isEditable() const
     return m_model->isEditable();
 }
 
+void StringGrid::setTabThroughUserCells(bool through)
+{
+    m_tabThroughUserCells = through;
+}
+
 void StringGrid::setClipboardEnabled(bool enabled)
 {
     m_clipboardEnabled = enabled;
@@ -421,7 +441,55 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
+    // Ctrl+Tab moves on as Tab does: the in-cell editor takes it so too.
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (m_tabThroughUserCells && tab && !(event->modifiers() & Qt::AltModifier)) {
+        focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                           !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+void StringGrid::focusInEvent(QFocusEvent *event)
+{
+    // The keyboard comes in at a cell the user fills in, where it shows: with Tab at the first,
+    // with Shift+Tab at the last, otherwise at the current cell when it is one, else the first.
+    // A click chooses its own cell.
+    const Qt::FocusReason reason = event->reason();
+    const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (m_tabThroughUserCells && reason != Qt::MouseFocusReason &&
+        (tab || !isUserCell(currentIndex()))) {
+        const QModelIndex target = userCellBeside({}, reason != Qt::BacktabFocusReason);
+        if (target.isValid())
+            selectCell(target.column(), target.row());
+    }
+    QTableView::focusInEvent(event);
+}
+
+bool StringGrid::focusNextPrevChild(bool next)
+{
+    if (!m_tabThroughUserCells)
+        return QTableView::focusNextPrevChild(next);
+    if (const QModelIndex target = userCellBeside(currentIndex(), next); target.isValid()) {
+        selectCell(target.column(), target.row());
+        return true;
+    }
+    // Not the view's own, which would only send itself the Tab again.
+    return QWidget::focusNextPrevChild(next);
+}
+
+void StringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    if (m_tabThroughUserCells && (next || hint == QAbstractItemDelegate::EditPreviousItem) &&
+        !userCellBeside(currentIndex(), next).isValid()) {
+        // Tab in the last cell: its text is in, and the focus moves on.
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QWidget::focusNextPrevChild(next);
+        return;
+    }
+    QTableView::closeEditor(editor, hint);
 }
 
 void StringGrid::mousePressEvent(QMouseEvent *event)
@@ -463,6 +531,8 @@ void StringGrid::mouseReleaseEvent(QMouseEvent *event)
 QModelIndex StringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex current = currentIndex();
+    if (m_tabThroughUserCells && (cursorAction == MoveNext || cursorAction == MovePrevious))
+        return userCellBeside(current, cursorAction == MoveNext);
     if (current.isValid() && (cursorAction == MoveNext || cursorAction == MovePrevious))
         return nextCell(current.column(), current.row(), cursorAction == MoveNext ? 1 : -1);
     const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
@@ -523,6 +593,33 @@ QModelIndex StringGrid::nextCell(int col, int row, int step) const
             row = rowCount() - 1;
     }
     return m_model->index(row, next);
+}
+
+bool StringGrid::isUserCell(const QModelIndex &index) const
+{
+    return index.isValid() && !isColumnHidden(index.column()) && !isRowHidden(index.row()) &&
+           (index.flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
+}
+
+QModelIndex StringGrid::nextUserCell(int position, int step) const
+{
+    const int columns = columnCount();
+    const int end = rowCount() * columns;
+    for (position += step; position >= 0 && position < end; position += step) {
+        const QModelIndex index = m_model->index(position / columns, position % columns);
+        if (isUserCell(index))
+            return index;
+    }
+    return {};
+}
+
+QModelIndex StringGrid::userCellBeside(const QModelIndex &current, bool next) const
+{
+    // Without a current cell the walk starts before the first cell or after the last.
+    const int position = current.isValid() ? current.row() * columnCount() + current.column()
+                         : next            ? -1
+                                           : rowCount() * columnCount();
+    return nextUserCell(position, next ? 1 : -1);
 }
 
 int StringGrid::firstVisibleColumnFrom(int col, int step) const

@@ -99,6 +99,12 @@ public:
 
     void setEditable(bool editable);
     bool isEditable() const;
+    // Tab and Shift+Tab (with or without Ctrl) visit only the cells the user can type into or
+    // tick, row by row, and past the last or before the first of them move the focus on to the
+    // next or previous control. Coming in with Tab, the focus lands on the first such cell; with
+    // Shift+Tab, on the last; otherwise on the current cell if it is one, else on the first.
+    // Without this, Tab wraps around the grid's cells.
+    void setTabThroughUserCells(bool through);
     // Ctrl+C, Ctrl+X and Ctrl+V on the selection. Cut and paste reach read-only cells too, but
     // never the caption cells or provided rows.
     void setClipboardEnabled(bool enabled);
@@ -129,6 +135,9 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -139,6 +148,12 @@ protected:
 private:
     void applyFixedRows();
     QModelIndex nextCell(int col, int row, int step) const;
+    // A shown cell the user can type into or tick.
+    bool isUserCell(const QModelIndex &index) const;
+    // The next cell the user can type into or tick after position row x columns + col, in
+    // reading order (step 1) or backwards (step -1); invalid past either end.
+    QModelIndex nextUserCell(int position, int step) const;
+    QModelIndex userCellBeside(const QModelIndex &current, bool next) const;
     int firstVisibleColumnFrom(int col, int step) const;
     void copySelection() const;
     void cutSelection();
@@ -150,6 +165,8 @@ private:
     GridPrintSettings m_printSettings;
     QString m_floatFormat;
     bool m_clipboardEnabled = false;
+    bool m_tabThroughUserCells = false;
+    QMetaObject::Connection m_focusFollower;
     bool m_rowCountDeferredWhileHidden = false;
     // A left press on a caption cell: its drag and release are kept from the view.
     bool m_pressOnCaption = false;

@@ -3,6 +3,7 @@
 #include "ui/platform/fitted_text.h"
 #include "ui/platform/string_grid_model.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,10 +13,21 @@
 namespace {
 
 constexpr int kTextMargin = 3;
+constexpr int kFocusRingWidth = 2;
 
 const QStyle *styleOf(const QWidget *widget)
 {
     return widget ? widget->style() : QApplication::style();
+}
+
+// Whether the cell is the view's current one while the view or its in-cell editor has the focus.
+bool hasKeyboard(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    if (!view || index != view->currentIndex())
+        return false;
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == view || view->isAncestorOf(focus));
 }
 
 } // namespace
@@ -68,6 +80,22 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const bool selected =
         m_showSelection && (option.state & QStyle::State_Selected) && !m_model->isFixed(col, row);
     paintCell(painter, option.rect, col, row, selected, option.widget);
+    if (hasKeyboard(option, index)) {
+        const QPalette palette = option.widget->palette();
+        painter->save();
+        painter->setPen(QPen(palette.color(QPalette::Highlight), kFocusRingWidth));
+        painter->setBrush(Qt::NoBrush);
+        const qreal inset = kFocusRingWidth / 2.0;
+        painter->drawRect(QRectF(option.rect).adjusted(inset, inset, -inset, -inset));
+        painter->restore();
+    }
+}
+
+void StringGridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                              const QModelIndex &) const
+{
+    editor->setGeometry(
+        option.rect.adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth));
 }
 
 QWidget *StringGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,

@@ -1,5 +1,7 @@
 // Draws the cells of a StringGrid (and, for the frozen caption row, its header) from the model's
-// texts and styles, and handles the in-cell editor and the check-box cells.
+// texts and styles, and handles the in-cell editor and the check-box cells. The cell that has the
+// keyboard (the grid's current cell while the grid or its editor has the focus) is ringed in the
+// highlight colour, so that it shows also where no selection is drawn.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -25,6 +27,9 @@ public:
                const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
+    // Inside the focus ring, which stays in sight around it.
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 
