@@ -15,8 +15,10 @@
 // refuses 10^6 cases, with the time of each save and its longest gap.
 #include "bare_generation.h"
 #include "core/kernel/random_deviates.h"
+#include "tick_gap.h"
 #include "ui/app/main_window.h"
 #include "ui/app/program_windows.h"
+#include "ui/platform/chart.h"
 #include "ui/platform/dialog_service.h"
 #include "ui/platform/string_grid.h"
 
@@ -28,11 +30,13 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <qcustomplot.h>
 #include <vector>
 
 namespace {
@@ -213,12 +217,95 @@ int measure(bool integers, int n, int repeats)
     return 0;
 }
 
+// The largest plot: N cases, every one of them a plot point. Each round clicks Compute and lets
+// the window run for a while after it, then leaves the scatterplot for the setup page and comes
+// back; the timer's longest gap covers the run and what follows it, and the return.
+int measurePlot(int n, int rounds)
+{
+    SilentDialogs dialogs;
+    setDialogService(&dialogs);
+    {
+        ProgramWindows windows;
+        MainWindow &window = windows.mainWindow();
+        window.show();
+        setUp(window, false, n);
+        window.sgrid()->setCell(1, 3, QString::number(n));
+        QTabWidget *pager = window.pager();
+        bench::TickGap gap;
+        // How long each graph's drawing takes, the longest since the last look.
+        std::vector<double> longestReplot(2, 0.0);
+        QElapsedTimer replotClock;
+        for (int graph = 0; graph < 2; ++graph) {
+            auto *plot =
+                (graph == 0 ? window.Chart1() : window.Chart2())->findChild<QCustomPlot *>();
+            QObject::connect(plot, &QCustomPlot::beforeReplot,
+                             [&replotClock] { replotClock.start(); });
+            QObject::connect(plot, &QCustomPlot::afterReplot, [&, graph] {
+                longestReplot[graph] =
+                    std::max(longestReplot[graph], replotClock.nsecsElapsed() / 1e6);
+            });
+        }
+        std::vector<double> computeGaps;
+        std::vector<double> firstViewGaps;
+        std::vector<double> returnGaps;
+        std::vector<double> zoomGaps;
+        for (int round = 0; round < rounds; ++round) {
+            pager->setCurrentIndex(0);
+            bench::runEventLoopFor(300);
+            gap.start();
+            window.computeButton()->click();
+            bench::runEventLoopFor(1500);
+            computeGaps.push_back(gap.stop());
+            std::printf(
+                "  longest drawing of the scatterplot %.1f ms, of the cut-score graph %.1f ms\n",
+                longestReplot[0], longestReplot[1]);
+            longestReplot.assign(2, 0.0);
+            // The first look at the scatterplot after the run draws it; a return to it later
+            // finds it drawn; a zoom draws it again.
+            const int scatterplot = pager->indexOf(window.Chart1()->parentWidget());
+            gap.start();
+            pager->setCurrentIndex(scatterplot);
+            bench::runEventLoopFor(500);
+            firstViewGaps.push_back(gap.stop());
+            pager->setCurrentIndex(0);
+            bench::runEventLoopFor(300);
+            gap.start();
+            pager->setCurrentIndex(scatterplot);
+            bench::runEventLoopFor(500);
+            returnGaps.push_back(gap.stop());
+            gap.start();
+            window.Chart1()->zoomPercent(150);
+            bench::runEventLoopFor(500);
+            window.Chart1()->undoZoom();
+            bench::runEventLoopFor(500);
+            zoomGaps.push_back(gap.stop());
+            std::printf("plot of %d points, round %d: longest gap during and after Compute %.1f "
+                        "ms, at the first look at the scatterplot %.1f ms, on a return to it "
+                        "%.1f ms, at a zoom and its undo %.1f ms\n",
+                        window.Chart1()->series(0).count(), round + 1, computeGaps.back(),
+                        firstViewGaps.back(), returnGaps.back(), zoomGaps.back());
+            std::fflush(stdout);
+        }
+        const auto longest = [](const std::vector<double> &gaps) {
+            return *std::max_element(gaps.begin(), gaps.end());
+        };
+        std::printf("figures: plot %d compute_gap %.2f first_view_gap %.2f return_gap %.2f "
+                    "zoom_gap %.2f\n",
+                    n, longest(computeGaps), longest(firstViewGaps), longest(returnGaps),
+                    longest(zoomGaps));
+    }
+    setDialogService(nullptr);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "plot") == 0)
+        return measurePlot(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 1);
     if (argc == 3 || argc == 4)
         return measure(std::strcmp(argv[1], "whole") == 0, std::atoi(argv[2]),
                        argc == 4 ? std::atoi(argv[3]) : 0);

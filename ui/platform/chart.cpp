@@ -569,11 +569,18 @@ void Chart::render(QPainter *painter, const QRectF &target, Panel panel)
 
 void Chart::replotLater()
 {
+    // A hidden chart (on a page not shown) does not draw: ten million points take a tenth of a
+    // second to draw, and a run changes both charts several times.
+    if (!m_plot->isVisible()) {
+        m_replotWhenShown = true;
+        return;
+    }
     m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void Chart::replotNow()
 {
+    m_replotWhenShown = false;
     m_plot->replot(QCustomPlot::rpImmediateRefresh);
 }
 
@@ -624,6 +631,12 @@ bool Chart::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_plot)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::Show:
+        if (m_replotWhenShown) {
+            m_replotWhenShown = false;
+            m_plot->replot(QCustomPlot::rpQueuedRefresh);
+        }
+        break;
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint pos = mouse->position().toPoint();
