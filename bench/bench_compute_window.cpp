@@ -20,10 +20,12 @@
 #include "ui/app/program_windows.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/dialog_service.h"
+#include "ui/platform/float_spin_edit.h"
 #include "ui/platform/string_grid.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -33,6 +35,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -109,6 +112,11 @@ struct RunTimes
     double cpuRatio() const { return wholeCpu / bareCpu; }
 };
 
+// The bare side's arrays, used in turn as the window uses its sample and its spare: from the
+// third run of a size on, both sides draw into memory that earlier runs wrote.
+std::array<marlox::Sample, 2> bareArrays;
+int bareRuns = 0;
+
 RunTimes computeOnce(MainWindow &window)
 {
     // The window is painted and idle before the command starts, as when a user clicks.
@@ -129,12 +137,17 @@ RunTimes computeOnce(MainWindow &window)
 
     marlox::randomState = window.run().seed;
     const double bareCpuBefore = threadSeconds();
-    const bench::BareGeneration bare = bench::generateBareFromState(window.run().settings);
+    marlox::Sample &arrays = bareArrays[bareRuns++ % 2];
+    if (arrays.size() != window.run().settings.Samplesize)
+        arrays = marlox::Sample();
+    bench::BareGeneration bare =
+        bench::generateBareFromState(window.run().settings, std::move(arrays));
     times.bareCpu = threadSeconds() - bareCpuBefore;
     times.bare = bare.seconds;
     times.sameSample = bare.stats.cnit == times.samples &&
                        bare.sample.v1 == window.run().sample.v1 &&
                        bare.sample.cv2 == window.run().sample.cv2;
+    arrays = std::move(bare.sample);
     return times;
 }
 
@@ -172,12 +185,16 @@ int measure(bool integers, int n, int repeats)
         MainWindow &window = windows.mainWindow();
         window.show();
         setUp(window, integers, n);
+        const double residentBefore = bench::residentBytes();
         const RunTimes first = computeOnce(window);
         const double bytesPerCase = first.bytesPerCase;
         const RunTimes again = computeOnce(window);
         // From the third run of a size on, a run draws into the arrays of the sample before the
         // last, which costs no page clearing.
         const RunTimes steady = computeOnce(window);
+        // What stays: the sample, the spare sample, the window's views, less the bare side's
+        // two samples of 16 bytes per case each.
+        const double steadyBytesPerCase = (bench::residentBytes() - residentBefore) / n - 2 * 16.0;
         const char *axes = integers ? "whole-number" : "real";
         for (const auto &[name, times] : {std::pair{"first run", first},
                                           {"same N again", again},
@@ -189,15 +206,16 @@ int measure(bool integers, int n, int repeats)
                         times.sameSample ? "" : " (NOT the same sample)", times.ratio(),
                         times.wholeCpu, times.bareCpu, times.cpuRatio(),
                         static_cast<long long>(times.longestGap));
-        std::printf("  peak memory growth during the first run: %.1f bytes per case\n",
-                    bytesPerCase);
+        std::printf("  peak memory growth during the first run: %.1f bytes per case; resident "
+                    "after the third run, the bare side's arrays left out: %.1f bytes per case\n",
+                    bytesPerCase, steadyBytesPerCase);
         std::printf("figures: %s %d ratio_first %.4f ratio_again %.4f ratio_steady %.4f "
                     "cpu_ratio_first %.4f cpu_ratio_again %.4f cpu_ratio_steady %.4f gap_first "
-                    "%lld gap_again %lld bytes_per_case %.2f\n",
+                    "%lld gap_again %lld bytes_per_case %.2f steady_bytes_per_case %.2f\n",
                     integers ? "whole" : "real", n, first.ratio(), again.ratio(), steady.ratio(),
                     first.cpuRatio(), again.cpuRatio(), steady.cpuRatio(),
                     static_cast<long long>(first.longestGap),
-                    static_cast<long long>(again.longestGap), bytesPerCase);
+                    static_cast<long long>(again.longestGap), bytesPerCase, steadyBytesPerCase);
         std::fflush(stdout);
         // Further runs of the same N, for a profile of where a Compute spends its time beyond
         // the generation, and the median of their ratios.
@@ -298,12 +316,51 @@ int measurePlot(int n, int rounds)
     return 0;
 }
 
+// Cut changes at N cases (the default number of plot points): both cuts on, on the cut-score
+// graph's page, the X cut moved up and down by its arrows; the timer's longest gap covers each
+// change and what the window does after it.
+int measureCutChanges(int n, int rounds)
+{
+    SilentDialogs dialogs;
+    setDialogService(&dialogs);
+    {
+        ProgramWindows windows;
+        MainWindow &window = windows.mainWindow();
+        window.show();
+        setUp(window, false, n);
+        window.computeButton()->click();
+        bench::runEventLoopFor(300);
+        window.pager()->setCurrentIndex(window.pager()->indexOf(window.Chart2()->parentWidget()));
+        for (const char *name : {"xcutbox", "ycutbox"})
+            window.findChild<QCheckBox *>(QLatin1String(name))->setChecked(true);
+        auto *xcut = window.findChild<FloatSpinEdit *>(QStringLiteral("xcut"));
+        bench::runEventLoopFor(300);
+        bench::TickGap gap;
+        std::vector<double> gaps;
+        for (int round = 0; round < rounds; ++round) {
+            gap.start();
+            xcut->stepBy(round % 2 == 0 ? 1 : -1);
+            bench::runEventLoopFor(100);
+            gaps.push_back(gap.stop());
+        }
+        std::sort(gaps.begin(), gaps.end());
+        std::printf("%d cut changes at N = %d: longest gap min %.1f median %.1f max %.1f ms\n",
+                    rounds, n, gaps.front(), gaps[gaps.size() / 2], gaps.back());
+        std::printf("figures: cut %d cut_gap_median %.2f cut_gap_max %.2f\n", n,
+                    gaps[gaps.size() / 2], gaps.back());
+    }
+    setDialogService(nullptr);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "cut") == 0)
+        return measureCutChanges(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 20);
     if (argc >= 3 && std::strcmp(argv[1], "plot") == 0)
         return measurePlot(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 1);
     if (argc == 3 || argc == 4)
