@@ -3,6 +3,7 @@
 #include "core/cutscore/cut_subset.h"
 #include "core/generation/correlated_sample_generator.h"
 #include "core/kernel/random_deviates.h"
+#include "core/kernel/simd_path.h"
 #include "one_subset_sums.h"
 
 #include <QRandomGenerator>
@@ -148,8 +149,8 @@ void TestCutSubset::onePassEqualsOnePassPerSubset_data()
 void TestCutSubset::onePassEqualsOnePassPerSubset()
 {
     // Generated samples of odd and even sizes, each cut at values of the sample, between them,
-    // beyond either end: every sum of every subset is the same to the last bit as one pass per
-    // subset gave it.
+    // beyond either end: on every vector path, every sum of every subset is the same to the last
+    // bit as one pass per subset gave it.
     QFETCH(bool, integers);
     QFETCH(double, r);
     const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
@@ -179,27 +180,34 @@ void TestCutSubset::onePassEqualsOnePassPerSubset()
         for (int k = 1; k <= 8; ++k)
             cuts.append({sample.v1[k * N / 9], sample.cv2[(9 - k) * N / 9]});
         for (const auto &[xcut, ycut] : cuts) {
-            const SumsOfSubsets all = sumsAboveEach(sample.v1, sample.cv2, N, xcut, ycut);
-            for (CutSubset subset : {CutSubset::AboveX, CutSubset::AboveY, CutSubset::AboveXY}) {
-                const SubsetSums &got = all.of(subset);
-                const SubsetSums expected =
-                    reference::sumsAboveOneSubset(subset, sample.v1, sample.cv2, N, xcut, ycut);
-                const QByteArray where = QStringLiteral("seed %1, cuts %2 %3, subset %4")
-                                             .arg(seed)
-                                             .arg(xcut)
-                                             .arg(ycut)
-                                             .arg(int(subset))
-                                             .toUtf8();
-                QVERIFY2(got.n == expected.n && bits(got.sumx) == bits(expected.sumx) &&
-                             bits(got.sumx2) == bits(expected.sumx2) &&
-                             bits(got.sumy) == bits(expected.sumy) &&
-                             bits(got.sumy2) == bits(expected.sumy2) &&
-                             bits(got.sumxy) == bits(expected.sumxy) &&
-                             got.xAllEqual == expected.xAllEqual,
-                         where.constData());
+            for (SimdPath path : supportedSimdPaths()) {
+                QVERIFY(setActiveSimdPath(path));
+                const SumsOfSubsets all = sumsAboveEach(sample.v1, sample.cv2, N, xcut, ycut);
+                for (CutSubset subset :
+                     {CutSubset::AboveX, CutSubset::AboveY, CutSubset::AboveXY}) {
+                    const SubsetSums &got = all.of(subset);
+                    const SubsetSums expected =
+                        reference::sumsAboveOneSubset(subset, sample.v1, sample.cv2, N, xcut, ycut);
+                    const QByteArray where =
+                        QStringLiteral("%5 path, seed %1, cuts %2 %3, subset %4")
+                            .arg(seed)
+                            .arg(xcut)
+                            .arg(ycut)
+                            .arg(int(subset))
+                            .arg(QLatin1String(simdPathName(path)))
+                            .toUtf8();
+                    QVERIFY2(got.n == expected.n && bits(got.sumx) == bits(expected.sumx) &&
+                                 bits(got.sumx2) == bits(expected.sumx2) &&
+                                 bits(got.sumy) == bits(expected.sumy) &&
+                                 bits(got.sumy2) == bits(expected.sumy2) &&
+                                 bits(got.sumxy) == bits(expected.sumxy) &&
+                                 got.xAllEqual == expected.xAllEqual,
+                             where.constData());
+                }
             }
         }
     }
+    setActiveSimdPath(supportedSimdPaths().back());
 }
 
 void TestCutSubset::tooFewCases_data()
