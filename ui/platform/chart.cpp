@@ -634,9 +634,16 @@ bool Chart::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
         if (m_replotWhenShown) {
             m_replotWhenShown = false;
-            m_plot->replot(QCustomPlot::rpQueuedRefresh);
+            replotLater();
         }
         break;
+    case QEvent::Resize:
+        // The plot would draw itself at once at every resize; a page that appears and lays out
+        // its neighbours resizes it again right away. One drawing at the next turn of the event
+        // loop covers both: ten million points take a tenth of a second or more.
+        m_plot->setViewport(m_plot->rect());
+        replotLater();
+        return true;
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint pos = mouse->position().toPoint();
