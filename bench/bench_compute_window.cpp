@@ -13,6 +13,11 @@
 // window went without processing events; the last line of each case is "figures:" with those
 // values. The real-axes case at N = 10^6 then saves its data as .csv and .xlsx, and as .xls, which
 // refuses 10^6 cases, with the time of each save and its longest gap.
+//
+// "plot N K" runs K Computes of N cases with every case a plot point, and "cut N K" K changes of
+// the X cut at N cases; both measure the window's longest time without processing events as the
+// longest interval between the ticks of a 1 ms timer (tick_gap.h), which counts the time spent
+// inside processEvents too, unlike the pump's own figure above.
 #include "bare_generation.h"
 #include "core/kernel/random_deviates.h"
 #include "tick_gap.h"
