@@ -16,9 +16,8 @@ struct ExpectedShares
     double pXY = 0.0; // P(X > h, Y > k)
 };
 
-// pX = normalCdf(10) - bivariateNormalCdf(h, 10, r), pY = normalCdf(10) - bivariateNormalCdf(10, k,
-// r), pXY = 1 - normalCdf(h) - normalCdf(k) + bivariateNormalCdf(h, k, r), each evaluated left to
-// right.
+// pX = normalCdf(10) - bivariateNormalCdf(h, 10, r), pY = normalCdf(10) - bivariateNormalCdf(10, k, r),
+// pXY = 1 - normalCdf(h) - normalCdf(k) + bivariateNormalCdf(h, k, r), each evaluated left to right.
 ExpectedShares sharesAbove(double h, double k, double r);
 
 // The shares of the sample's own normal model: h and k standardised by the whole sample's means
