@@ -13,26 +13,38 @@
 // window went without processing events; the last line of each case is "figures:" with those
 // values. The real-axes case at N = 10^6 then saves its data as .csv and .xlsx, and as .xls, which
 // refuses 10^6 cases, with the time of each save and its longest gap.
+//
+// "plot N K" runs K Computes of N cases with every case a plot point, and "cut N K" K changes of
+// the X cut at N cases; both measure the window's longest time without processing events as the
+// longest interval between the ticks of a 1 ms timer (tick_gap.h), which counts the time spent
+// inside processEvents too, unlike the pump's own figure above.
 #include "bare_generation.h"
 #include "core/kernel/random_deviates.h"
+#include "tick_gap.h"
 #include "ui/app/main_window.h"
 #include "ui/app/program_windows.h"
+#include "ui/platform/chart.h"
 #include "ui/platform/dialog_service.h"
+#include "ui/platform/float_spin_edit.h"
 #include "ui/platform/string_grid.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <qcustomplot.h>
 #include <vector>
 
 namespace {
@@ -105,6 +117,11 @@ struct RunTimes
     double cpuRatio() const { return wholeCpu / bareCpu; }
 };
 
+// The bare side's arrays, used in turn as the window uses its sample and its spare: from the
+// third run of a size on, both sides draw into memory that earlier runs wrote.
+std::array<marlox::Sample, 2> bareArrays;
+int bareRuns = 0;
+
 RunTimes computeOnce(MainWindow &window)
 {
     // The window is painted and idle before the command starts, as when a user clicks.
@@ -125,12 +142,17 @@ RunTimes computeOnce(MainWindow &window)
 
     marlox::randomState = window.run().seed;
     const double bareCpuBefore = threadSeconds();
-    const bench::BareGeneration bare = bench::generateBareFromState(window.run().settings);
+    marlox::Sample &arrays = bareArrays[bareRuns++ % 2];
+    if (arrays.size() != window.run().settings.Samplesize)
+        arrays = marlox::Sample();
+    bench::BareGeneration bare =
+        bench::generateBareFromState(window.run().settings, std::move(arrays));
     times.bareCpu = threadSeconds() - bareCpuBefore;
     times.bare = bare.seconds;
     times.sameSample = bare.stats.cnit == times.samples &&
                        bare.sample.v1 == window.run().sample.v1 &&
                        bare.sample.cv2 == window.run().sample.cv2;
+    arrays = std::move(bare.sample);
     return times;
 }
 
@@ -168,12 +190,16 @@ int measure(bool integers, int n, int repeats)
         MainWindow &window = windows.mainWindow();
         window.show();
         setUp(window, integers, n);
+        const double residentBefore = bench::residentBytes();
         const RunTimes first = computeOnce(window);
         const double bytesPerCase = first.bytesPerCase;
         const RunTimes again = computeOnce(window);
         // From the third run of a size on, a run draws into the arrays of the sample before the
         // last, which costs no page clearing.
         const RunTimes steady = computeOnce(window);
+        // What stays: the sample, the spare sample, the window's views, less the bare side's
+        // two samples of 16 bytes per case each.
+        const double steadyBytesPerCase = (bench::residentBytes() - residentBefore) / n - 2 * 16.0;
         const char *axes = integers ? "whole-number" : "real";
         for (const auto &[name, times] : {std::pair{"first run", first},
                                           {"same N again", again},
@@ -185,15 +211,16 @@ int measure(bool integers, int n, int repeats)
                         times.sameSample ? "" : " (NOT the same sample)", times.ratio(),
                         times.wholeCpu, times.bareCpu, times.cpuRatio(),
                         static_cast<long long>(times.longestGap));
-        std::printf("  peak memory growth during the first run: %.1f bytes per case\n",
-                    bytesPerCase);
+        std::printf("  peak memory growth during the first run: %.1f bytes per case; resident "
+                    "after the third run, the bare side's arrays left out: %.1f bytes per case\n",
+                    bytesPerCase, steadyBytesPerCase);
         std::printf("figures: %s %d ratio_first %.4f ratio_again %.4f ratio_steady %.4f "
                     "cpu_ratio_first %.4f cpu_ratio_again %.4f cpu_ratio_steady %.4f gap_first "
-                    "%lld gap_again %lld bytes_per_case %.2f\n",
+                    "%lld gap_again %lld bytes_per_case %.2f steady_bytes_per_case %.2f\n",
                     integers ? "whole" : "real", n, first.ratio(), again.ratio(), steady.ratio(),
                     first.cpuRatio(), again.cpuRatio(), steady.cpuRatio(),
                     static_cast<long long>(first.longestGap),
-                    static_cast<long long>(again.longestGap), bytesPerCase);
+                    static_cast<long long>(again.longestGap), bytesPerCase, steadyBytesPerCase);
         std::fflush(stdout);
         // Further runs of the same N, for a profile of where a Compute spends its time beyond
         // the generation, and the median of their ratios.
@@ -213,12 +240,134 @@ int measure(bool integers, int n, int repeats)
     return 0;
 }
 
+// The largest plot: N cases, every one of them a plot point. Each round clicks Compute and lets
+// the window run for a while after it, then leaves the scatterplot for the setup page and comes
+// back; the timer's longest gap covers the run and what follows it, and the return.
+int measurePlot(int n, int rounds)
+{
+    SilentDialogs dialogs;
+    setDialogService(&dialogs);
+    {
+        ProgramWindows windows;
+        MainWindow &window = windows.mainWindow();
+        window.show();
+        setUp(window, false, n);
+        window.sgrid()->setCell(1, 3, QString::number(n));
+        QTabWidget *pager = window.pager();
+        bench::TickGap gap;
+        // How long each graph's drawing takes, the longest since the last look.
+        std::vector<double> longestReplot(2, 0.0);
+        QElapsedTimer replotClock;
+        for (int graph = 0; graph < 2; ++graph) {
+            auto *plot =
+                (graph == 0 ? window.Chart1() : window.Chart2())->findChild<QCustomPlot *>();
+            QObject::connect(plot, &QCustomPlot::beforeReplot,
+                             [&replotClock] { replotClock.start(); });
+            QObject::connect(plot, &QCustomPlot::afterReplot, [&, graph] {
+                longestReplot[graph] =
+                    std::max(longestReplot[graph], replotClock.nsecsElapsed() / 1e6);
+            });
+        }
+        std::vector<double> computeGaps;
+        std::vector<double> firstViewGaps;
+        std::vector<double> returnGaps;
+        std::vector<double> zoomGaps;
+        for (int round = 0; round < rounds; ++round) {
+            pager->setCurrentIndex(0);
+            bench::runEventLoopFor(300);
+            gap.start();
+            window.computeButton()->click();
+            bench::runEventLoopFor(1500);
+            computeGaps.push_back(gap.stop());
+            std::printf(
+                "  longest drawing of the scatterplot %.1f ms, of the cut-score graph %.1f ms\n",
+                longestReplot[0], longestReplot[1]);
+            longestReplot.assign(2, 0.0);
+            // The first look at the scatterplot after the run draws it; a return to it later
+            // finds it drawn; a zoom draws it again.
+            const int scatterplot = pager->indexOf(window.Chart1()->parentWidget());
+            gap.start();
+            pager->setCurrentIndex(scatterplot);
+            bench::runEventLoopFor(500);
+            firstViewGaps.push_back(gap.stop());
+            pager->setCurrentIndex(0);
+            bench::runEventLoopFor(300);
+            gap.start();
+            pager->setCurrentIndex(scatterplot);
+            bench::runEventLoopFor(500);
+            returnGaps.push_back(gap.stop());
+            gap.start();
+            window.Chart1()->zoomPercent(150);
+            bench::runEventLoopFor(500);
+            window.Chart1()->undoZoom();
+            bench::runEventLoopFor(500);
+            zoomGaps.push_back(gap.stop());
+            std::printf("plot of %d points, round %d: longest gap during and after Compute %.1f "
+                        "ms, at the first look at the scatterplot %.1f ms, on a return to it "
+                        "%.1f ms, at a zoom and its undo %.1f ms\n",
+                        window.Chart1()->series(0).count(), round + 1, computeGaps.back(),
+                        firstViewGaps.back(), returnGaps.back(), zoomGaps.back());
+            std::fflush(stdout);
+        }
+        const auto longest = [](const std::vector<double> &gaps) {
+            return *std::max_element(gaps.begin(), gaps.end());
+        };
+        std::printf("figures: plot %d compute_gap %.2f first_view_gap %.2f return_gap %.2f "
+                    "zoom_gap %.2f\n",
+                    n, longest(computeGaps), longest(firstViewGaps), longest(returnGaps),
+                    longest(zoomGaps));
+    }
+    setDialogService(nullptr);
+    return 0;
+}
+
+// Cut changes at N cases (the default number of plot points): both cuts on, on the cut-score
+// graph's page, the X cut moved up and down by its arrows; the timer's longest gap covers each
+// change and what the window does after it.
+int measureCutChanges(int n, int rounds)
+{
+    SilentDialogs dialogs;
+    setDialogService(&dialogs);
+    {
+        ProgramWindows windows;
+        MainWindow &window = windows.mainWindow();
+        window.show();
+        setUp(window, false, n);
+        window.computeButton()->click();
+        bench::runEventLoopFor(300);
+        window.pager()->setCurrentIndex(window.pager()->indexOf(window.Chart2()->parentWidget()));
+        for (const char *name : {"xcutbox", "ycutbox"})
+            window.findChild<QCheckBox *>(QLatin1String(name))->setChecked(true);
+        auto *xcut = window.findChild<FloatSpinEdit *>(QStringLiteral("xcut"));
+        bench::runEventLoopFor(300);
+        bench::TickGap gap;
+        std::vector<double> gaps;
+        for (int round = 0; round < rounds; ++round) {
+            gap.start();
+            xcut->stepBy(round % 2 == 0 ? 1 : -1);
+            bench::runEventLoopFor(100);
+            gaps.push_back(gap.stop());
+        }
+        std::sort(gaps.begin(), gaps.end());
+        std::printf("%d cut changes at N = %d: longest gap min %.1f median %.1f max %.1f ms\n",
+                    rounds, n, gaps.front(), gaps[gaps.size() / 2], gaps.back());
+        std::printf("figures: cut %d cut_gap_median %.2f cut_gap_max %.2f\n", n,
+                    gaps[gaps.size() / 2], gaps.back());
+    }
+    setDialogService(nullptr);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "cut") == 0)
+        return measureCutChanges(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 20);
+    if (argc >= 3 && std::strcmp(argv[1], "plot") == 0)
+        return measurePlot(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 1);
     if (argc == 3 || argc == 4)
         return measure(std::strcmp(argv[1], "whole") == 0, std::atoi(argv[2]),
                        argc == 4 ? std::atoi(argv[3]) : 0);

@@ -16,11 +16,10 @@ struct Common
     std::optional<ExpectedShares> shares;
 };
 
-Common regress(CutSubset subset, const CutInputs &inputs, const QLocale &locale)
+Common regress(CutSubset subset, const CutInputs &inputs, const SubsetSums &sums,
+               const QLocale &locale)
 {
     Common c;
-    const SubsetSums sums =
-        sumsAbove(subset, inputs.v1, inputs.cv2, inputs.N, inputs.xcut, inputs.ycut);
     c.result.subset = subset;
     c.result.count = sums.n;
     c.result.statistics = statisticsOf(sums);
@@ -49,9 +48,31 @@ std::optional<double> shareOf(const std::optional<ExpectedShares> &shares,
 
 } // namespace
 
+SumsOfSubsets sumsOfSubsets(const CutInputs &inputs)
+{
+    return sumsAboveEach(inputs.v1, inputs.cv2, inputs.N, inputs.xcut, inputs.ycut);
+}
+
 CutRegression xCutRegression(const CutInputs &inputs, const QLocale &locale)
 {
-    Common c = regress(CutSubset::AboveX, inputs, locale);
+    return xCutRegression(inputs, sumsOfSubsets(inputs), locale);
+}
+
+CutRegression yCutRegression(const CutInputs &inputs, const QLocale &locale)
+{
+    return yCutRegression(inputs, sumsOfSubsets(inputs), locale);
+}
+
+CutRegression xYCutRegression(const CutInputs &inputs, const AboveCutsSoFar &soFar,
+                              const QLocale &locale)
+{
+    return xYCutRegression(inputs, soFar, sumsOfSubsets(inputs), locale);
+}
+
+CutRegression xCutRegression(const CutInputs &inputs, const SumsOfSubsets &sums,
+                             const QLocale &locale)
+{
+    Common c = regress(CutSubset::AboveX, inputs, sums.aboveX, locale);
     c.values.expectedShare = shareOf(c.shares, &ExpectedShares::pX);
     c.result.column = agridSubsetColumn(c.values, locale);
     if (c.result.statistics) {
@@ -61,18 +82,19 @@ CutRegression xCutRegression(const CutInputs &inputs, const QLocale &locale)
     return c.result;
 }
 
-CutRegression yCutRegression(const CutInputs &inputs, const QLocale &locale)
+CutRegression yCutRegression(const CutInputs &inputs, const SumsOfSubsets &sums,
+                             const QLocale &locale)
 {
-    Common c = regress(CutSubset::AboveY, inputs, locale);
+    Common c = regress(CutSubset::AboveY, inputs, sums.aboveY, locale);
     c.values.expectedShare = shareOf(c.shares, &ExpectedShares::pY);
     c.result.column = agridSubsetColumn(c.values, locale);
     return c.result;
 }
 
 CutRegression xYCutRegression(const CutInputs &inputs, const AboveCutsSoFar &soFar,
-                              const QLocale &locale)
+                              const SumsOfSubsets &sums, const QLocale &locale)
 {
-    Common c = regress(CutSubset::AboveXY, inputs, locale);
+    Common c = regress(CutSubset::AboveXY, inputs, sums.aboveXY, locale);
     c.values.expectedShare = shareOf(c.shares, &ExpectedShares::pXY);
     c.values.aboveXt1 = soFar.aboveXt1;
     c.values.aboveXt2 = soFar.aboveXt2;

@@ -54,6 +54,11 @@ struct CutRegression
     std::optional<DichotCells> dichot;
 };
 
+// The sums of all three subsets for the inputs' cuts, in one pass over the sample. A change of a
+// cut sums once and hands the sums to each regression it runs; the regressions without them sum
+// for themselves.
+SumsOfSubsets sumsOfSubsets(const CutInputs &inputs);
+
 // Cases with v1 > X cut; the line runs from the X cut to maxvalx.
 CutRegression xCutRegression(const CutInputs &inputs, const QLocale &locale = QLocale());
 
@@ -63,5 +68,13 @@ CutRegression yCutRegression(const CutInputs &inputs, const QLocale &locale = QL
 // Cases above both cuts; the X and Y regressions must have run for the same sample and cuts.
 CutRegression xYCutRegression(const CutInputs &inputs, const AboveCutsSoFar &soFar,
                               const QLocale &locale = QLocale());
+
+// The same from sums of the same sample and cuts.
+CutRegression xCutRegression(const CutInputs &inputs, const SumsOfSubsets &sums,
+                             const QLocale &locale = QLocale());
+CutRegression yCutRegression(const CutInputs &inputs, const SumsOfSubsets &sums,
+                             const QLocale &locale = QLocale());
+CutRegression xYCutRegression(const CutInputs &inputs, const AboveCutsSoFar &soFar,
+                              const SumsOfSubsets &sums, const QLocale &locale = QLocale());
 
 } // namespace marlox

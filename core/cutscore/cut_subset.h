@@ -22,8 +22,28 @@ struct SubsetSums
     bool xAllEqual = true; // no two X values of the subset differ
 };
 
+// The sums of the three subsets, each as if that subset alone were summed.
+struct SumsOfSubsets
+{
+    SubsetSums aboveX, aboveY, aboveXY;
+    SubsetSums &of(CutSubset subset)
+    {
+        return subset == CutSubset::AboveX   ? aboveX
+               : subset == CutSubset::AboveY ? aboveY
+                                             : aboveXY;
+    }
+    const SubsetSums &of(CutSubset subset) const
+    {
+        return const_cast<SumsOfSubsets *>(this)->of(subset);
+    }
+};
+
 // Cases 1 to N (index 0 unused) with v1[i] > xcut, cv2[i] > ycut, or both; every test is strict,
-// so a case equal to a cut is not above it. Cases the arrays do not hold are not counted.
+// so a case equal to a cut is not above it. Cases the arrays do not hold are not counted. All
+// three subsets are summed in one pass over the sample.
+SumsOfSubsets sumsAboveEach(std::span<const double> v1, std::span<const double> cv2, int N,
+                            double xcut, double ycut);
+// One subset's sums (the same pass).
 SubsetSums sumsAbove(CutSubset subset, std::span<const double> v1, std::span<const double> cv2,
                      int N, double xcut, double ycut);
 

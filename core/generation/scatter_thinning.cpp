@@ -11,6 +11,8 @@ std::vector<int> thinnedCases(int N, int points)
     if (step < 1.0)
         step = 1.0;
     std::vector<int> cases;
+    // At most N / step positions, one more for the rounding of the quotient.
+    cases.reserve(static_cast<std::size_t>(N / step) + 1);
     for (double cstep = step; cstep <= N; cstep += step)
         cases.push_back(static_cast<int>(roundHalfEven(cstep)));
     return cases;

@@ -1,6 +1,10 @@
 // Checks which cases lie above the cuts, the too-few rule, the subset's statistics and its line
 // on the cut-score graph. Reference statistics by hand (and a short python script for the sds).
 #include "core/cutscore/cut_subset.h"
+#include "core/generation/correlated_sample_generator.h"
+#include "core/kernel/random_deviates.h"
+#include "core/kernel/simd_path.h"
+#include "one_subset_sums.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -29,6 +33,8 @@ private slots:
     void casesAbove();
     void sumsAsCaseByCase_data();
     void sumsAsCaseByCase();
+    void onePassEqualsOnePassPerSubset_data();
+    void onePassEqualsOnePassPerSubset();
     void tooFewCases_data();
     void tooFewCases();
     void statisticsOfTheSubset();
@@ -128,6 +134,80 @@ void TestCutSubset::sumsAsCaseByCase()
         QCOMPARE(bits(sums.sumxy), bits(expected.sumxy));
         QCOMPARE(sums.xAllEqual, expected.n == 0.0 || lowest == highest);
     }
+}
+
+void TestCutSubset::onePassEqualsOnePassPerSubset_data()
+{
+    QTest::addColumn<bool>("integers");
+    QTest::addColumn<double>("r");
+    QTest::newRow("real values, r = 0.5") << false << 0.5;
+    QTest::newRow("real values, r = -0.8") << false << -0.8;
+    // Many cases equal to a cut, and subsets whose X are all equal.
+    QTest::newRow("whole numbers, r = 0.6") << true << 0.6;
+}
+
+void TestCutSubset::onePassEqualsOnePassPerSubset()
+{
+    // Generated samples of odd and even sizes, each cut at values of the sample, between them,
+    // beyond either end: on every vector path, every sum of every subset is the same to the last
+    // bit as one pass per subset gave it.
+    QFETCH(bool, integers);
+    QFETCH(double, r);
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+        RunSettings spec;
+        spec.r = r;
+        spec.Samplesize = 2000 + 37 * static_cast<int>(seed);
+        spec.iterations = 100000;
+        if (integers) {
+            spec.Xnumtype = spec.Ynumtype = kIntegers;
+            spec.xmean = spec.ymean = 50.0;
+            spec.xsd = spec.ysd = 10.0;
+            spec.xmin = spec.ymin = 0.0;
+            spec.xmax = spec.ymax = 100.0;
+        }
+        randomState = seed;
+        Sample sample;
+        SampleStatistics stats;
+        const GenerationHooks hooks{[] {}, [](const QString &) { return true; }, [](bool) {},
+                                    [](int) {}};
+        QCOMPARE(generateCorrelatedSample(spec, sample, stats, hooks), GenerationOutcome::Accepted);
+        const int N = spec.Samplesize;
+        QList<std::pair<double, double>> cuts{{stats.meanv1, stats.meanv2},
+                                              {stats.minvalx - 1.0, stats.maxvaly},
+                                              {stats.maxvalx, stats.minvaly - 1.0},
+                                              {stats.maxvalx - 0.5, stats.maxvaly - 0.5}};
+        for (int k = 1; k <= 8; ++k)
+            cuts.append({sample.v1[k * N / 9], sample.cv2[(9 - k) * N / 9]});
+        for (const auto &[xcut, ycut] : cuts) {
+            for (SimdPath path : supportedSimdPaths()) {
+                QVERIFY(setActiveSimdPath(path));
+                const SumsOfSubsets all = sumsAboveEach(sample.v1, sample.cv2, N, xcut, ycut);
+                for (CutSubset subset :
+                     {CutSubset::AboveX, CutSubset::AboveY, CutSubset::AboveXY}) {
+                    const SubsetSums &got = all.of(subset);
+                    const SubsetSums expected =
+                        reference::sumsAboveOneSubset(subset, sample.v1, sample.cv2, N, xcut, ycut);
+                    const QByteArray where =
+                        QStringLiteral("%5 path, seed %1, cuts %2 %3, subset %4")
+                            .arg(seed)
+                            .arg(xcut)
+                            .arg(ycut)
+                            .arg(int(subset))
+                            .arg(QLatin1String(simdPathName(path)))
+                            .toUtf8();
+                    QVERIFY2(got.n == expected.n && bits(got.sumx) == bits(expected.sumx) &&
+                                 bits(got.sumx2) == bits(expected.sumx2) &&
+                                 bits(got.sumy) == bits(expected.sumy) &&
+                                 bits(got.sumy2) == bits(expected.sumy2) &&
+                                 bits(got.sumxy) == bits(expected.sumxy) &&
+                                 got.xAllEqual == expected.xAllEqual,
+                             where.constData());
+                }
+            }
+        }
+    }
+    setActiveSimdPath(supportedSimdPaths().back());
 }
 
 void TestCutSubset::tooFewCases_data()

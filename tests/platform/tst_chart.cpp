@@ -6,8 +6,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <qcustomplot.h>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +79,10 @@ private slots:
     void seriesKeepTheirPointsInOrder_data();
     void seriesKeepTheirPointsInOrder();
     void aMillionPointsArriveSortedAndClearCheaply();
+    void pointsSetAtOnceAreSortedStably_data();
+    void pointsSetAtOnceAreSortedStably();
+    void drawingNeitherSortsNorCopiesSharedPoints();
+    void aHiddenChartDrawsItsChangesWhenShown();
     void inactiveSeriesIsNeitherDrawnNorListed_data();
     void inactiveSeriesIsNeitherDrawnNorListed();
     void legendListsByItsRule_data();
@@ -180,6 +187,118 @@ void TestChart::aMillionPointsArriveSortedAndClearCheaply()
     QCOMPARE(series.title(), u"Data  "_s);
     QVERIFY(!series.isActive());
     QCOMPARE(series.color(), QColor(Qt::red));
+}
+
+void TestChart::pointsSetAtOnceAreSortedStably_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+
+    std::mt19937 generator(11);
+    std::normal_distribution<double> normal(0.0, 3.0);
+    QList<QPointF> reals;
+    QList<QPointF> wholes;
+    // Y numbers the points, so an order among equal X shows.
+    for (int i = 0; i < 200000; ++i) {
+        reals.append({normal(generator), double(i)});
+        wholes.append({std::round(normal(generator)) * 10.0 + 50.0, double(i)});
+    }
+    QList<QPointF> inOrder = wholes;
+    std::stable_sort(inOrder.begin(), inOrder.end(),
+                     [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+    QTest::newRow("real numbers, both signs") << reals;
+    QTest::newRow("whole numbers, many of each") << wholes;
+    QTest::newRow("already in order") << inOrder;
+    QTest::newRow("signed zeros, huge and tiny values keep the order of comparison")
+        << QList<QPointF>{{0.0, 0},    {-0.0, 1},   {1e300, 2}, {-1e-300, 3}, {-0.0, 4},
+                          {1e-300, 5}, {-1e300, 6}, {0.0, 7},   {-2.5, 8},    {-2.5, 9}};
+    QTest::newRow("one point") << QList<QPointF>{{4.0, 1.0}};
+    QTest::newRow("none") << QList<QPointF>{};
+}
+
+void TestChart::pointsSetAtOnceAreSortedStably()
+{
+    QFETCH(QList<QPointF>, points);
+
+    Chart chart;
+    Series &series = chart.addPointSeries(u"Data  "_s);
+    series.addXY(99.0, 99.0); // replaced, pending or not
+    series.setPoints(std::vector<QPointF>(points.begin(), points.end()));
+
+    QList<QPointF> expected = points;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+    QCOMPARE(series.count(), static_cast<int>(expected.size()));
+    for (int i = 0; i < expected.size(); ++i) {
+        if (series.point(i) != expected[i])
+            QFAIL(qPrintable(u"point %1 is (%2, %3), expected (%4, %5)"_s.arg(i)
+                                 .arg(series.point(i).x())
+                                 .arg(series.point(i).y())
+                                 .arg(expected[i].x())
+                                 .arg(expected[i].y())));
+    }
+}
+
+void TestChart::drawingNeitherSortsNorCopiesSharedPoints()
+{
+    ShownChart first;
+    ShownChart second;
+    Series &source = first.chart.addPointSeries(u"Data  "_s);
+    Series &shown = second.chart.addPointSeries(u"Data   "_s);
+    std::vector<QPointF> points;
+    for (int i = 0; i < 1000; ++i)
+        points.emplace_back((i * 37) % 1000 / 100.0, i % 10);
+    int progressCalls = 0;
+    source.setPoints(points, [&progressCalls] { ++progressCalls; });
+    QVERIFY(progressCalls > 0);
+    shown.showPointsOf(source);
+
+    const auto dataOf = [](ShownChart &c) {
+        return c.chart.plot()->graph(0)->data()->constBegin();
+    };
+    const auto stored = dataOf(first);
+    QCOMPARE(dataOf(second), stored);
+    for (ShownChart *c : {&first, &second}) {
+        c->chart.replotNow();
+        c->chart.zoomPercent(150);
+        c->chart.replotNow();
+    }
+    QCOMPARE(dataOf(first), stored);
+    QCOMPARE(dataOf(second), stored);
+
+    // A change to either gives it a list of its own; the other keeps what it showed.
+    shown.addXY(-1.0, 5.0);
+    QCOMPARE(shown.count(), 1001);
+    QCOMPARE(shown.point(0), QPointF(-1.0, 5.0));
+    QCOMPARE(source.count(), 1000);
+    QCOMPARE(source.point(0), QPointF(0.0, 0.0));
+    shown.showPointsOf(source);
+    source.clear();
+    QCOMPARE(source.count(), 0);
+    QCOMPARE(shown.count(), 1000);
+    QCOMPARE(shown.point(999), QPointF(9.99, 7.0)); // case 27
+}
+
+void TestChart::aHiddenChartDrawsItsChangesWhenShown()
+{
+    ShownChart shownChart;
+    Chart &chart = shownChart.chart;
+    chart.setAxisRange(Qt::Horizontal, 0, 10);
+    chart.setAxisRange(Qt::Vertical, 0, 10);
+    chart.replotNow();
+    QCoreApplication::processEvents();
+    QCOMPARE(countPixels(chart.grab().toImage(), Qt::red), 0);
+
+    chart.hide();
+    Series &line = chart.addLineSeries(u"Line"_s);
+    line.setColor(Qt::red);
+    line.setPenWidth(3);
+    line.setPoints({{1, 1}, {9, 9}});
+    QSignalSpy drawn(chart.plot(), &QCustomPlot::afterReplot);
+    QCoreApplication::processEvents();
+    QCOMPARE(drawn.count(), 0);
+
+    chart.show();
+    QTRY_VERIFY_WITH_TIMEOUT(countPixels(chart.grab().toImage(), Qt::red) > 0, 5000);
 }
 
 void TestChart::inactiveSeriesIsNeitherDrawnNorListed_data()

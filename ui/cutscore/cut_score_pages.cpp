@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <algorithm>
+#include <optional>
 
 using namespace marlox;
 
@@ -147,9 +148,11 @@ void CutScorePages::switchCut(Axis axis)
         colorByObservedRange(axis);
         drawCutLine(axis, cut(axis));
         cutLine(axis).setActive(true);
-        regressAboveCut(axis);
+        // One pass over the sample sums every subset both regressions read.
+        const SumsOfSubsets sums = sumsOfSubsets(cutInputs());
+        regressAboveCut(axis, sums);
         if (cutSwitch(x ? Axis::Y : Axis::X, Page::Graph)->isChecked())
-            regressAboveBothCuts();
+            regressAboveBothCuts(sums);
         setConsequencesTabShown(true);
         cutSwitch(axis, Page::Consequences)->setChecked(true);
         cutSet(axis) = true;
@@ -214,9 +217,11 @@ void CutScorePages::cutTyped(Axis axis, Page page, double value)
         drawCutLine(axis, value);
         setConsequencesTabShown(true);
         cutSet(axis) = true;
-        regressAboveCut(axis);
+        // One pass over the sample sums every subset both regressions read.
+        const SumsOfSubsets sums = sumsOfSubsets(cutInputs());
+        regressAboveCut(axis, sums);
         if (cutSwitch(x ? Axis::Y : Axis::X, Page::Graph)->isChecked())
-            regressAboveBothCuts();
+            regressAboveBothCuts(sums);
     }
     // Else no case lies above it: shown, but nothing is redrawn or recomputed.
 }
@@ -273,11 +278,11 @@ void CutScorePages::applyCutRegression(const CutRegression &result, LinesDialog:
     m_table.showColumns(result);
 }
 
-void CutScorePages::regressAboveCut(Axis axis)
+void CutScorePages::regressAboveCut(Axis axis, const SumsOfSubsets &sums)
 {
     CutState &cuts = m_run.cuts;
     if (axis == Axis::X) {
-        const CutRegression result = xCutRegression(cutInputs());
+        const CutRegression result = xCutRegression(cutInputs(), sums);
         cuts.n_aboveX = result.count;
         if (result.statistics)
             cuts.aboveX = result.statistics;
@@ -287,7 +292,7 @@ void CutScorePages::regressAboveCut(Axis axis)
             cuts.aboveXt2 = *result.aboveXt2;
         applyCutRegression(result, LinesDialog::Line::AboveX);
     } else {
-        const CutRegression result = yCutRegression(cutInputs());
+        const CutRegression result = yCutRegression(cutInputs(), sums);
         cuts.n_aboveY = result.count;
         if (result.statistics)
             cuts.aboveY = result.statistics;
@@ -295,11 +300,11 @@ void CutScorePages::regressAboveCut(Axis axis)
     }
 }
 
-void CutScorePages::regressAboveBothCuts()
+void CutScorePages::regressAboveBothCuts(const SumsOfSubsets &sums)
 {
     CutState &cuts = m_run.cuts;
     const AboveCutsSoFar soFar{cuts.n_aboveX, cuts.n_aboveY, cuts.aboveXt1, cuts.aboveXt2};
-    const CutRegression result = xYCutRegression(cutInputs(), soFar);
+    const CutRegression result = xYCutRegression(cutInputs(), soFar, sums);
     cuts.n_aboveXY = result.count;
     if (result.statistics)
         cuts.aboveXY = result.statistics;
@@ -328,20 +333,27 @@ void CutScorePages::dropCutsNotKept()
 void CutScorePages::redrawKeptCuts()
 {
     const bool sticky = m_widgets.graphPage.sticky->isChecked();
+    // Summed once, and only when a cut is kept.
+    std::optional<SumsOfSubsets> summed;
+    const auto sums = [&]() -> const SumsOfSubsets & {
+        if (!summed)
+            summed = sumsOfSubsets(cutInputs());
+        return *summed;
+    };
     for (Axis axis : {Axis::X, Axis::Y}) {
         // The new sample has a range of its own.
         colorByObservedRange(axis);
         if (cutSet(axis) && sticky) {
             drawCutLine(axis, cut(axis));
             cutLine(axis).setActive(true);
-            regressAboveCut(axis);
+            regressAboveCut(axis, sums());
             setConsequencesTabShown(true);
             m_tabs.setShown(PageTabs::Page::CutScoreGraph, true);
             m_entries.enableAll();
         }
     }
     if (m_run.cuts.xcutchanged && m_run.cuts.ycutchanged && sticky) {
-        regressAboveBothCuts();
+        regressAboveBothCuts(sums());
         m_tabs.setShown(PageTabs::Page::Scatterplot, true);
         setConsequencesTabShown(true);
         m_tabs.setShown(PageTabs::Page::CutScoreGraph, true);

@@ -75,8 +75,8 @@ private:
     void copySticky(Page from);
 
     // The subsets above the X cut, the Y cut and both: counted, summed up and drawn.
-    void regressAboveCut(Axis axis);
-    void regressAboveBothCuts();
+    void regressAboveCut(Axis axis, const marlox::SumsOfSubsets &sums);
+    void regressAboveBothCuts(const marlox::SumsOfSubsets &sums);
     marlox::CutInputs cutInputs() const;
     void applyCutRegression(const marlox::CutRegression &result, LinesDialog::Line box);
 

@@ -129,7 +129,7 @@ void RunResultsView::show(const std::function<void()> &progressTick)
     showTitlesOnGraphs();
     progressTick();
     writeAxisRanges();
-    plotThinnedScatter();
+    plotThinnedScatter(progressTick);
     progressTick();
     writeActualColumns();
     writeRegression();
@@ -196,14 +196,21 @@ void RunResultsView::writeAxisRanges()
               m_run.increments.yinc);
 }
 
-void RunResultsView::plotThinnedScatter()
+void RunResultsView::plotThinnedScatter(const std::function<void()> &progressTick)
 {
-    Series &points1 = m_scatterplot.series(Chart1Series::Data);
-    Series &points2 = m_cutScoreGraph.series(Chart2Series::Data);
-    for (int i : thinnedCases(m_run.settings.Samplesize, m_run.settings.points)) {
-        points1.addXY(m_run.sample.v1[i], m_run.sample.cv2[i]);
-        points2.addXY(m_run.sample.v1[i], m_run.sample.cv2[i]);
+    // Sorted once, here, and shown by both graphs: ten million points would cost seconds if each
+    // graph sorted them when it is next drawn.
+    const std::vector<int> cases = thinnedCases(m_run.settings.Samplesize, m_run.settings.points);
+    std::vector<QPointF> points;
+    points.reserve(cases.size());
+    for (int i : cases) {
+        points.emplace_back(m_run.sample.v1[i], m_run.sample.cv2[i]);
+        if (points.size() % 65536 == 0)
+            progressTick();
     }
+    Series &points1 = m_scatterplot.series(Chart1Series::Data);
+    points1.setPoints(std::move(points), progressTick);
+    m_cutScoreGraph.series(Chart2Series::Data).showPointsOf(points1);
 }
 
 void RunResultsView::writeActualColumns()

@@ -54,7 +54,7 @@ private:
     void writeRunIncrements();
     void showTitlesOnGraphs();
     void writeAxisRanges();
-    void plotThinnedScatter();
+    void plotThinnedScatter(const std::function<void()> &progressTick);
     void writeActualColumns();
     void writeRegression();
     void drawFitLine();

@@ -702,11 +702,18 @@ void Chart::render(QPainter *painter, const QRectF &target, Panel panel)
 
 void Chart::replotLater()
 {
+    // A hidden chart (on a page not shown) does not draw: ten million points take a tenth of a
+    // second to draw, and a run changes both charts several times.
+    if (!m_plot->isVisible()) {
+        m_replotWhenShown = true;
+        return;
+    }
     m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void Chart::replotNow()
 {
+    m_replotWhenShown = false;
     m_plot->replot(QCustomPlot::rpImmediateRefresh);
 }
 
@@ -757,6 +764,19 @@ bool Chart::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_plot)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::Show:
+        if (m_replotWhenShown) {
+            m_replotWhenShown = false;
+            replotLater();
+        }
+        break;
+    case QEvent::Resize:
+        // The plot would draw itself at once at every resize; a page that appears and lays out
+        // its neighbours resizes it again right away. One drawing at the next turn of the event
+        // loop covers both: ten million points take a tenth of a second or more.
+        m_plot->setViewport(m_plot->rect());
+        replotLater();
+        return true;
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint pos = mouse->position().toPoint();

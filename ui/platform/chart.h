@@ -180,6 +180,8 @@ private:
     bool m_automaticX = true;
     bool m_automaticY = true;
     bool m_legendVisible = true;
+    // A change made while the chart is hidden is drawn when it is shown.
+    bool m_replotWhenShown = false;
     LegendContent m_legendContent = LegendContent::SeriesTitles;
     std::optional<Ranges> m_beforeZoom;
     Qt::MouseButton m_panButton = Qt::NoButton;

@@ -5,8 +5,10 @@
 //
 // Points are kept sorted by ascending X or in the order added, fixed when the series is made.
 // Adding a point only appends it to a pending list; the pending points are merged into the plot's
-// data in one pass before the next drawing or read, so a million points cost one sort, not a
-// million insertions. Every change asks the chart for one repaint at the next event loop turn.
+// data in one pass before the next drawing or read, so a handful of points cost one sort, not one
+// insertion each. A large set of points is handed over whole with setPoints, which sorts it there
+// and then: drawing never sorts or copies it, and a second series can show it without a copy.
+// Every change asks the chart for one repaint at the next event loop turn.
 #pragma once
 
 #include "ui/platform/bubble_plottable.h"
@@ -14,6 +16,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class Chart;
@@ -52,6 +55,13 @@ public:
     void addXY(double x, double y);
     // Bubble series only; elsewhere the radius is ignored.
     void addBubble(double x, double y, double radius);
+    // Replaces every point at once. A series sorted by X sorts them here, stably (points of equal
+    // X keep their order), and calls `progress` every few milliseconds of that work so that a
+    // window can process events; points already in order cost no sorting.
+    void setPoints(std::vector<QPointF> points, const std::function<void()> &progress = {});
+    // Shows the points of `source`, a series of the same kind and order, without a copy: both
+    // hold one list of points until either of them changes.
+    void showPointsOf(const Series &source);
     int count() const;
     // The index-th point (0 to count() - 1) in the series' own order (ascending X, or as added).
     QPointF point(int index) const;
@@ -96,6 +106,8 @@ private:
 
     // Moves the pending points into the plot's data.
     void flush() const;
+    // Gives this series a list of points of its own when it shares one, before it changes it.
+    void ownPoints() const;
     void applyStyle();
     QCPScatterStyle scatterStyle() const;
     void changed();
@@ -105,6 +117,7 @@ private:
     Order m_order;
     QCPAbstractPlottable *m_plottable; // owned by the chart's plot
     mutable std::vector<BubblePlottable::Bubble> m_pending;
+    mutable bool m_sharesPoints = false; // with another series, through showPointsOf
 
     QString m_title;
     bool m_active = true;
