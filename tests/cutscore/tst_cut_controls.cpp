@@ -363,6 +363,12 @@ void TestCutControls::stickyThroughANewRun()
 
 void TestCutControls::keptCutAboveTheNewMaximum()
 {
+    // X's upper bound of 4 keeps every value of both samples below the cut of 5, whatever they
+    // draw.
+    QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
+    QVERIFY(user::typeIntoCell(w().xgrid(), 1, 4, "4"));
+    compute();
+    QVERIFY(w().run().statistics.maxvalx <= 4);
     QVERIFY(clickBox("sticky"));
     QVERIFY(clickBox("xcutbox"));
     QVERIFY(typeCut("xcut", "5")); // above any value of the sample: shown crimson, not drawn

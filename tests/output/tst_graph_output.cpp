@@ -465,8 +465,8 @@ void TestGraphOutput::prepareShownGraphs()
 {
     Chart &scatter = *w().Chart1();
     Chart &cutScore = *w().Chart2();
-    // The fixture is only a fixture when the ellipse and some bubbles reach past the axes, which
-    // a random sample does not always give: the user draws another one until it does.
+    // The fixture is only a fixture when the ellipse and some bubbles reach past the axes: the
+    // sample drawn from this seed does.
     const auto reachesPastTheAxes = [](const Chart &chart) {
         const QRectF axes(
             QPointF(chart.axisMinimum(Qt::Horizontal), chart.axisMinimum(Qt::Vertical)),
@@ -485,26 +485,24 @@ void TestGraphOutput::prepareShownGraphs()
         }
         return ellipseOutside && bubbleAcross;
     };
-    bool fixtureShown = false;
-    for (int attempt = 0; attempt < 20 && !fixtureShown; ++attempt) {
-        // An all-integer sample, so the frequency bubbles can be shown.
-        fixture.computeSmallSample(true);
-        if (QTest::currentTestFailed())
-            return;
-        showPage(scatter.parentWidget());
-        // Bubbles in an orange of their own, to tell them from text and lines.
-        QVERIFY(user::clickButton(&w(), QStringLiteral("Bubble")));
-        QVERIFY(user::pickPaletteColor(w().control<ColorPicker>("symb_bordercolor"),
-                                       QColor(0xE3, 0x6C, 0x09)));
-        QVERIFY(scatter.series(Chart1Series::Bubbles).isActive());
-        zoomIn(scatter);
-        fixture.switchCutOn("xcutbox");
-        fixture.switchCutOn("ycutbox");
-        QVERIFY(cutScore.series(Chart2Series::XCut).isActive());
-        zoomIn(cutScore);
-        fixtureShown = reachesPastTheAxes(scatter) && reachesPastTheAxes(cutScore);
-    }
-    QVERIFY(fixtureShown);
+    // An all-integer sample, so the frequency bubbles can be shown.
+    fixture.nextSeed = 1;
+    fixture.computeSmallSample(true);
+    if (QTest::currentTestFailed())
+        return;
+    showPage(scatter.parentWidget());
+    // Bubbles in an orange of their own, to tell them from text and lines.
+    QVERIFY(user::clickButton(&w(), QStringLiteral("Bubble")));
+    QVERIFY(user::pickPaletteColor(w().control<ColorPicker>("symb_bordercolor"),
+                                   QColor(0xE3, 0x6C, 0x09)));
+    QVERIFY(scatter.series(Chart1Series::Bubbles).isActive());
+    zoomIn(scatter);
+    fixture.switchCutOn("xcutbox");
+    fixture.switchCutOn("ycutbox");
+    QVERIFY(cutScore.series(Chart2Series::XCut).isActive());
+    zoomIn(cutScore);
+    QVERIFY2(reachesPastTheAxes(scatter) && reachesPastTheAxes(cutScore),
+             "the sample of this seed no longer reaches past the axes: choose another seed");
 
     std::array<ShownGraph, 4> shown;
     const std::array<std::pair<Chart *, QString>, 2> graphs = {
