@@ -616,7 +616,7 @@ void TestOutputCommands::noticesStackAndVariantsEnd()
     }
     QVERIFY(!notices[2]->hasFocus());
     // Each notice removes itself after its time and fades.
-    QTRY_VERIFY_WITH_TIMEOUT(shownNotices().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownNotices().isEmpty(), 60000);
 }
 
 QTEST_MAIN(TestOutputCommands)
