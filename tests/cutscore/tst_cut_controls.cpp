@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <charconv>
+#include <cmath>
 
 namespace {
 const QColor kCrimson = bgrColor(0x4B15F7);
@@ -36,6 +37,8 @@ private slots:
     void typedValues_data();
     void typedValues();
     void valueAboveTheNarrowBox();
+    void steppedValues_data();
+    void steppedValues();
     void stickyThroughANewRun();
     void keptCutAboveTheNewMaximum();
     void outOfRangeFieldsArePaintedCrimson();
@@ -322,6 +325,73 @@ void TestCutControls::valueAboveTheNarrowBox()
     QVERIFY(user::paintedTexts(w().agrid()).contains(columnBefore));
     QVERIFY(showPageOf(spin("xcut")));
     QCOMPARE(user::mostCommonColor(shownField(spin("xcut"))), kCrimson);
+}
+
+Q_DECLARE_METATYPE(user::Arrow)
+
+void TestCutControls::steppedValues_data()
+{
+    // Each cut box stepped from the sample mean by a click at one of its arrows, or by a key in
+    // its field: the arrows and Up and Down step by 1, PgUp and PgDn by 10.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key"); // 0: a click at the arrow
+    QTest::addColumn<user::Arrow>("arrow");
+    QTest::addColumn<double>("step");
+    for (const char *name : {"xcut", "ycut", "xcut2", "ycut2"}) {
+        QTest::addRow("%s, up arrow", name) << name << 0 << user::Arrow::Up << 1.0;
+        QTest::addRow("%s, down arrow", name) << name << 0 << user::Arrow::Down << -1.0;
+        QTest::addRow("%s, Up", name) << name << int(Qt::Key_Up) << user::Arrow::Up << 1.0;
+        QTest::addRow("%s, Down", name) << name << int(Qt::Key_Down) << user::Arrow::Up << -1.0;
+        QTest::addRow("%s, PgUp", name) << name << int(Qt::Key_PageUp) << user::Arrow::Up << 10.0;
+        QTest::addRow("%s, PgDn", name)
+            << name << int(Qt::Key_PageDown) << user::Arrow::Up << -10.0;
+    }
+}
+
+void TestCutControls::steppedValues()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(user::Arrow, arrow);
+    QFETCH(double, step);
+    const bool xAxis = name.startsWith(u'x');
+    const QString mirrorName = name.endsWith(u'2') ? name.chopped(1) : name + u'2';
+    FloatSpinEdit *stepped = spin(qPrintable(name));
+    FloatSpinEdit *mirror = spin(qPrintable(mirrorName));
+    QVERIFY(clickBox(xAxis ? "xcutbox" : "ycutbox"));
+    const double mean = xAxis ? w().run().statistics.meanv1 : w().run().statistics.meanv2;
+    QCOMPARE(stepped->value(), mean);
+
+    QVERIFY(showPageOf(stepped));
+    if (key == 0) {
+        QVERIFY(user::clickSpinArrow(stepped, arrow));
+    } else {
+        QVERIFY(user::click(stepped->findChild<QLineEdit *>()));
+        QVERIFY(user::pressKey(Qt::Key(key)));
+    }
+
+    // The box shows the stepped value, and so does its twin on the other page.
+    const double expected = mean + step;
+    const QString shown = QLocale().toString(expected, 'f', 4);
+    QCOMPARE(stepped->value(), expected);
+    QVERIFY2(user::paintedTexts(stepped).contains(shown),
+             qPrintable(user::paintedTexts(stepped).join(u'|')));
+    QCOMPARE(mirror->value(), expected);
+    QVERIFY(showPageOf(mirror));
+    QVERIFY2(user::paintedTexts(mirror).contains(shown),
+             qPrintable(user::paintedTexts(mirror).join(u'|')));
+
+    // A step of 1 stays inside the sample's range and moves the cut line there; one of 10 leaves
+    // it, which both boxes show in crimson. The line follows a cut below the sample, not one
+    // above it.
+    const bool usable = std::abs(step) == 1.0;
+    const Series &line = w().Chart2()->series(xAxis ? Chart2Series::XCut : Chart2Series::YCut);
+    const QPointF end = line.point(0);
+    QCOMPARE(xAxis ? end.x() : end.y(), step == 10.0 ? mean : expected);
+    for (FloatSpinEdit *edit : {stepped, mirror}) {
+        QVERIFY(showPageOf(edit));
+        QVERIFY(paintedCrimson(edit, !usable));
+    }
 }
 
 void TestCutControls::stickyThroughANewRun()
