@@ -1,4 +1,5 @@
 // Start-up of the main window: folders, caption, pages and the default settings.
+#include "core/app/program_version.h"
 #include "core/app/remembered_folder.h"
 #include "ui/app/main_window.h"
 #include "ui/graphs/graph_tools_panel.h"
@@ -17,7 +18,7 @@ void MainWindow::setStartState()
     m_run.paths.lastdirpath = m_run.paths.outpath;
     m_run.paths.outpath = marlox::readRememberedFolder(m_run.paths.lastdirpath);
 
-    m_run.paths.formtitle = QStringLiteral("MarLox v.1.2");
+    m_run.paths.formtitle = QStringLiteral("MarLox v.") + marlox::programVersion();
     setWindowTitle(m_run.paths.formtitle);
 
     ui->pager->setCurrentIndex(0);
