@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     const long before = bench::peakResidentKilobytes();
     const bench::BareGeneration run = bench::generateBare(spec);
     const double bytesPerCase =
-        (bench::peakResidentKilobytes() - before) * 1024.0 / spec.Samplesize;
+        static_cast<double>(bench::peakResidentKilobytes() - before) * 1024.0 / spec.Samplesize;
     std::printf("%.6f %d %.1f %.6f\n", run.seconds, run.stats.cnit, bytesPerCase, run.stats.r_comp);
     return 0;
 }
