@@ -18,8 +18,9 @@ inline QJsonObject readWithPython(const QString &module, const QString &script, 
     const QString python = QStringLiteral("/usr/bin/python3");
     QProcess probe;
     probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ") + module});
-    probe.waitForFinished(-1);
-    if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+    // Without the interpreter the probe never runs, which the module's package mends too.
+    if (!probe.waitForFinished(-1) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0) {
         const QString message =
             python + QStringLiteral(" cannot import ") + module +
             QStringLiteral(": install the Debian package python3-") + module +
