@@ -32,7 +32,7 @@ inline BareGeneration generateBareFromState(const marlox::RunSettings &settings,
     QElapsedTimer timer;
     timer.start();
     marlox::generateCorrelatedSample(settings, run.sample, run.stats, hooks);
-    run.seconds = timer.nsecsElapsed() / 1e9;
+    run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     return run;
 }
 

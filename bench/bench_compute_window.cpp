@@ -133,10 +133,10 @@ RunTimes computeOnce(MainWindow &window)
     const double cpuBefore = threadSeconds();
     timer.start();
     window.computeButton()->click();
-    times.whole = timer.nsecsElapsed() / 1e9;
+    times.whole = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     times.wholeCpu = threadSeconds() - cpuBefore;
-    times.bytesPerCase =
-        (bench::peakResidentKilobytes() - before) * 1024.0 / window.run().settings.Samplesize;
+    times.bytesPerCase = static_cast<double>(bench::peakResidentKilobytes() - before) * 1024.0 /
+                         window.run().settings.Samplesize;
     times.samples = window.run().statistics.cnit;
     times.longestGap = window.lastRunLongestEventGap();
 
@@ -165,7 +165,7 @@ void measureSaves(MainWindow &window, SilentDialogs &dialogs)
         QElapsedTimer timer;
         timer.start();
         window.menuEntry("s_cordat")->trigger();
-        const double seconds = timer.nsecsElapsed() / 1e9;
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         if (!QFileInfo::exists(dialogs.pathToSave)) {
             std::printf("save as .%s of %d cases refused after %.3f s\n", extension,
                         window.run().settings.Samplesize, seconds);
@@ -175,7 +175,7 @@ void measureSaves(MainWindow &window, SilentDialogs &dialogs)
         std::printf("save as .%s of %d cases: %.3f s, %.1f MB; longest gap between event passes "
                     "%lld ms (goal <= 50)\n",
                     extension, window.run().settings.Samplesize, seconds,
-                    QFileInfo(dialogs.pathToSave).size() / 1e6,
+                    static_cast<double>(QFileInfo(dialogs.pathToSave).size()) / 1e6,
                     static_cast<long long>(window.lastRunLongestEventGap()));
     }
     std::fflush(stdout);
@@ -265,7 +265,7 @@ int measurePlot(int n, int rounds)
                              [&replotClock] { replotClock.start(); });
             QObject::connect(plot, &QCustomPlot::afterReplot, [&, graph] {
                 longestReplot[graph] =
-                    std::max(longestReplot[graph], replotClock.nsecsElapsed() / 1e6);
+                    std::max(longestReplot[graph], static_cast<double>(replotClock.nsecsElapsed()) / 1e6);
             });
         }
         std::vector<double> computeGaps;

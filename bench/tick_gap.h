@@ -36,7 +36,7 @@ public:
     {
         tick();
         m_timer.stop();
-        return m_longestNs / 1e6;
+        return static_cast<double>(m_longestNs) / 1e6;
     }
 
     int ticks() const { return m_ticks; }

@@ -34,9 +34,9 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     timer.start();
     marlox::generateCorrelatedSample(spec, run.sample, run.stats, hooks);
-    run.seconds = timer.nsecsElapsed() / 1e9;
+    run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const double bytesPerCase =
-        (bench::peakResidentKilobytes() - before) * 1024.0 / spec.Samplesize;
+        static_cast<double>(bench::peakResidentKilobytes() - before) * 1024.0 / spec.Samplesize;
     std::printf("%.6f %d %.1f %.6f\n", run.seconds, run.stats.cnit, bytesPerCase, run.stats.r_comp);
     return 0;
 }

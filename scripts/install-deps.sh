@@ -19,6 +19,8 @@ packages=(
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(
         libbenchmark-dev
+        # The formatting check of the test command (clang-format 14).
+        clang-format
         # Readers of the saved files: /usr/bin/python3 with openpyxl (.xlsx), xlrd (.xls) and
         # its own csv module; poppler (PDF); libwmf (WMF), which needs the URW base-35 fonts;
         # rsvg-convert (SVG); LibreOffice Draw (EMF); xmllint (the help page).

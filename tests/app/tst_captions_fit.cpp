@@ -41,16 +41,16 @@ public:
             widget->ensurePolished(); // the style sheets decide the fonts
             if (auto *label = qobject_cast<QLabel *>(widget))
                 checkLabel(label, where);
-            else if (auto *button = qobject_cast<WrappingButton *>(widget))
-                checkWrappingButton(button, where);
-            else if (auto *button = qobject_cast<QPushButton *>(widget))
-                checkPushButton(button, where);
+            else if (auto *wrapping = qobject_cast<WrappingButton *>(widget))
+                checkWrappingButton(wrapping, where);
+            else if (auto *push = qobject_cast<QPushButton *>(widget))
+                checkPushButton(push, where);
             else if (auto *box = qobject_cast<QCheckBox *>(widget))
                 checkIndicatorButton(box, QStyle::SE_CheckBoxContents, where);
             else if (auto *radio = qobject_cast<QRadioButton *>(widget))
                 checkIndicatorButton(radio, QStyle::SE_RadioButtonContents, where);
-            else if (auto *button = qobject_cast<QToolButton *>(widget))
-                checkToolButton(button, where);
+            else if (auto *tool = qobject_cast<QToolButton *>(widget))
+                checkToolButton(tool, where);
             else if (auto *group = qobject_cast<QGroupBox *>(widget))
                 checkGroupTitle(group, where);
             else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))

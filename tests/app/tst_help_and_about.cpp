@@ -61,6 +61,7 @@ void TestHelpAndAbout::aboutWindow()
         QCOMPARE(&window, static_cast<QDialog *>(&fixture.windows->aboutWindow()));
         QCOMPARE(window.size(), QSize(500, 350));
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(user::paintedTexts(&window).contains("Version 1.2, May 2021"));
         if (button.isEmpty()) {
             // Only a left click closes it.
             QWidget *panel = window.findChild<QWidget *>("AdvSmoothPanel1");

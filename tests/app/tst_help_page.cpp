@@ -7,6 +7,7 @@
 #include "core/generation/correlated_sample_generator.h"
 #include "core/generation/settings_checks.h"
 #include "main_window_fixture.h"
+#include "readers.h"
 #include "ui/app/about_window.h"
 #include "ui/cutscore/cut_score_calculator.h"
 #include "ui/graphs/axes_dialog.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QToolButton>
 #include <QXmlStreamReader>
@@ -259,8 +259,9 @@ void TestHelpPage::debianReadersAcceptThePage_data()
 void TestHelpPage::debianReadersAcceptThePage()
 {
     QFETCH(QStringList, arguments);
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    QVERIFY2(!xmllint.isEmpty(), "xmllint is missing: install libxml2-utils");
+    const QString xmllint =
+        requireReader(QStringLiteral("xmllint"), QStringLiteral("libxml2-utils"));
+    QVERIFY(!xmllint.isEmpty());
     QProcess reader;
     reader.start(xmllint, arguments << page);
     QVERIFY(reader.waitForFinished(30000));

@@ -108,6 +108,7 @@ void TestStartup::frameAfterStart()
     QVERIFY(w.menuEntry("Option31")->isEnabled());
     QVERIFY(!w.run().cuts.xcutchanged && !w.run().cuts.ycutchanged);
     QVERIFY(!w.splash()->isVisible());
+    QCOMPARE(user::paintedTexts(w.splash()), QStringList({"Marlox", "  v1.2"}));
 }
 
 void TestStartup::requiredCorrelationEmptiedOnlyOnFirstShow()

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -39,6 +40,8 @@ private slots:
     void typedValues_data();
     void typedValues();
     void valueAboveTheNarrowBox();
+    void steppedValues_data();
+    void steppedValues();
     void stickyThroughANewRun();
     void keptCutAboveTheNewMaximum();
     void dichotCellsLeaveWithTheirResult_data();
@@ -331,6 +334,73 @@ void TestCutControls::valueAboveTheNarrowBox()
     QCOMPARE(user::mostCommonColor(shownField(spin("xcut"))), kCrimson);
 }
 
+Q_DECLARE_METATYPE(user::Arrow)
+
+void TestCutControls::steppedValues_data()
+{
+    // Each cut box stepped from the sample mean by a click at one of its arrows, or by a key in
+    // its field: the arrows and Up and Down step by 1, PgUp and PgDn by 10.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key"); // 0: a click at the arrow
+    QTest::addColumn<user::Arrow>("arrow");
+    QTest::addColumn<double>("step");
+    for (const char *name : {"xcut", "ycut", "xcut2", "ycut2"}) {
+        QTest::addRow("%s, up arrow", name) << name << 0 << user::Arrow::Up << 1.0;
+        QTest::addRow("%s, down arrow", name) << name << 0 << user::Arrow::Down << -1.0;
+        QTest::addRow("%s, Up", name) << name << int(Qt::Key_Up) << user::Arrow::Up << 1.0;
+        QTest::addRow("%s, Down", name) << name << int(Qt::Key_Down) << user::Arrow::Up << -1.0;
+        QTest::addRow("%s, PgUp", name) << name << int(Qt::Key_PageUp) << user::Arrow::Up << 10.0;
+        QTest::addRow("%s, PgDn", name)
+            << name << int(Qt::Key_PageDown) << user::Arrow::Up << -10.0;
+    }
+}
+
+void TestCutControls::steppedValues()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(user::Arrow, arrow);
+    QFETCH(double, step);
+    const bool xAxis = name.startsWith(u'x');
+    const QString mirrorName = name.endsWith(u'2') ? name.chopped(1) : name + u'2';
+    FloatSpinEdit *stepped = spin(qPrintable(name));
+    FloatSpinEdit *mirror = spin(qPrintable(mirrorName));
+    QVERIFY(clickBox(xAxis ? "xcutbox" : "ycutbox"));
+    const double mean = xAxis ? w().run().statistics.meanv1 : w().run().statistics.meanv2;
+    QCOMPARE(stepped->value(), mean);
+
+    QVERIFY(showPageOf(stepped));
+    if (key == 0) {
+        QVERIFY(user::clickSpinArrow(stepped, arrow));
+    } else {
+        QVERIFY(user::click(stepped->findChild<QLineEdit *>()));
+        QVERIFY(user::pressKey(Qt::Key(key)));
+    }
+
+    // The box shows the stepped value, and so does its twin on the other page.
+    const double expected = mean + step;
+    const QString shown = QLocale().toString(expected, 'f', 4);
+    QCOMPARE(stepped->value(), expected);
+    QVERIFY2(user::paintedTexts(stepped).contains(shown),
+             qPrintable(user::paintedTexts(stepped).join(u'|')));
+    QCOMPARE(mirror->value(), expected);
+    QVERIFY(showPageOf(mirror));
+    QVERIFY2(user::paintedTexts(mirror).contains(shown),
+             qPrintable(user::paintedTexts(mirror).join(u'|')));
+
+    // A step of 1 stays inside the sample's range and moves the cut line there; one of 10 leaves
+    // it, which both boxes show in crimson. The line follows a cut below the sample, not one
+    // above it.
+    const bool usable = std::abs(step) == 1.0;
+    const Series &line = w().Chart2()->series(xAxis ? Chart2Series::XCut : Chart2Series::YCut);
+    const QPointF end = line.point(0);
+    QCOMPARE(xAxis ? end.x() : end.y(), step == 10.0 ? mean : expected);
+    for (FloatSpinEdit *edit : {stepped, mirror}) {
+        QVERIFY(showPageOf(edit));
+        QVERIFY(paintedCrimson(edit, !usable));
+    }
+}
+
 void TestCutControls::stickyThroughANewRun()
 {
     // "Sticky" on one page shows on the other; a cut shows the consequences page.
@@ -370,6 +440,12 @@ void TestCutControls::stickyThroughANewRun()
 
 void TestCutControls::keptCutAboveTheNewMaximum()
 {
+    // X's upper bound of 4 keeps every value of both samples below the cut of 5, whatever they
+    // draw.
+    QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
+    QVERIFY(user::typeIntoCell(w().xgrid(), 1, 4, "4"));
+    compute();
+    QVERIFY(w().run().statistics.maxvalx <= 4);
     QVERIFY(clickBox("sticky"));
     QVERIFY(clickBox("xcutbox"));
     QVERIFY(typeCut("xcut", "5")); // above any value of the sample: shown crimson, not drawn
@@ -473,9 +549,9 @@ void TestCutControls::crimsonFollowsTheNewSample()
     QFETCH(bool, reset);
     QFETCH(QStringList, setup);
     QFETCH(bool, crimson);
-    const auto painted = [this](bool crimson) {
+    const auto painted = [this](bool inCrimson) {
         for (const char *name : {"xcut", "xcut2"})
-            if (!showPageOf(spin(name)) || !paintedCrimson(spin(name), crimson))
+            if (!showPageOf(spin(name)) || !paintedCrimson(spin(name), inCrimson))
                 return false;
         return true;
     };

@@ -270,11 +270,16 @@ void TestComputeCommand::everyRunDrawsTheGeneratorsSample()
 {
     // Runs of one size draw into the arrays of the sample before the last; a new size into new
     // ones. Each sample is the one the generator draws from the run's seed into fresh arrays.
+    // The generator starts each run where the seed source says.
     MainWindow &w = *fixture.window;
     typeCells(w, {"s1=0.5", "s4=100000"});
+    std::uint32_t seed = 4000000000u;
     for (const char *cases : {"s2=300", "s2=300", "s2=300", "s2=200", "s2=300"}) {
         typeCells(w, {QString::fromLatin1(cases)});
+        fixture.nextSeed = seed;
         pressCompute(w);
+        QCOMPARE(w.run().seed, seed);
+        seed += 7u;
         marlox::randomState = w.run().seed;
         marlox::Sample expected;
         marlox::SampleStatistics stats;

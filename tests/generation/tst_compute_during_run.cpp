@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -192,7 +193,7 @@ void TestComputeDuringRun::controlsRestAtEveryEndOfARun()
 void TestComputeDuringRun::focusStaysOnComputeAfterARun_data()
 {
     QTest::addColumn<int>("interval");
-    QTest::newRow("a run too short to let events through") << 1000;
+    QTest::newRow("a run that lets no events through") << std::numeric_limits<int>::max();
     QTest::newRow("a run that lets events through at every step") << 0;
 }
 

@@ -99,6 +99,8 @@ private slots:
     void pressInABox_data();
     void pressInABox();
     void incrementSpinHoldsTheAxisThroughARun();
+    void steppedIncrement_data();
+    void steppedIncrement();
     void runRepairsAnInvalidHeldRange();
     void resetToDefaultsAfterZoom();
     void legendStyleOnBothGraphs();
@@ -289,6 +291,56 @@ void TestAxesDialog::incrementSpinHoldsTheAxisThroughARun()
     // The Y axis was not held: the run wrote its own range into the boxes.
     QCOMPARE(fixture.windows->axesDialog().minimumBox(Qt::Vertical)->value(),
              w().run().statistics.minvaly);
+}
+
+Q_DECLARE_METATYPE(user::Arrow)
+
+void TestAxesDialog::steppedIncrement_data()
+{
+    // Each increment spin, at 12.5, stepped by a click at one of its arrows or by a key in its
+    // field: the arrows and Up and Down step by 1, PgUp and PgDn by 10.
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<int>("key"); // 0: a click at the arrow
+    QTest::addColumn<user::Arrow>("arrow");
+    QTest::addColumn<double>("expected");
+    for (const auto &[axis, name] : {std::pair{Qt::Horizontal, "X"}, {Qt::Vertical, "Y"}}) {
+        QTest::addRow("%s, up arrow", name) << int(axis) << 0 << user::Arrow::Up << 13.5;
+        QTest::addRow("%s, down arrow", name) << int(axis) << 0 << user::Arrow::Down << 11.5;
+        QTest::addRow("%s, Up", name) << int(axis) << int(Qt::Key_Up) << user::Arrow::Up << 13.5;
+        QTest::addRow("%s, Down", name)
+            << int(axis) << int(Qt::Key_Down) << user::Arrow::Up << 11.5;
+        QTest::addRow("%s, PgUp", name)
+            << int(axis) << int(Qt::Key_PageUp) << user::Arrow::Up << 22.5;
+        QTest::addRow("%s, PgDn", name)
+            << int(axis) << int(Qt::Key_PageDown) << user::Arrow::Up << 2.5;
+    }
+}
+
+void TestAxesDialog::steppedIncrement()
+{
+    QFETCH(int, axis);
+    QFETCH(int, key);
+    QFETCH(user::Arrow, arrow);
+    QFETCH(double, expected);
+    const auto orientation = Qt::Orientation(axis);
+    FloatSpinEdit *spin = fixture.windows->axesDialog().incrementSpin(orientation);
+    open([&] {
+        QVERIFY(user::typeInto(spin, QLocale().toString(12.5)));
+        if (key == 0) {
+            QVERIFY(user::clickSpinArrow(spin, arrow));
+        } else {
+            QVERIFY(user::click(spin->findChild<QLineEdit *>()));
+            QVERIFY(user::pressKey(Qt::Key(key)));
+        }
+        QCOMPARE(spin->value(), expected);
+        const QStringList shown = user::paintedTexts(spin);
+        QVERIFY2(shown.contains(QLocale().toString(expected, 'f', 3)),
+                 qPrintable(shown.join(u'|')));
+    });
+    // The step reached both graphs' axis and holds it.
+    for (Chart *chart : {w().Chart1(), w().Chart2()})
+        QCOMPARE(chart->axisIncrement(orientation), expected);
+    QVERIFY(fixture.windows->axesDialog().holdsAxis(orientation));
 }
 
 void TestAxesDialog::runRepairsAnInvalidHeldRange()

@@ -4,7 +4,6 @@
 #include "core/kernel/random_deviates.h"
 
 #include <QTest>
-#include <QThread>
 #include <cmath>
 
 using namespace marlox;
@@ -43,7 +42,7 @@ void TestRandomDeviates::uniformReachesZeroButNeverOne()
 {
     randomState = 649090867u; // the state whose successor is 0
     QCOMPARE(randomUniform(), 0.0);
-    const std::uint32_t inverseMultiplier = 3645876429u;   // 134775813^-1 modulo 2^32
+    const std::uint32_t inverseMultiplier = 3645876429u;  // 134775813^-1 modulo 2^32
     randomState = (0xFFFFFFFFu - 1u) * inverseMultiplier; // predecessor of the largest state
     const double largest = randomUniform();
     QCOMPARE(randomState, 0xFFFFFFFFu);
@@ -75,13 +74,14 @@ void TestRandomDeviates::seedingMixesClockAndState()
 
 void TestRandomDeviates::seedingFromTheClock()
 {
-    randomState = 77;
-    seedRandom();
-    const std::uint32_t first = randomState;
-    QThread::msleep(2);
-    randomState = 77;
-    seedRandom();
-    QVERIFY(randomState != first);
+    // The same state seeded again once the clock has moved gives another seed.
+    const auto seedFrom77 = [] {
+        randomState = 77;
+        seedRandom();
+        return randomState;
+    };
+    const std::uint32_t first = seedFrom77();
+    QTRY_VERIFY_WITH_TIMEOUT(seedFrom77() != first, 30000);
 }
 
 void TestRandomDeviates::firstDeviatesFromStateZero()

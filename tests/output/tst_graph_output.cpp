@@ -5,6 +5,7 @@
 #include "emf_records.h"
 #include "main_window_fixture.h"
 #include "reader_images.h"
+#include "readers.h"
 #include "shown_notices.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/output/graph_file_writer.h"
@@ -18,7 +19,6 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -62,10 +62,12 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The text pdftotext finds, with its "fi" ligatures spelled out; empty without pdftotext.
+// The text pdftotext finds, with its "fi" ligatures spelled out; empty, with the test failed,
+// without pdftotext.
 QString pdfText(const QString &path)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdftotext =
+        requireReader(QStringLiteral("pdftotext"), QStringLiteral("poppler-utils"));
     if (pdftotext.isEmpty())
         return {};
     QProcess run;
@@ -247,9 +249,10 @@ void TestGraphOutput::everyFormatParses()
         QCOMPARE(function, quint16(0));
         QCOMPARE(at, bytes.size());
         QVERIFY(bytes.contains(title.left(12).toLatin1()));
-        const QString wmf2svg = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
+        const QString wmf2svg =
+            requireReader(QStringLiteral("wmf2svg"), QStringLiteral("libwmf-bin"));
         if (wmf2svg.isEmpty())
-            QSKIP("wmf2svg (libwmf-bin) is not installed");
+            return;
         QProcess run;
         const QString svg = dir->filePath(QStringLiteral("graph-from-wmf.svg"));
         run.start(wmf2svg, {QStringLiteral("-o"), svg, path});
@@ -465,8 +468,8 @@ void TestGraphOutput::prepareShownGraphs()
 {
     Chart &scatter = *w().Chart1();
     Chart &cutScore = *w().Chart2();
-    // The fixture is only a fixture when the ellipse and some bubbles reach past the axes, which
-    // a random sample does not always give: the user draws another one until it does.
+    // The fixture is only a fixture when the ellipse and some bubbles reach past the axes: the
+    // sample drawn from this seed does.
     const auto reachesPastTheAxes = [](const Chart &chart) {
         const QRectF axes(
             QPointF(chart.axisMinimum(Qt::Horizontal), chart.axisMinimum(Qt::Vertical)),
@@ -485,26 +488,24 @@ void TestGraphOutput::prepareShownGraphs()
         }
         return ellipseOutside && bubbleAcross;
     };
-    bool fixtureShown = false;
-    for (int attempt = 0; attempt < 20 && !fixtureShown; ++attempt) {
-        // An all-integer sample, so the frequency bubbles can be shown.
-        fixture.computeSmallSample(true);
-        if (QTest::currentTestFailed())
-            return;
-        showPage(scatter.parentWidget());
-        // Bubbles in an orange of their own, to tell them from text and lines.
-        QVERIFY(user::clickButton(&w(), QStringLiteral("Bubble")));
-        QVERIFY(user::pickPaletteColor(w().control<ColorPicker>("symb_bordercolor"),
-                                       QColor(0xE3, 0x6C, 0x09)));
-        QVERIFY(scatter.series(Chart1Series::Bubbles).isActive());
-        zoomIn(scatter);
-        fixture.switchCutOn("xcutbox");
-        fixture.switchCutOn("ycutbox");
-        QVERIFY(cutScore.series(Chart2Series::XCut).isActive());
-        zoomIn(cutScore);
-        fixtureShown = reachesPastTheAxes(scatter) && reachesPastTheAxes(cutScore);
-    }
-    QVERIFY(fixtureShown);
+    // An all-integer sample, so the frequency bubbles can be shown.
+    fixture.nextSeed = 1;
+    fixture.computeSmallSample(true);
+    if (QTest::currentTestFailed())
+        return;
+    showPage(scatter.parentWidget());
+    // Bubbles in an orange of their own, to tell them from text and lines.
+    QVERIFY(user::clickButton(&w(), QStringLiteral("Bubble")));
+    QVERIFY(user::pickPaletteColor(w().control<ColorPicker>("symb_bordercolor"),
+                                   QColor(0xE3, 0x6C, 0x09)));
+    QVERIFY(scatter.series(Chart1Series::Bubbles).isActive());
+    zoomIn(scatter);
+    fixture.switchCutOn("xcutbox");
+    fixture.switchCutOn("ycutbox");
+    QVERIFY(cutScore.series(Chart2Series::XCut).isActive());
+    zoomIn(cutScore);
+    QVERIFY2(reachesPastTheAxes(scatter) && reachesPastTheAxes(cutScore),
+             "the sample of this seed no longer reaches past the axes: choose another seed");
 
     std::array<ShownGraph, 4> shown;
     const std::array<std::pair<Chart *, QString>, 2> graphs = {
@@ -538,11 +539,7 @@ void TestGraphOutput::prepareShownGraphs()
 void TestGraphOutput::renderFiles()
 {
     const auto need = [](const char *program, const char *package) {
-        const QString path = QStandardPaths::findExecutable(QLatin1String(program));
-        if (path.isEmpty())
-            qWarning("%s is missing: install %s (scripts/install-deps.sh --tests)", program,
-                     package);
-        return path;
+        return requireReader(QLatin1String(program), QLatin1String(package));
     };
     const QString rsvg = need("rsvg-convert", "librsvg2-bin");
     const QString pdftoppm = need("pdftoppm", "poppler-utils");

@@ -3,6 +3,7 @@
 // printer and is read back with poppler (page size, the graph's rectangle in pixels, text sizes).
 // The current printer it changes is the one the next preview and the table prints use.
 #include "main_window_fixture.h"
+#include "readers.h"
 #include "ui/output/print_page_view.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/print_queue.h"
@@ -19,7 +20,6 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -28,13 +28,6 @@ namespace {
 
 // The panel colour of the graphs under test: nothing else on the page has it.
 const QColor kPanel(255, 0, 255);
-
-bool hasPoppler()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
 
 QString run(const QString &tool, const QStringList &args)
 {
@@ -233,8 +226,8 @@ private:
 
 void TestGraphPrintPreview::initTestCase()
 {
-    if (!hasPoppler())
-        QSKIP("poppler-utils is not installed");
+    for (const char *reader : {"pdfinfo", "pdftoppm", "pdftotext"})
+        QVERIFY(!requireReader(QLatin1String(reader), QStringLiteral("poppler-utils")).isEmpty());
 }
 
 void TestGraphPrintPreview::init()

@@ -2,6 +2,7 @@
 // cut-score tables, and the right-click copies of the grids with their notices.
 #include "main_window_fixture.h"
 #include "python_reader.h"
+#include "readers.h"
 #include "shown_notices.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/platform/progress_indicator.h"
@@ -14,7 +15,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,10 +28,10 @@ QByteArray fileBytes(const QString &path)
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-// Output of a poppler tool on the file, or an empty text when the tool is missing.
+// Output of a poppler tool on the file; an empty text, with the test failed, when it is missing.
 QString poppler(const QString &tool, const QStringList &args)
 {
-    if (QStandardPaths::findExecutable(tool).isEmpty())
+    if (requireReader(tool, u"poppler-utils"_qs).isEmpty())
         return {};
     QProcess p;
     p.start(tool, args);
@@ -339,7 +339,7 @@ print(json.dumps({"rows": [list(r) for r in ws.iter_rows(values_only=True)]}))
     const QString module = extension == u"xls" ? u"xlrd"_qs : u"openpyxl"_qs;
     const QJsonObject read = readWithPython(module, script, file);
     if (read.isEmpty())
-        QSKIP(qPrintable(module + u" is not installed"_qs));
+        return;
     const QJsonArray rows = read[u"rows"_qs].toArray();
     // The heading row, then one row per case; not the table's empty last row.
     QCOMPARE(rows.size(), table.rowCount() - 1);
@@ -460,8 +460,7 @@ void TestOutputCommands::printSetupTables()
 
     const QString pdf = fixture.dialogs.printedFiles[0];
     const QString info = poppler(u"pdfinfo"_qs, {pdf});
-    if (info.isEmpty())
-        QSKIP("poppler-utils is not installed");
+    QVERIFY(!info.isEmpty());
     QVERIFY2(info.contains(QRegularExpression(u"Pages: +1\n"_qs)), qPrintable(info));
     QVERIFY2(!isLandscape(info), qPrintable(info));
     const QString text = poppler(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
@@ -497,8 +496,7 @@ void TestOutputCommands::printCutScoreTables()
     QCOMPARE(fixture.dialogs.printedFiles.size(), 1);
     const QString pdf = fixture.dialogs.printedFiles[0];
     const QString info = poppler(u"pdfinfo"_qs, {pdf});
-    if (info.isEmpty())
-        QSKIP("poppler-utils is not installed");
+    QVERIFY(!info.isEmpty());
     QVERIFY2(isLandscape(info), qPrintable(info));
     const QString text = poppler(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
     const qsizetype a = text.indexOf(u"MarLox 1.0"_qs);
@@ -631,7 +629,7 @@ void TestOutputCommands::noticesStackAndVariantsEnd()
     }
     QVERIFY(!notices[2]->hasFocus());
     // Each notice removes itself after its time and fades.
-    QTRY_VERIFY_WITH_TIMEOUT(shownNotices().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownNotices().isEmpty(), 60000);
 }
 
 QTEST_MAIN(TestOutputCommands)

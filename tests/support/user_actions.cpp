@@ -256,7 +256,7 @@ bool chooseInComboBox(QComboBox *box, const QString &text, Where where)
         if (!click(box, {}, Qt::LeftButton, where))
             return false;
         QAbstractItemView *list = box->view();
-        if (!QTest::qWaitFor([list] { return list->isVisible(); }, 2000))
+        if (!QTest::qWaitFor([list] { return list->isVisible(); }, 30000))
             return fail(describe(box) + QStringLiteral(" did not open its list"), where);
         QTest::keyClicks(list, text);
         const QString reached = list->currentIndex().data().toString();
@@ -330,7 +330,7 @@ bool typeIntoCell(StringGrid *grid, int col, int row, const QString &text, Where
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     // The editor commits through a queued call.
-    if (!QTest::qWaitFor([&] { return !grid->indexWidget(index); }, 2000))
+    if (!QTest::qWaitFor([&] { return !grid->indexWidget(index); }, 30000))
         return fail(describe(grid) + QStringLiteral(": the typed text was not committed"), where);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "ui/app/about_window.h"
 
+#include "core/app/program_version.h"
 #include "ui/app/program_pictures.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/dialog_service.h"
@@ -21,6 +22,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent), ui(std::make_unique
     captionFont.setBold(true);
     panel->setCaption(QStringLiteral("  About MarLox"), captionFont);
 
+    ui->Label2->setText(QStringLiteral("Version %1, May 2021").arg(marlox::programVersion()));
     ui->Image1->setPixmap(marlox::aboutPicture(ui->Image1->size()));
     ui->Image2->setPixmap(marlox::programIcon(49));
 

@@ -1,5 +1,7 @@
 #include "ui/app/main_window.h"
 
+#include "core/app/program_version.h"
+
 #include "ui/shared/page_tabs.h"
 #include "ui/shared/run_activity.h"
 #include "ui/shared/save_and_print_entries.h"
@@ -54,7 +56,7 @@ MainWindow::MainWindow(marlox::SeedSource seeds, QWidget *parent)
     m_splash->showSplash();
     designScatterplot(*ui->Chart1);
     designCutScoreGraph(*ui->Chart2);
-    m_run.paths.formtitle = QStringLiteral("MarLox v.1.2");
+    m_run.paths.formtitle = QStringLiteral("MarLox v.") + marlox::programVersion();
     setWindowTitle(m_run.paths.formtitle);
 }
 

@@ -36,36 +36,36 @@ bool ClippingPaintEngine::begin(QPaintDevice *)
     return true;
 }
 
-void ClippingPaintEngine::updateState(const QPaintEngineState &state)
+void ClippingPaintEngine::updateState(const QPaintEngineState &changed)
 {
-    const DirtyFlags flags = state.state();
+    const DirtyFlags flags = changed.state();
     if (flags & DirtyPen) {
-        m_pen = state.pen();
+        m_pen = changed.pen();
         m_target.setPen(m_pen);
     }
     if (flags & DirtyBrush)
-        m_target.setBrush(state.brush());
+        m_target.setBrush(changed.brush());
     if (flags & DirtyBrushOrigin)
-        m_target.setBrushOrigin(state.brushOrigin());
+        m_target.setBrushOrigin(changed.brushOrigin());
     if (flags & DirtyFont)
-        m_target.setFont(state.font());
+        m_target.setFont(changed.font());
     if (flags & DirtyBackground)
-        m_target.setBackground(state.backgroundBrush());
+        m_target.setBackground(changed.backgroundBrush());
     if (flags & DirtyBackgroundMode)
-        m_target.setBackgroundMode(state.backgroundMode());
+        m_target.setBackgroundMode(changed.backgroundMode());
     if (flags & DirtyTransform) {
-        m_transform = state.transform();
+        m_transform = changed.transform();
         m_target.setTransform(m_transform * m_base);
     }
     if (flags & DirtyHints) {
         m_target.setRenderHints(m_target.renderHints(), false);
-        m_target.setRenderHints(state.renderHints(), true);
+        m_target.setRenderHints(changed.renderHints(), true);
     }
     if (flags & DirtyCompositionMode)
-        m_target.setCompositionMode(state.compositionMode());
+        m_target.setCompositionMode(changed.compositionMode());
     if (flags & DirtyOpacity)
-        m_target.setOpacity(state.opacity());
-    m_clip.update(state);
+        m_target.setOpacity(changed.opacity());
+    m_clip.update(changed);
 }
 
 DeviceClip::Coverage ClippingPaintEngine::coverage(const QRectF &logicalBox) const

@@ -73,23 +73,23 @@ bool MetafilePaintEngine::end()
     return true;
 }
 
-void MetafilePaintEngine::updateState(const QPaintEngineState &state)
+void MetafilePaintEngine::updateState(const QPaintEngineState &changed)
 {
-    const DirtyFlags flags = state.state();
+    const DirtyFlags flags = changed.state();
     if (flags & DirtyTransform)
-        m_transform = state.transform();
+        m_transform = changed.transform();
     if (flags & DirtyPen) {
-        m_pen = state.pen();
+        m_pen = changed.pen();
         m_textColor = m_pen.color();
         if (m_pen.color().alpha() == 0 || m_pen.brush().style() == Qt::NoBrush)
             m_pen.setStyle(Qt::NoPen);
     }
     if (flags & DirtyBrush) {
-        const QBrush brush = state.brush();
+        const QBrush brush = changed.brush();
         const QColor color = brushColor(brush);
         m_brush = brush.style() == Qt::NoBrush || color.alpha() == 0 ? QBrush() : QBrush(color);
     }
-    m_clip.update(state);
+    m_clip.update(changed);
 }
 
 double MetafilePaintEngine::scale() const

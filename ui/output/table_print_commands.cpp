@@ -4,6 +4,7 @@
 // its larger header space) moves its table below the ones drawn before it.
 #include "ui/output/table_print_commands.h"
 
+#include "core/app/program_version.h"
 #include "ui/output/output_notices.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/dialog_service.h"
@@ -98,8 +99,10 @@ void TablePrintCommands::printSetupTables()
     StringGrid &y = *m_grids.yAxis;
     StringGrid &r = *m_grids.regression;
     QStringList setupLines{
-        kBlank, QStringLiteral("MarLox 1.2 :Trelvane: Generated Correlation Setup details"), kBlank,
-        QStringLiteral("Setup data"), QString()};
+        kBlank,
+        QStringLiteral("MarLox %1 :Trelvane: Generated Correlation Setup details")
+            .arg(marlox::programVersion()),
+        kBlank, QStringLiteral("Setup data"), QString()};
     setHeader(s, 14, kBlack, 10, setupLines);
     setHeader(x, 11, kBlue, 10, titleBlock(18, kBlank, QStringLiteral("X-axis Data Grid")));
     setHeader(y, 11, kBlue, 5, titleBlock(32, kBlank, QStringLiteral("Y-axis Data Grid")));

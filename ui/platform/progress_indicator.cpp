@@ -38,7 +38,7 @@ void ProgressIndicator::paintEvent(QPaintEvent *)
         // The spoke at the current step is darkest; the others fade behind it.
         const int age = (m_step - spoke + kSpokes) % kSpokes;
         QColor colour(0x47, 0x05, 0xB3);
-        colour.setAlphaF(isEnabled() ? 1.0 - age / double(kSpokes) : 0.2);
+        colour.setAlphaF(isEnabled() ? 1.0f - float(age) / float(kSpokes) : 0.2f);
         painter.setPen(QPen(colour, std::max(2.0, outer / 5.0), Qt::SolidLine, Qt::RoundCap));
         const double angle = 2.0 * std::numbers::pi * spoke / kSpokes;
         const QPointF direction(std::sin(angle), -std::cos(angle));

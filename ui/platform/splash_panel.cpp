@@ -1,5 +1,6 @@
 #include "ui/platform/splash_panel.h"
 
+#include "core/app/program_version.h"
 #include "ui/platform/bgr_color.h"
 
 #include <QGuiApplication>
@@ -40,5 +41,6 @@ void SplashPanel::paintEvent(QPaintEvent *)
     painter.setPen(bgrColor(0xFEB194));
     const QFontMetrics metrics(font);
     painter.drawText(18, 30 + metrics.ascent(), QStringLiteral("Marlox"));
-    painter.drawText(18, 30 + metrics.height() + metrics.ascent(), QStringLiteral("  v1.2"));
+    painter.drawText(18, 30 + metrics.height() + metrics.ascent(),
+                     QStringLiteral("  v") + marlox::programVersion());
 }
