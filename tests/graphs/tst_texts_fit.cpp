@@ -5,6 +5,7 @@
 // a blank's width apart. The graphs are checked where they are drawn (the texts their one render
 // routine writes, the pixels on screen, the words poppler reads from a printed PDF).
 #include "main_window_fixture.h"
+#include "readers.h"
 #include "ui/graphs/axes_dialog.h"
 #include "ui/graphs/styled_element.h"
 #include "ui/graphs/titles_dialog.h"
@@ -361,7 +362,8 @@ void TestTextsFit::extremeCutShowsWholeInTheTableCaption()
 void TestTextsFit::printedTitleKeepsInsideNarrowMarginsAndLessDetail()
 {
     for (const char *tool : {"pdftoppm", "pdftotext"})
-        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
+        QVERIFY(
+            !requireReader(QString::fromLatin1(tool), QStringLiteral("poppler-utils")).isEmpty());
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     fixture.dialogs.printOutputFolder = dir.path();

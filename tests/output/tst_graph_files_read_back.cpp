@@ -5,12 +5,14 @@
 #include "emf_records.h"
 #include "main_window_fixture.h"
 #include "reader_images.h"
+#include "readers.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/graphs/lines_dialog.h"
 #include "ui/output/graph_file_writer.h"
 #include "ui/platform/chart.h"
 
 #include <QDir>
+#include <QHash>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -36,12 +38,16 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A reader's path; a missing reader fails the test and names its package.
 QString reader(const char *program)
 {
-    const QString path = QStandardPaths::findExecutable(QLatin1String(program));
-    if (path.isEmpty())
-        qWarning("%s is missing: install the readers (scripts/install-deps.sh --tests)", program);
-    return path;
+    static const QHash<QString, QString> packages{{u"pdftotext"_s, u"poppler-utils"_s},
+                                                  {u"pdftoppm"_s, u"poppler-utils"_s},
+                                                  {u"rsvg-convert"_s, u"librsvg2-bin"_s},
+                                                  {u"wmf2gd"_s, u"libwmf-bin"_s},
+                                                  {u"soffice"_s, u"libreoffice-draw-nogui"_s}};
+    const QString name = QLatin1String(program);
+    return requireReader(name, packages.value(name));
 }
 
 // The x of every point of the dashed polylines drawn with a 2-unit pen of that colour (the cut
