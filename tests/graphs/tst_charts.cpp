@@ -8,7 +8,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +34,35 @@ struct Graphs
     Chart chart1;
     Chart chart2;
 };
+
+// The pixels of image inside rect that are not white.
+QList<QPoint> paintedPixels(const QImage &image, const QRect &rect)
+{
+    QList<QPoint> painted;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                painted.append({x, y});
+        }
+    }
+    return painted;
+}
+
+// Whether every pixel of `from` lies within `distance` pixels of one of `near`.
+bool allNear(const QList<QPoint> &from, const QList<QPoint> &near, int distance)
+{
+    QSet<QPoint> nearSet(near.begin(), near.end());
+    for (const QPoint &p : from) {
+        bool found = false;
+        for (int dx = -distance; dx <= distance && !found; ++dx) {
+            for (int dy = -distance; dy <= distance && !found; ++dy)
+                found = nearSet.contains(p + QPoint(dx, dy));
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
 
 QString padded(const char16_t *text, int trailingBlanks)
 {
@@ -57,6 +88,8 @@ private slots:
     void coloursAndOutlineWidthReachTheirSeries();
     void cutScoreBubblesAreOutlinesOnly();
     void plotTypeSwitchesDataAndBubbles();
+    void manyPointsOnScreenAsEveryPointDrawn_data();
+    void manyPointsOnScreenAsEveryPointDrawn();
 };
 
 void TestCharts::initTestCase()
@@ -372,6 +405,92 @@ void TestCharts::plotTypeSwitchesDataAndBubbles()
 
     showPlotType(chart1, chart2, false);
     QCOMPARE(states(), standard);
+}
+
+void TestCharts::manyPointsOnScreenAsEveryPointDrawn_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("hollow");
+
+    QTest::newRow("filled circles") << 4 << false;
+    QTest::newRow("hollow circles") << 9 << true;
+}
+
+// A series of many circles is drawn on screen from the pixels its cases land on: every case
+// shows, within a pixel of its place, and nothing else; new points of the same count and new
+// colours show at the next drawing.
+void TestCharts::manyPointsOnScreenAsEveryPointDrawn()
+{
+    QFETCH(int, size);
+    QFETCH(bool, hollow);
+
+    Chart chart;
+    chart.setLegendVisible(false);
+    chart.setPanelColor(Qt::white);
+    chart.setBackWallColor(Qt::white);
+    chart.setAxisColors(Qt::white, Qt::white, Qt::white);
+    for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical})
+        chart.setAxisRange(axis, 0, 10);
+    Series &points = chart.addPointSeries(u"Cases"_s);
+    points.setSymbolSize(size, size);
+    points.setSymbolFillClear(hollow);
+    points.setSymbolFillColor(bgrColor(0x00C000));
+    points.setSymbolOutlineColor(bgrColor(0xC00000));
+    chart.resize(500, 400);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+
+    // Many cases in a dense middle and a few far out alone.
+    const auto sample = [](unsigned seed, double middle) {
+        std::mt19937_64 engine(seed);
+        std::normal_distribution<double> normal(middle, 1.2);
+        std::vector<QPointF> cases(200000);
+        for (QPointF &p : cases)
+            p = {normal(engine), normal(engine)};
+        cases.insert(cases.end(), {{9.3, 0.7}, {0.5, 9.5}});
+        return cases;
+    };
+    // The plot's inside: at its edges the screen and a file clip differently.
+    const int margin = size + 2;
+    std::vector<QPointF> cases;
+    const auto check = [&](const char *when) {
+        chart.replotNow();
+        const QImage screen = chart.grab().toImage();
+        const QRect plot =
+            QRect(chart.dataToPixel(0, 10).toPoint(), chart.dataToPixel(10, 0).toPoint())
+                .normalized()
+                .adjusted(margin, margin, -margin, -margin);
+        const QList<QPoint> shown = paintedPixels(screen, plot);
+        // The pixel each case lands on, inside the plot and anywhere.
+        QList<QPoint> landedInside;
+        QList<QPoint> landed;
+        for (const QPointF &c : cases) {
+            const QPointF at = chart.dataToPixel(c.x(), c.y());
+            landed.append({qFloor(at.x()), qFloor(at.y())});
+            if (plot.contains(landed.back()))
+                landedInside.append(landed.back());
+        }
+        QVERIFY2(!landedInside.isEmpty(), when);
+        // A circle is centred on the pixel its case lands on, less than a pixel from its place:
+        // every case shows, and nothing shows beyond its symbols' reach.
+        QVERIFY2(allNear(landedInside, shown, hollow ? size / 2 + 1 : 1), when);
+        QVERIFY2(allNear(shown, landed, size / 2 + 2), when);
+        const auto hasColour = [&](const QColor &colour) {
+            return std::any_of(shown.begin(), shown.end(),
+                               [&](const QPoint &p) { return screen.pixelColor(p) == colour; });
+        };
+        // A small circle's outline is smoothed into its fill; a hollow one's shows alone.
+        QVERIFY2(hasColour(hollow ? points.symbolOutlineColor() : points.symbolFillColor()), when);
+    };
+    cases = sample(1, 5.0);
+    points.setPoints(cases);
+    check("first points");
+    cases = sample(2, 3.0);
+    points.setPoints(cases);
+    check("new points of the same count");
+    points.setSymbolOutlineColor(bgrColor(0x0000C0));
+    points.setSymbolFillColor(bgrColor(0xC0C000));
+    check("new colours");
 }
 
 QTEST_MAIN(TestCharts)

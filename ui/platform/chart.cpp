@@ -46,16 +46,30 @@ QFont withoutLigatures(QFont font)
     return font;
 }
 
+// Below this many points a point series is drawn on screen as the plot's library draws it.
+constexpr qsizetype kManyPoints = 100000;
+
 // The plottable of point series kept sorted by X. Its one-pixel dots (a pixmap at a whole-pixel
 // place) stay on the plot and off its axis lines: the smallest X maps onto the left axis line,
 // the smallest Y onto the bottom one, the largest X just past the plot's last column and the
 // largest Y just above its first row, where a line or the clip would hide that case's dot.
+//
+// On screen, a series of many circles is drawn as the pixels its cases land on: one pass over
+// the points marks each pixel that holds a case, and each marked pixel gets the symbol once,
+// centred on it. The picture is kept until the points, the ranges, the plot's place or the style
+// change, so a redraw of ten million points is one image. Files and paper draw every point.
 class PointGraph : public QCPGraph
 {
 public:
     using QCPGraph::QCPGraph;
 
 protected:
+    void draw(QCPPainter *painter) override
+    {
+        if (!drawFromPixels(painter))
+            QCPGraph::draw(painter);
+    }
+
     // Every case gets its dot: the plot's sampling, which keeps a few of the points that share a
     // pixel column, would drop cases where the graph is drawn narrow (on paper) and the cases on
     // the axes' ends.
@@ -99,10 +113,178 @@ protected:
     }
 
 private:
+    // What the kept picture was drawn from.
+    struct PictureKey
+    {
+        const QCPGraphDataContainer *data = nullptr;
+        int count = 0;
+        QCPGraphData first, last;
+        QCPRange keyRange, valueRange;
+        QRect axisRect;
+        QRectF clip;
+        QPointF offset;
+        QCPScatterStyle::ScatterShape shape = QCPScatterStyle::ssNone;
+        double size = 0;
+        QPen pen;
+        QBrush brush;
+        qint64 pixmapKey = 0;
+
+        bool operator==(const PictureKey &o) const
+        {
+            const auto same = [](const QCPGraphData &a, const QCPGraphData &b) {
+                return a.key == b.key && a.value == b.value;
+            };
+            return data == o.data && count == o.count && same(first, o.first) &&
+                   same(last, o.last) && keyRange == o.keyRange && valueRange == o.valueRange &&
+                   axisRect == o.axisRect && clip == o.clip && offset == o.offset &&
+                   shape == o.shape && size == o.size && pen == o.pen && brush == o.brush &&
+                   pixmapKey == o.pixmapKey;
+        }
+    };
+
     static bool drawsDots(const QCPScatterStyle &style)
     {
         return style.shape() == QCPScatterStyle::ssPixmap && style.pixmap().size() == QSize(1, 1);
     }
+
+    static bool isOpaque(const QPen &pen)
+    {
+        return pen.style() == Qt::NoPen || pen.color().alpha() == 255;
+    }
+
+    // Draws the series from the pixels its cases land on, where that shows what drawing every
+    // point would show: on screen (not into a file), with opaque symbols (a translucent symbol
+    // drawn once per pixel would come out lighter), at whole device pixels.
+    bool drawFromPixels(QCPPainter *painter)
+    {
+        QCPAxis *keyAxis = mKeyAxis.data();
+        QCPAxis *valueAxis = mValueAxis.data();
+        if (!keyAxis || !valueAxis || mDataContainer->size() < kManyPoints ||
+            painter->modes() != QCPPainter::pmDefault || mLineStyle != lsNone ||
+            mScatterSkip != 0 || !selection().isEmpty() || mChannelFillGraph ||
+            keyAxis->orientation() != Qt::Horizontal || keyAxis->scaleType() != QCPAxis::stLinear ||
+            valueAxis->scaleType() != QCPAxis::stLinear || keyAxis->rangeReversed() ||
+            valueAxis->rangeReversed() || mScatterStyle.isNone() || !isOpaque(mPen) ||
+            (mScatterStyle.isPenDefined() && !isOpaque(mScatterStyle.pen())) ||
+            (mScatterStyle.brush().style() != Qt::NoBrush &&
+             mScatterStyle.brush().color().alpha() != 255) ||
+            mScatterStyle.shape() == QCPScatterStyle::ssPixmap ||
+            painter->device()->devicePixelRatioF() != 1.0)
+            return false;
+
+        painter->save();
+        // Without smoothing the painter drops its half-pixel shift: places are whole pixels.
+        painter->setAntialiasing(false);
+        const QTransform toDevice = painter->deviceTransform();
+        if (toDevice.type() > QTransform::TxTranslate ||
+            toDevice.dx() != std::round(toDevice.dx()) ||
+            toDevice.dy() != std::round(toDevice.dy())) {
+            painter->restore();
+            return false;
+        }
+        PictureKey key;
+        key.data = mDataContainer.data();
+        key.count = mDataContainer->size();
+        key.first = *mDataContainer->constBegin();
+        key.last = *(mDataContainer->constEnd() - 1);
+        key.keyRange = keyAxis->range();
+        key.valueRange = valueAxis->range();
+        key.axisRect = keyAxis->axisRect()->rect();
+        key.clip = painter->clipBoundingRect();
+        key.offset = {toDevice.dx(), toDevice.dy()};
+        key.shape = mScatterStyle.shape();
+        key.size = mScatterStyle.size();
+        key.pen = mScatterStyle.isPenDefined() ? mScatterStyle.pen() : mPen;
+        key.brush = mScatterStyle.brush();
+        key.pixmapKey = mScatterStyle.pixmap().cacheKey();
+        if (!(key == m_pictureKey) || m_pictureData.toStrongRef().data() != key.data) {
+            m_picture = pictureOf(key);
+            m_pictureKey = key;
+            m_pictureData = mDataContainer.toWeakRef();
+        }
+        painter->drawImage(m_pictureAt, m_picture);
+        painter->restore();
+        return true;
+    }
+
+    // The series drawn into an image over the clip and the symbol's reach beyond it.
+    QImage pictureOf(const PictureKey &key)
+    {
+        // The symbol, drawn as the plot draws it (smoothed, shifted by half a pixel) around the
+        // middle of the pixel at (reach, reach).
+        const int reach = qCeil(key.size / 2.0 + key.pen.widthF()) + 2;
+        QImage symbol(2 * reach + 1, 2 * reach + 1, QImage::Format_ARGB32_Premultiplied);
+        symbol.fill(Qt::transparent);
+        {
+            QCPPainter symbolPainter(&symbol);
+            symbolPainter.setAntialiasing(true);
+            mScatterStyle.applyTo(&symbolPainter, mPen);
+            mScatterStyle.drawShape(&symbolPainter, reach + 0.5, reach + 0.5);
+        }
+
+        const QRect clip = key.clip.toAlignedRect();
+        const QRect area = clip.adjusted(-reach, -reach, reach, reach);
+        m_pictureAt = area.topLeft();
+        QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        if (area.isEmpty())
+            return picture;
+
+        // Pixel places as the axes compute them, written out for one pass over many points.
+        const double keyLower = key.keyRange.lower;
+        const double keySize = key.keyRange.size();
+        const double valueLower = key.valueRange.lower;
+        const double valueSize = key.valueRange.size();
+        const double width = key.axisRect.width();
+        const double height = key.axisRect.height();
+        const double left = key.axisRect.left();
+        const double bottom = key.axisRect.bottom();
+
+        const int columns = area.width();
+        const int rows = area.height();
+        std::vector<unsigned char> marked(static_cast<std::size_t>(columns) * rows, 0);
+        // Points sorted by X: only those whose symbol reaches the area are looked at.
+        const double keyReach = (reach + 1) / width * keySize;
+        const auto begin = mDataContainer->constBegin();
+        const QCPGraphData *first = &*begin;
+        const QCPGraphData *from =
+            first + (mDataContainer->findBegin(keyLower - keyReach, false) - begin);
+        const QCPGraphData *to =
+            first + (mDataContainer->findEnd(key.keyRange.upper + keyReach, false) - begin);
+        // A circle is drawn around the middle of the pixel its case lands on: a rounding
+        // difference in the last bit moves nothing that shows.
+        const double columnScale = width / keySize;
+        const double columnStart = left - area.left() - keyLower * columnScale;
+        const double rowScale = height / valueSize;
+        const double rowStart = bottom - area.top() + valueLower * rowScale;
+        const double lastColumn = columns;
+        const double lastRow = rows;
+        unsigned char *marks = marked.data();
+        const auto stride = static_cast<std::size_t>(rows);
+        for (const QCPGraphData *point = from; point != to; ++point) {
+            const double column = point->key * columnScale + columnStart;
+            const double row = rowStart - point->value * rowScale;
+            if (column >= 0 && column < lastColumn && row >= 0 && row < lastRow)
+                marks[static_cast<std::size_t>(column) * stride + static_cast<std::size_t>(row)] =
+                    1;
+        }
+
+        // Column by column, as the points come in order of X.
+        QPainter picturePainter(&picture);
+        for (int column = 0; column < columns; ++column) {
+            const unsigned char *rowMarks = marked.data() + static_cast<std::size_t>(column) * rows;
+            for (int row = 0; row < rows; ++row) {
+                if (rowMarks[row])
+                    picturePainter.drawImage(column - reach, row - reach, symbol);
+            }
+        }
+        return picture;
+    }
+
+    PictureKey m_pictureKey;
+    QWeakPointer<QCPGraphDataContainer> m_pictureData;
+    QImage m_picture;
+    QPoint m_pictureAt;
 };
 
 } // namespace
