@@ -54,21 +54,6 @@ QString typed(double value)
 {
     return QString::number(value, 'g', 10);
 }
-// The size a user sees highlighted when opening a size list with a click on its arrow (empty
-// when the list did not open or highlights nothing); Escape closes the list again.
-QString highlightedOnOpening(QComboBox *sizes)
-{
-    if (!user::click(sizes, QPoint(sizes->width() - 6, sizes->height() / 2)))
-        return {};
-    QAbstractItemView *list = sizes->view();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000))
-        return {};
-    const QModelIndex current = list->currentIndex();
-    const QString item =
-        list->selectionModel()->isSelected(current) ? current.data().toString() : QString();
-    QTest::keyClick(list, Qt::Key_Escape);
-    return QTest::qWaitFor([list] { return !list->isVisible(); }, 5000) ? item : QString();
-}
 
 } // namespace
 
@@ -466,9 +451,9 @@ void TestAxesDialog::sizeListOpensOnTheShownSize()
     open([this, row] {
         const FontRow &style = fixture.windows->axesDialog().styleControls(row);
         QCOMPARE(style.size->currentText(), "10");
-        QCOMPARE(highlightedOnOpening(style.size), "10");
+        QCOMPARE(user::highlightedOnOpening(style.size), "10");
         QVERIFY(user::typeInto(style.size->lineEdit(), "16"));
-        QCOMPARE(highlightedOnOpening(style.size), "16");
+        QCOMPARE(user::highlightedOnOpening(style.size), "16");
     });
 }
 

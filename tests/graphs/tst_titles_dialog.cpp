@@ -46,21 +46,6 @@ QFont elementFontOf(Chart *chart, Row row)
                                                    : StyledElement::YAxisTitle);
 }
 
-// The size a user sees highlighted when opening a size list with a click on its arrow (empty
-// when the list did not open or highlights nothing); Escape closes the list again.
-QString highlightedOnOpening(QComboBox *sizes)
-{
-    if (!user::click(sizes, QPoint(sizes->width() - 6, sizes->height() / 2)))
-        return {};
-    QAbstractItemView *list = sizes->view();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000))
-        return {};
-    const QModelIndex current = list->currentIndex();
-    const QString item =
-        list->selectionModel()->isSelected(current) ? current.data().toString() : QString();
-    QTest::keyClick(list, Qt::Key_Escape);
-    return QTest::qWaitFor([list] { return !list->isVisible(); }, 5000) ? item : QString();
-}
 } // namespace
 
 class TestTitlesDialog : public QObject
@@ -286,12 +271,12 @@ void TestTitlesDialog::sizeListOpensOnTheShownSize()
     open([this, row] {
         const FontRow &style = fixture.windows->titlesDialog().styleControls(row);
         QCOMPARE(style.size->currentText(), "11");
-        QCOMPARE(highlightedOnOpening(style.size), "11");
+        QCOMPARE(user::highlightedOnOpening(style.size), "11");
         QVERIFY(user::typeInto(style.size->lineEdit(), "14"));
-        QCOMPARE(highlightedOnOpening(style.size), "14");
+        QCOMPARE(user::highlightedOnOpening(style.size), "14");
         // Another font fills the list anew; the size shown stays and is the one highlighted.
         QVERIFY(user::chooseInComboBox(style.font, "Liberation Serif"));
-        QCOMPARE(highlightedOnOpening(style.size), "14");
+        QCOMPARE(user::highlightedOnOpening(style.size), "14");
         QCOMPARE(style.size->currentText(), "14");
     });
 }

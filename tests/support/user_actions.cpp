@@ -245,6 +245,20 @@ bool pickPaletteColor(QToolButton *picker, const QColor &color, Where where)
         where);
 }
 
+QString highlightedOnOpening(QComboBox *box)
+{
+    if (!click(box, QPoint(box->width() - 6, box->height() / 2)))
+        return {};
+    QAbstractItemView *list = box->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000))
+        return {};
+    const QModelIndex current = list->currentIndex();
+    const QString item =
+        list->selectionModel()->isSelected(current) ? current.data().toString() : QString();
+    QTest::keyClick(list, Qt::Key_Escape);
+    return QTest::qWaitFor([list] { return !list->isVisible(); }, 5000) ? item : QString();
+}
+
 bool chooseInComboBox(QComboBox *box, const QString &text, Where where)
 {
     if (!box)

@@ -65,6 +65,9 @@ private:
 // Chooses text in a combo box by keyboard: an editable one takes the typed text and Return; a
 // list opens with a click, jumps to the entry as its first letters are typed, and takes Return.
 bool chooseInComboBox(QComboBox *box, const QString &text, Where where = Where::current());
+// The entry a user sees highlighted when opening a list with a click on its arrow (empty when the
+// list did not open or highlights nothing); Escape closes the list again.
+QString highlightedOnOpening(QComboBox *box);
 
 bool clickGridCell(StringGrid *grid, int col, int row, Qt::MouseButton button = Qt::LeftButton,
                    Where where = Where::current());
