@@ -101,7 +101,7 @@ void ComparisonPanel::styleStartup()
             g->setReadOnly(col, row, true);
         }
         for (int col = 0; col <= 2; ++col)
-            g->setFontColor(col, row, bgrColor(0x4B15F7));
+            g->setFontColor(col, row, outOfRangeCrimson());
     }
     g->setFontColor(1, 5, bgrColor(0x326400));
     g->setFontColor(2, 5, bgrColor(0x326400));

@@ -20,7 +20,7 @@ constexpr double kCutHighest = 99999999.0;
 constexpr double kWideCutHighest = 999999999.0;
 const QColor kUsableBackground = Qt::white;
 const QColor kUsableText = Qt::black;
-const QColor kOutOfRangeBackground = bgrColor(0x4B15F7);
+const QColor kOutOfRangeBackground = outOfRangeCrimson();
 const QColor kOutOfRangeText = Qt::white;
 
 // Which series of the cut-score graph draws the line of the cases above a cut or both cuts.

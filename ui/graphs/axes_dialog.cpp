@@ -18,10 +18,9 @@
 #include <QLineEdit>
 #include <cmath>
 
-
 namespace {
 
-const QColor kCrimson = bgrColor(0x004B15F7);
+const QColor kCrimson = outOfRangeCrimson();
 
 struct RowDefaults
 {
