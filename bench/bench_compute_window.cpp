@@ -184,9 +184,8 @@ void measureSaves(MainWindow &window, SilentDialogs &dialogs)
 int measure(bool integers, int n, int repeats)
 {
     SilentDialogs dialogs;
-    setDialogService(&dialogs);
     {
-        ProgramWindows windows;
+        ProgramWindows windows(dialogs);
         MainWindow &window = windows.mainWindow();
         window.show();
         setUp(window, integers, n);
@@ -236,7 +235,6 @@ int measure(bool integers, int n, int repeats)
             measureSaves(window, dialogs);
         }
     }
-    setDialogService(nullptr);
     return 0;
 }
 
@@ -246,9 +244,8 @@ int measure(bool integers, int n, int repeats)
 int measurePlot(int n, int rounds)
 {
     SilentDialogs dialogs;
-    setDialogService(&dialogs);
     {
-        ProgramWindows windows;
+        ProgramWindows windows(dialogs);
         MainWindow &window = windows.mainWindow();
         window.show();
         setUp(window, false, n);
@@ -264,8 +261,8 @@ int measurePlot(int n, int rounds)
             QObject::connect(plot, &QCustomPlot::beforeReplot,
                              [&replotClock] { replotClock.start(); });
             QObject::connect(plot, &QCustomPlot::afterReplot, [&, graph] {
-                longestReplot[graph] =
-                    std::max(longestReplot[graph], static_cast<double>(replotClock.nsecsElapsed()) / 1e6);
+                longestReplot[graph] = std::max(
+                    longestReplot[graph], static_cast<double>(replotClock.nsecsElapsed()) / 1e6);
             });
         }
         std::vector<double> computeGaps;
@@ -317,7 +314,6 @@ int measurePlot(int n, int rounds)
                     n, longest(computeGaps), longest(firstViewGaps), longest(returnGaps),
                     longest(zoomGaps));
     }
-    setDialogService(nullptr);
     return 0;
 }
 
@@ -327,9 +323,8 @@ int measurePlot(int n, int rounds)
 int measureCutChanges(int n, int rounds)
 {
     SilentDialogs dialogs;
-    setDialogService(&dialogs);
     {
-        ProgramWindows windows;
+        ProgramWindows windows(dialogs);
         MainWindow &window = windows.mainWindow();
         window.show();
         setUp(window, false, n);
@@ -354,7 +349,6 @@ int measureCutChanges(int n, int rounds)
         std::printf("figures: cut %d cut_gap_median %.2f cut_gap_max %.2f\n", n,
                     gaps[gaps.size() / 2], gaps.back());
     }
-    setDialogService(nullptr);
     return 0;
 }
 

@@ -137,27 +137,6 @@ QString nonFiniteStatisticMessage(const QString &statistic)
         .arg(statistic);
 }
 
-void computeObservedRanges(const Sample &sample, SampleStatistics &s)
-{
-    s.minvalx = kInfinity;
-    s.minvaly = kInfinity;
-    s.maxvalx = -kInfinity;
-    s.maxvaly = -kInfinity;
-    const int n = sample.size();
-    for (int i = 1; i <= n; ++i) {
-        const double x = sample.v1[i];
-        const double y = sample.cv2[i];
-        if (x > s.maxvalx)
-            s.maxvalx = x;
-        if (y > s.maxvaly)
-            s.maxvaly = y;
-        if (x < s.minvalx)
-            s.minvalx = x;
-        if (y < s.minvaly)
-            s.minvaly = y;
-    }
-}
-
 GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &sample,
                                            SampleStatistics &s, const GenerationHooks &hooks,
                                            std::optional<PairCounts> *pairs)

@@ -68,7 +68,4 @@ QString nonFiniteStatistic(const SampleStatistics &stats);
 // The error that ends a run whose sample has such a statistic.
 QString nonFiniteStatisticMessage(const QString &statistic);
 
-// Observed minimum and maximum of X and Y over cases 1 to N.
-void computeObservedRanges(const Sample &sample, SampleStatistics &stats);
-
 } // namespace marlox

@@ -1,8 +1,10 @@
 // The main window as the program starts: defaults of the setup grids, caption, pages, menus,
-// and the remembered folder, as the user sees and reaches them.
+// the remembered folder, and the colour pickers of every window wired to the dialog service, as
+// the user sees and reaches them.
 #include "core/app/remembered_folder.h"
 #include "main_window_fixture.h"
 #include "ui/platform/bgr_color.h"
+#include "ui/platform/color_picker.h"
 #include "ui/platform/splash_panel.h"
 #include "ui/platform/string_grid.h"
 
@@ -33,6 +35,8 @@ private slots:
     void gridCheckBoxesSetTheAxisTypes();
     void rememberedFolder_data();
     void rememberedFolder();
+    void everyColourPickerOpensTheColourDialog_data();
+    void everyColourPickerOpensTheColourDialog();
 
 private:
     MainWindowFixture fixture;
@@ -225,6 +229,46 @@ void TestStartup::rememberedFolder()
     QCOMPARE(fixture.window->run().paths.outpath,
              expected == QStringLiteral("*") ? fixed : expected);
     QCOMPARE(fixture.window->run().paths.lastdirpath, fixed);
+}
+
+void TestStartup::everyColourPickerOpensTheColourDialog_data()
+{
+    QTest::addColumn<QString>("dialogButton"); // empty for the main window's graph tools
+    QTest::newRow("graph tools") << QString();
+    QTest::newRow("titles") << QStringLiteral("Titles and legend text");
+    QTest::newRow("axes") << QStringLiteral("axis labels, increments, and min-max values");
+    QTest::newRow("lines") << QStringLiteral("line colors, type, widths");
+}
+
+void TestStartup::everyColourPickerOpensTheColourDialog()
+{
+    // The forms build the pickers, so each owner hands them the service: a forgotten one would
+    // stop the program at "More Colors...".
+    QFETCH(QString, dialogButton);
+    fixture.open();
+    fixture.computeSmallRun(); // the graph pages show after a run
+    const QColor chosen = bgrColor(0x00ABCDEF);
+    fixture.dialogs.colorToPick = chosen;
+    bool pickedAny = false;
+    const auto pickWithEach = [&](QWidget &window) {
+        const QList<ColorPicker *> pickers = window.findChildren<ColorPicker *>();
+        for (ColorPicker *picker : pickers) {
+            if (picker->window() != &window)
+                continue;
+            fixture.dialogs.expect(DialogKind::Color);
+            QVERIFY2(user::chooseMenuEntry(picker, "More Colors..."),
+                     qPrintable(picker->objectName()));
+            QCOMPARE(picker->color(), chosen);
+            pickedAny = true;
+        }
+    };
+    if (dialogButton.isEmpty()) {
+        QVERIFY(user::clickTab(fixture.window->pager(), QStringLiteral("Correlation Plot")));
+        pickWithEach(*fixture.window);
+    } else {
+        fixture.openStyleDialog(dialogButton, [&](QDialog &dialog) { pickWithEach(dialog); });
+    }
+    QVERIFY(pickedAny);
 }
 
 QTEST_MAIN(TestStartup)

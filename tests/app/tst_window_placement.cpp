@@ -49,8 +49,7 @@ void TestWindowPlacement::opensInsideTheScreen()
     QCOMPARE(screen->devicePixelRatio(), 1.5);
     const QRect room = screen->availableGeometry();
 
-    setDialogService(&dialogs);
-    windows = std::make_unique<ProgramWindows>();
+    windows = std::make_unique<ProgramWindows>(dialogs);
     MainWindow &window = windows->mainWindow();
     window.setScreen(screen);
     window.show();

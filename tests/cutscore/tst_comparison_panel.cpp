@@ -150,8 +150,9 @@ void TestComparisonPanel::startupStyles_data()
     QTest::addColumn<bool>("italic");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<bool>("centred"); // else right-aligned
-    const uint grey = 0xFFFFFFFF, white = 0xFFFFFF, black = 0, cream = 0xCEFFFF, crimson = 0x4B15F7,
-               green = 0x326400, blue = 0xFF0000, pale = 0xFFF2EA, cut = 0x4705B3;
+    const uint grey = 0xFFFFFFFF, white = 0xFFFFFF, black = 0, cream = 0xCEFFFF,
+               crimson = kOutOfRangeBgr, green = 0x326400, blue = 0xFF0000, pale = 0xFFF2EA,
+               cut = 0x4705B3;
     QTest::newRow("[0,0]") << QPoint(0, 0) << grey << black << true << false << false << false;
     QTest::newRow("[1,0]") << QPoint(1, 0) << grey << black << true << false << false << true;
     QTest::newRow("[0,3]") << QPoint(0, 3) << grey << black << true << false << false << false;

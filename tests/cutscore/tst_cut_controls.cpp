@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace {
-const QColor kCrimson = bgrColor(0x4B15F7);
+const QColor kCrimson = outOfRangeCrimson();
 } // namespace
 
 class TestCutControls : public QObject
@@ -114,7 +114,7 @@ private:
     // Crimson with white text, or white with black text, as painted.
     bool paintedCrimson(FloatSpinEdit *box, bool crimson)
     {
-        const QColor red = bgrColor(0x4B15F7);
+        const QColor red = kCrimson;
         return crimson ? user::fieldPainted(box, red, Qt::white, Qt::black)
                        : user::fieldPainted(box, Qt::white, Qt::black, red);
     }

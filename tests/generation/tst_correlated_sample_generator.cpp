@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <span>
 
@@ -92,6 +93,26 @@ void addCaseTo(Sample &sample, SampleStatistics &stats, int i, double x, double 
     stats.sxy += x * y;
 }
 
+// The ranges of cases 1 to N, compared case by case as the program did before it kept them
+// while drawing blocks.
+void rangesCaseByCase(const Sample &sample, SampleStatistics &s)
+{
+    s.minvalx = s.minvaly = std::numeric_limits<double>::infinity();
+    s.maxvalx = s.maxvaly = -std::numeric_limits<double>::infinity();
+    for (int i = 1; i <= sample.size(); ++i) {
+        const double x = sample.v1[i];
+        const double y = sample.cv2[i];
+        if (x > s.maxvalx)
+            s.maxvalx = x;
+        if (y > s.maxvaly)
+            s.maxvaly = y;
+        if (x < s.minvalx)
+            s.minvalx = x;
+        if (y < s.minvaly)
+            s.minvaly = y;
+    }
+}
+
 // The sample as drawing case by case with randomNormal makes it, the way the program drew it
 // before cases were made in blocks; every question is answered No.
 struct CaseByCase
@@ -137,7 +158,7 @@ struct CaseByCase
             if (withinTolerance(spec.r, stats.r_comp) || stats.nit == spec.iterations)
                 break;
         }
-        computeObservedRanges(sample, stats);
+        rangesCaseByCase(sample, stats);
     }
 };
 
@@ -326,16 +347,11 @@ void TestCorrelatedSampleGenerator::statisticsOfKnownSums()
     for (int i = 1; i <= 11; ++i)
         addCaseTo(sample, stats, i, i, 3 - 2.0 * i);
     computeStatistics(11, stats);
-    computeObservedRanges(sample, stats);
     QCOMPARE(stats.meanv1, 6.0);
     QCOMPARE(stats.meanv2, -9.0);
     QVERIFY(std::fabs(stats.sdv1 - std::sqrt(11.0)) < 1e-12);
     QVERIFY(std::fabs(stats.sdv2 - 2 * std::sqrt(11.0)) < 1e-12);
     QVERIFY(std::fabs(stats.r_comp + 1.0) < 1e-12);
-    QCOMPARE(stats.minvalx, 1.0);
-    QCOMPARE(stats.maxvalx, 11.0);
-    QCOMPARE(stats.minvaly, -19.0);
-    QCOMPARE(stats.maxvaly, 1.0);
 }
 
 void TestCorrelatedSampleGenerator::varianceNeverBelowZero()
@@ -665,15 +681,11 @@ void TestCorrelatedSampleGenerator::observedRangesAreTheCasesOwn()
     };
     const auto [minX, maxX] = std::ranges::minmax(cases(run.sample.v1));
     const auto [minY, maxY] = std::ranges::minmax(cases(run.sample.cv2));
-    // As the generator found them while it drew, and as they are found again afterwards.
-    SampleStatistics again;
-    computeObservedRanges(run.sample, again);
-    for (const SampleStatistics *stats : {&run.stats, &again}) {
-        QCOMPARE(stats->minvalx, minX);
-        QCOMPARE(stats->maxvalx, maxX);
-        QCOMPARE(stats->minvaly, minY);
-        QCOMPARE(stats->maxvaly, maxY);
-    }
+    // As the generator found them while it drew.
+    QCOMPARE(run.stats.minvalx, minX);
+    QCOMPARE(run.stats.maxvalx, maxX);
+    QCOMPARE(run.stats.minvaly, minY);
+    QCOMPARE(run.stats.maxvaly, maxY);
 }
 
 QTEST_GUILESS_MAIN(TestCorrelatedSampleGenerator)

@@ -21,7 +21,7 @@
 Q_DECLARE_METATYPE(AxesDialog::Row)
 
 namespace {
-const QColor kCrimson = bgrColor(0x004B15F7);
+const QColor kCrimson = outOfRangeCrimson();
 
 // The colours a range box holds, and those it shows where it is painted.
 bool isCrimson(const FloatSpinEdit *box)

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -156,7 +155,6 @@ void TestQtDialogService::graphSavesOfTwoRunsGetTwoNames()
     QtDialogService real;
     MainWindowFixture fixture;
     fixture.open(QLocale(QLocale::English, QLocale::UnitedStates), &real);
-    const auto restore = qScopeGuard([&] { setDialogService(&fixture.dialogs); });
     MainWindow &w = *fixture.window;
     real.setOwner(&w);
     QTemporaryDir dir;

@@ -30,18 +30,17 @@ public:
     // samples are the same at every run. A test that needs a particular sample sets it.
     std::uint32_t nextSeed = 1;
 
-    // The windows keep the dialog service in use when they are built: the scripted one, unless a
-    // test gives another.
+    // The windows are built on the scripted dialog service, unless a test gives another.
     void open(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates),
               DialogService *service = nullptr)
     {
         QLocale::setDefault(locale);
         dialogs.reset();
-        setDialogService(service ? service : &dialogs);
         // After a failed test close() stopped early: the old windows go before the new come.
         windows.reset();
         nextSeed = 1;
-        windows = std::make_unique<ProgramWindows>([this] { return nextSeed++; });
+        windows = std::make_unique<ProgramWindows>(service ? *service : dialogs,
+                                                   [this] { return nextSeed++; });
         window = &windows->mainWindow();
         window->show();
         window->activateWindow();

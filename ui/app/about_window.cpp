@@ -6,7 +6,8 @@
 #include "ui/platform/dialog_service.h"
 #include "ui_about_window.h"
 
-AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::AboutWindow>())
+AboutWindow::AboutWindow(DialogService &dialogs, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::AboutWindow>()), m_dialogs(dialogs)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -51,13 +52,13 @@ void AboutWindow::closeOnClick()
 
 void AboutWindow::openProgramPage()
 {
-    dialogService().openWithShell(kWebHost + QStringLiteral("/Marlox/Marlox.html"));
+    m_dialogs.openWithShell(kWebHost + QStringLiteral("/Marlox/Marlox.html"));
     close();
 }
 
 void AboutWindow::openContactPage()
 {
-    dialogService().openWithShell(QStringLiteral("https://") + kWebHost +
-                                  QStringLiteral("/Marlox/query/query.html"));
+    m_dialogs.openWithShell(QStringLiteral("https://") + kWebHost +
+                            QStringLiteral("/Marlox/query/query.html"));
     close();
 }

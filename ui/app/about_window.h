@@ -7,6 +7,7 @@
 namespace Ui {
 class AboutWindow;
 }
+class DialogService;
 
 class AboutWindow : public QDialog
 {
@@ -16,7 +17,8 @@ public:
     // The program's web host; example.org until the program has a site of its own.
     static inline const QString kWebHost = QStringLiteral("marlox.example.org");
 
-    explicit AboutWindow(QWidget *parent = nullptr);
+    // The pages open through the shell of dialogs.
+    explicit AboutWindow(DialogService &dialogs, QWidget *parent = nullptr);
     ~AboutWindow() override;
 
 public slots:
@@ -29,4 +31,5 @@ protected:
 
 private:
     std::unique_ptr<Ui::AboutWindow> ui;
+    DialogService &m_dialogs;
 };

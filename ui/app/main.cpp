@@ -14,15 +14,13 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(marlox::programIcon(64)));
 
     QtDialogService dialogs;
-    setDialogService(&dialogs);
     int exitCode = 0;
     {
-        ProgramWindows windows;
+        ProgramWindows windows(dialogs);
         dialogs.setOwner(&windows.mainWindow());
         windows.mainWindow().show();
         exitCode = QApplication::exec();
         dialogs.setOwner(nullptr);
     }
-    setDialogService(nullptr);
     return exitCode;
 }

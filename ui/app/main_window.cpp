@@ -30,8 +30,9 @@
 #include <QStyle>
 #include <algorithm>
 
-MainWindow::MainWindow(marlox::SeedSource seeds, QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), m_seeds(std::move(seeds))
+MainWindow::MainWindow(DialogService &dialogs, marlox::SeedSource seeds, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), m_dialogs(dialogs),
+      m_seeds(std::move(seeds))
 {
     ui->setupUi(this);
     // Every page is laid out at fixed places, and the graphs' size is the size of their saved
@@ -82,12 +83,12 @@ void MainWindow::composeParts(StyleDialogs &styleDialogs)
                                   .titlesButton = ui->editgraphtext,
                                   .axesButton = ui->Editgraphlabels,
                                   .linesButton = ui->editgraphlines},
-        *ui->Chart1, *ui->Chart2, m_run, dialogService(), styleDialogs);
+        *ui->Chart1, *ui->Chart2, m_run, m_dialogs, styleDialogs);
     m_styleDialogs = &styleDialogs;
     designPages();
     createCutScorePages();
-    m_comparison = new ComparisonPanel({*ui->sgrid, *ui->xgrid, *ui->ygrid}, dialogService(),
-                                       ui->comparisonArea);
+    m_comparison =
+        new ComparisonPanel({*ui->sgrid, *ui->xgrid, *ui->ygrid}, m_dialogs, ui->comparisonArea);
     ui->comparisonArea->layout()->addWidget(m_comparison);
     // Everything through which a user could read or change the sample, the settings or the
     // results is off while a run or a data save lasts.
@@ -102,7 +103,7 @@ void MainWindow::composeParts(StyleDialogs &styleDialogs)
     m_compute = std::make_unique<ComputeCommand>(
         ComputeCommand::Widgets{ui->Compute, ui->prog},
         SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, m_run, *m_results, *ui->Chart1, *ui->Chart2,
-        dialogService(), *m_tabs, *m_entries, *m_activity,
+        m_dialogs, *m_tabs, *m_entries, *m_activity,
         ComputeCommand::Neighbours{[this] { m_cutScores->dropCutsNotKept(); },
                                    [this] { m_cutScores->redrawKeptCuts(); },
                                    [this] { m_graphTools->showStandardPlot(); }},
@@ -117,7 +118,7 @@ void MainWindow::composeParts(StyleDialogs &styleDialogs)
             ui->cordat,
             ui->Chart1,
             ui->Chart2},
-        *this, m_run, dialogService(), *m_activity);
+        *this, m_run, m_dialogs, *m_activity);
     setStartState();
 }
 
@@ -211,7 +212,7 @@ void MainWindow::createCutScorePages()
          ui->Label26,
          {ui->Label27, ui->Label28, ui->Label29, ui->Label30}}};
     m_cutScores = std::make_unique<CutScorePages>(widgets, m_run, *ui->Chart2, *m_styleDialogs,
-                                                  *m_tabs, *m_entries);
+                                                  *m_tabs, *m_entries, m_dialogs);
 }
 
 void MainWindow::createMenus()
@@ -249,16 +250,17 @@ void MainWindow::createMenus()
 
 void MainWindow::createConnections()
 {
-    connect(ui->pager, &QTabWidget::currentChanged, this,
-            [this](int index) { runGuarded([this, index] { pagerCurrentChanged(index); }); });
+    connect(ui->pager, &QTabWidget::currentChanged, this, [this](int index) {
+        runGuarded(m_dialogs, [this, index] { pagerCurrentChanged(index); });
+    });
     connect(ui->AdvGlowButton4, &QPushButton::clicked, this,
-            guarded([this] { resetToDefaults(); }));
-    connect(ui->Option31, &QAction::triggered, this, guarded([this] { openHelp(); }));
-    connect(ui->Option41, &QAction::triggered, this, guarded([this] { showAbout(); }));
+            guarded(m_dialogs, [this] { resetToDefaults(); }));
+    connect(ui->Option31, &QAction::triggered, this, guarded(m_dialogs, [this] { openHelp(); }));
+    connect(ui->Option41, &QAction::triggered, this, guarded(m_dialogs, [this] { showAbout(); }));
     connect(ui->xgrid, &StringGrid::checkBoxClicked, this,
-            guarded([this] { m_setup->readAxisBoxes(Qt::Horizontal); }));
+            guarded(m_dialogs, [this] { m_setup->readAxisBoxes(Qt::Horizontal); }));
     connect(ui->ygrid, &StringGrid::checkBoxClicked, this,
-            guarded([this] { m_setup->readAxisBoxes(Qt::Vertical); }));
+            guarded(m_dialogs, [this] { m_setup->readAxisBoxes(Qt::Vertical); }));
 }
 
 void MainWindow::placeOnScreen()

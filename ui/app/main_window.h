@@ -28,6 +28,7 @@ class QLabel;
 class QAction;
 class QDialog;
 class Chart;
+class DialogService;
 class ComparisonPanel;
 class OutputCommands;
 class PageTabs;
@@ -46,7 +47,9 @@ class MainWindow : public QMainWindow
 
 public:
     // Each run's generator starts where the seed source says: the clock, unless a test fixes it.
-    explicit MainWindow(marlox::SeedSource seeds = marlox::clockSeeds(), QWidget *parent = nullptr);
+    // Every modal or external step of the window and its parts goes through dialogs.
+    explicit MainWindow(DialogService &dialogs, marlox::SeedSource seeds = marlox::clockSeeds(),
+                        QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The state of the run that the pages and the other windows share.
@@ -122,6 +125,7 @@ private:
     void showAbout();
 
     std::unique_ptr<Ui::MainWindow> ui;
+    DialogService &m_dialogs;
     RunState m_run;
     std::unique_ptr<PageTabs> m_tabs;
     std::unique_ptr<SaveAndPrintEntries> m_entries;

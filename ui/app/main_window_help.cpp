@@ -8,11 +8,11 @@ void MainWindow::openHelp()
 {
     m_run.paths.help_file = m_run.paths.basedir + marlox::pathSeparator() + QStringLiteral("HTML") +
                             marlox::pathSeparator() + QStringLiteral("index.html");
-    dialogService().openWithShell(m_run.paths.help_file);
+    m_dialogs.openWithShell(m_run.paths.help_file);
 }
 
 void MainWindow::showAbout()
 {
     if (m_about)
-        dialogService().showModal(*m_about);
+        m_dialogs.showModal(*m_about);
 }

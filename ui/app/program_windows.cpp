@@ -12,24 +12,25 @@
 
 #include <utility>
 
-ProgramWindows::ProgramWindows(marlox::SeedSource seeds)
+ProgramWindows::ProgramWindows(DialogService &dialogs, marlox::SeedSource seeds)
 {
-    m_main = std::make_unique<MainWindow>(std::move(seeds));
+    m_main = std::make_unique<MainWindow>(dialogs, std::move(seeds));
     // The style dialogs restyle both graphs and share the run's titles and increments; the main
     // window's parts are built on them.
     RunState &run = m_main->run();
     const GraphPair graphs{*m_main->Chart1(), *m_main->Chart2()};
     const QString &programTitle = run.paths.formtitle;
-    m_lines = std::make_unique<LinesDialog>(graphs, programTitle, m_main.get());
-    m_titles = std::make_unique<TitlesDialog>(graphs, run.titles, programTitle, m_main.get());
+    m_lines = std::make_unique<LinesDialog>(graphs, programTitle, dialogs, m_main.get());
+    m_titles =
+        std::make_unique<TitlesDialog>(graphs, run.titles, programTitle, dialogs, m_main.get());
     m_axes = std::make_unique<AxesDialog>(graphs, run.increments, run.statistics, programTitle,
-                                          m_main.get());
+                                          dialogs, m_main.get());
     m_styleDialogs = std::make_unique<StyleDialogs>(*m_titles, *m_axes, *m_lines);
     m_main->composeParts(*m_styleDialogs);
-    m_about = std::make_unique<AboutWindow>(m_main.get());
+    m_about = std::make_unique<AboutWindow>(dialogs, m_main.get());
     m_main->setAboutWindow(m_about.get());
     m_calculator =
-        std::make_unique<CutScoreCalculator>(*m_main->comparison(), dialogService(), m_main.get());
+        std::make_unique<CutScoreCalculator>(*m_main->comparison(), dialogs, m_main.get());
     m_main->comparison()->setCalculator(m_calculator.get());
 }
 

@@ -14,12 +14,15 @@ class AxesDialog;
 class LinesDialog;
 class AboutWindow;
 class CutScoreCalculator;
+class DialogService;
 class StyleDialogs;
 
 class ProgramWindows
 {
 public:
-    explicit ProgramWindows(marlox::SeedSource seeds = marlox::clockSeeds());
+    // Every window shows its modal and external steps through dialogs, which outlives them.
+    explicit ProgramWindows(DialogService &dialogs,
+                            marlox::SeedSource seeds = marlox::clockSeeds());
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;

@@ -24,10 +24,12 @@ ComparisonPanel::ComparisonPanel(const SetupGrids &setup, DialogService &dialogs
     designGrid();
     styleStartup();
 
-    connect(ui->Compare, &QPushButton::clicked, this, guarded([this] { compare(); }));
-    connect(ui->Autofill, &QPushButton::clicked, this, guarded([this] { autofill(); }));
-    connect(ui->CreateCut, &QPushButton::clicked, this, guarded([this] { createCutScores(); }));
-    connect(ui->bgrid, &StringGrid::cellsChanged, this, guarded([this] { clearResults(); }));
+    connect(ui->Compare, &QPushButton::clicked, this, guarded(m_dialogs, [this] { compare(); }));
+    connect(ui->Autofill, &QPushButton::clicked, this, guarded(m_dialogs, [this] { autofill(); }));
+    connect(ui->CreateCut, &QPushButton::clicked, this,
+            guarded(m_dialogs, [this] { createCutScores(); }));
+    connect(ui->bgrid, &StringGrid::cellsChanged, this,
+            guarded(m_dialogs, [this] { clearResults(); }));
 }
 
 ComparisonPanel::~ComparisonPanel() = default;
@@ -101,7 +103,7 @@ void ComparisonPanel::styleStartup()
             g->setReadOnly(col, row, true);
         }
         for (int col = 0; col <= 2; ++col)
-            g->setFontColor(col, row, bgrColor(0x4B15F7));
+            g->setFontColor(col, row, outOfRangeCrimson());
     }
     g->setFontColor(1, 5, bgrColor(0x326400));
     g->setFontColor(2, 5, bgrColor(0x326400));

@@ -11,7 +11,7 @@
 using namespace marlox;
 
 namespace {
-const QColor kCrimson = bgrColor(0x4B15F7);
+const QColor kCrimson = outOfRangeCrimson();
 const QColor kBlue = bgrColor(0xFF0000);
 const QColor kCream = bgrColor(0xCEFFFF);
 const QColor kBlack = bgrColor(0x000000);

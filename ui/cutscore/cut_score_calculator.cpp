@@ -12,7 +12,6 @@
 
 using namespace marlox;
 
-
 CutScoreCalculator::CutScoreCalculator(ComparisonPanel &comparison, DialogService &dialogs,
                                        QWidget *parent)
     : WorkingDialog(QSize(550, 260), parent), ui(std::make_unique<Ui::CutScoreCalculator>()),
@@ -25,9 +24,12 @@ CutScoreCalculator::CutScoreCalculator(ComparisonPanel &comparison, DialogServic
     designGrids();
 
     connect(panel(), &GradientPanel::pressed, this, [this] { moveWithMouse(); });
-    connect(ui->Compute, &QPushButton::clicked, this, guarded([this] { computeCuts(); }));
-    connect(ui->autofill, &QPushButton::clicked, this, guarded([this] { fillComparisonCuts(); }));
-    connect(ui->sgrid, &StringGrid::editTextChanged, this, guarded([this] { hideResults(); }));
+    connect(ui->Compute, &QPushButton::clicked, this,
+            guarded(m_dialogs, [this] { computeCuts(); }));
+    connect(ui->autofill, &QPushButton::clicked, this,
+            guarded(m_dialogs, [this] { fillComparisonCuts(); }));
+    connect(ui->sgrid, &StringGrid::editTextChanged, this,
+            guarded(m_dialogs, [this] { hideResults(); }));
 }
 
 CutScoreCalculator::~CutScoreCalculator() = default;
@@ -75,7 +77,7 @@ void CutScoreCalculator::showEvent(QShowEvent *event)
 {
     WorkingDialog::showEvent(event);
     if (!event->spontaneous())
-        runGuarded([this] { startShowing(); });
+        runGuarded(m_dialogs, [this] { startShowing(); });
 }
 
 void CutScoreCalculator::startShowing()

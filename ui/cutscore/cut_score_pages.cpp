@@ -20,7 +20,7 @@ constexpr double kCutHighest = 99999999.0;
 constexpr double kWideCutHighest = 999999999.0;
 const QColor kUsableBackground = Qt::white;
 const QColor kUsableText = Qt::black;
-const QColor kOutOfRangeBackground = bgrColor(0x4B15F7);
+const QColor kOutOfRangeBackground = outOfRangeCrimson();
 const QColor kOutOfRangeText = Qt::white;
 
 // Which series of the cut-score graph draws the line of the cases above a cut or both cuts.
@@ -54,9 +54,10 @@ void drawLine(Series &series, QPointF from, QPointF to)
 
 CutScorePages::CutScorePages(const Widgets &widgets, RunState &run, Chart &cutScoreGraph,
                              StyleDialogs &styleDialogs, PageTabs &tabs,
-                             SaveAndPrintEntries &entries, QObject *parent)
+                             SaveAndPrintEntries &entries, DialogService &dialogs, QObject *parent)
     : QObject(parent), m_widgets(widgets), m_run(run), m_graph(cutScoreGraph),
-      m_styleDialogs(styleDialogs), m_tabs(tabs), m_entries(entries), m_table(widgets.table)
+      m_styleDialogs(styleDialogs), m_tabs(tabs), m_entries(entries), m_dialogs(dialogs),
+      m_table(widgets.table)
 {
     designCutControls();
     connectCutControls();
@@ -81,18 +82,19 @@ void CutScorePages::connectCutControls()
 {
     for (Axis axis : {Axis::X, Axis::Y}) {
         connect(cutSwitch(axis, Page::Graph), &QCheckBox::toggled, this,
-                guarded([this, axis] { switchCut(axis); }));
+                guarded(m_dialogs, [this, axis] { switchCut(axis); }));
         connect(cutSwitch(axis, Page::Consequences), &QCheckBox::toggled, this,
-                guarded([this, axis] { switchCutOnConsequencesPage(axis); }));
+                guarded(m_dialogs, [this, axis] { switchCutOnConsequencesPage(axis); }));
         for (Page page : {Page::Graph, Page::Consequences})
             connect(valueBox(axis, page), &FloatSpinEdit::changedByUser, this,
                     [this, axis, page](double value) {
-                        runGuarded([this, axis, page, value] { cutTyped(axis, page, value); });
+                        runGuarded(m_dialogs,
+                                   [this, axis, page, value] { cutTyped(axis, page, value); });
                     });
     }
     for (Page page : {Page::Graph, Page::Consequences})
         connect(toolbar(page).sticky, &QCheckBox::toggled, this,
-                guarded([this, page] { copySticky(page); }));
+                guarded(m_dialogs, [this, page] { copySticky(page); }));
 }
 
 const CutScorePages::CutToolbar &CutScorePages::toolbar(Page page) const

@@ -22,6 +22,7 @@
 #include <QObject>
 
 class Chart;
+class DialogService;
 class FloatSpinEdit;
 class PageTabs;
 class QCheckBox;
@@ -50,7 +51,7 @@ public:
 
     CutScorePages(const Widgets &widgets, RunState &run, Chart &cutScoreGraph,
                   StyleDialogs &styleDialogs, PageTabs &tabs, SaveAndPrintEntries &entries,
-                  QObject *parent = nullptr);
+                  DialogService &dialogs, QObject *parent = nullptr);
     ~CutScorePages() override;
 
     // Before a new run: every cut that "Sticky" does not keep is switched off, and "Sticky" too
@@ -100,5 +101,6 @@ private:
     StyleDialogs &m_styleDialogs;
     PageTabs &m_tabs;
     SaveAndPrintEntries &m_entries;
+    DialogService &m_dialogs;
     ConsequencesTable m_table;
 };

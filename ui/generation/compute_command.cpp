@@ -37,14 +37,14 @@ struct RunCancelled
 ComputeCommand::ComputeCommand(const Widgets &widgets, const SetupGrids &setupGrids, RunState &run,
                                RunResultsView &results, Chart &scatterplot, Chart &cutScoreGraph,
                                DialogService &dialogs, PageTabs &tabs, SaveAndPrintEntries &entries,
-                               RunActivity &activity, Neighbours neighbours,
-                               SeedSource seeds)
+                               RunActivity &activity, Neighbours neighbours, SeedSource seeds)
     : m_widgets(widgets), m_setupGrids(setupGrids), m_run(run), m_results(results),
       m_scatterplot(scatterplot), m_cutScoreGraph(cutScoreGraph), m_dialogs(dialogs), m_tabs(tabs),
       m_entries(entries), m_activity(activity), m_neighbours(std::move(neighbours)),
       m_seeds(std::move(seeds))
 {
-    connect(m_widgets.computeButton, &QPushButton::clicked, this, guarded([this] { compute(); }));
+    connect(m_widgets.computeButton, &QPushButton::clicked, this,
+            guarded(m_dialogs, [this] { compute(); }));
 }
 
 void ComputeCommand::compute()

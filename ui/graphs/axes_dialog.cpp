@@ -18,10 +18,9 @@
 #include <QLineEdit>
 #include <cmath>
 
-
 namespace {
 
-const QColor kCrimson = bgrColor(0x004B15F7);
+const QColor kCrimson = outOfRangeCrimson();
 
 struct RowDefaults
 {
@@ -47,12 +46,13 @@ void markInvalid(FloatSpinEdit *box)
 
 AxesDialog::AxesDialog(const GraphPair &graphs, AxisIncrements &increments,
                        const marlox::SampleStatistics &statistics, const QString &programTitle,
-                       QWidget *parent)
+                       DialogService &dialogs, QWidget *parent)
     : WorkingDialog(QSize(532, 280), parent), ui(std::make_unique<Ui::AxesDialog>()),
-      m_graphs(graphs), m_increments(increments), m_statistics(statistics)
+      m_graphs(graphs), m_increments(increments), m_dialogs(dialogs), m_statistics(statistics)
 {
     setObjectName(QStringLiteral("AxesDialog"));
     ui->setupUi(panel());
+    giveDialogService(*panel(), dialogs);
     heading()->setObjectName(QStringLiteral("AdvSmoothLabel1"));
     heading()->setText(QStringLiteral("Axis Labels, Increments, and Legend Text"));
 
@@ -90,7 +90,7 @@ AxesDialog::AxesDialog(const GraphPair &graphs, AxisIncrements &increments,
         connectRow(row);
     connectRangeBoxes();
     connect(ui->Resetminmax, &QPushButton::clicked, this,
-            guarded([this] { resetRangesToSample(); }));
+            guarded(m_dialogs, [this] { resetRangesToSample(); }));
     setWindowTitle(programTitle +
                    QStringLiteral(": Edit Axis Labels, Increments, and Legend Text"));
 }
@@ -101,7 +101,7 @@ void AxesDialog::connectRow(Row row)
 {
     const FontRow &r = styleControls(row);
     const auto run = [this, row](void (AxesDialog::*handler)(Row)) {
-        return guarded([this, handler, row] { (this->*handler)(row); });
+        return guarded(m_dialogs, [this, handler, row] { (this->*handler)(row); });
     };
     connect(r.font, &FontNameBox::fontNameChanged, this, run(&AxesDialog::applyFontName));
     connect(r.size, &FontSizeBox::fontSizeChanged, this, run(&AxesDialog::applyFontSize));
@@ -114,10 +114,10 @@ void AxesDialog::connectRangeBoxes()
 {
     for (Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
         connect(incrementSpin(axis), &FloatSpinEdit::changedByUser, this,
-                guarded([this, axis] { applyTypedIncrement(axis); }));
+                guarded(m_dialogs, [this, axis] { applyTypedIncrement(axis); }));
         for (FloatSpinEdit *bound : {minimumBox(axis), maximumBox(axis)})
             connect(bound, &FloatSpinEdit::changedByUser, this,
-                    guarded([this, axis, bound] { applyTypedBound(axis, bound); }));
+                    guarded(m_dialogs, [this, axis, bound] { applyTypedBound(axis, bound); }));
     }
     // Presses in a box: on the box itself (its arrows) and on its text field, before the key
     // reaches the text.
@@ -133,7 +133,7 @@ bool AxesDialog::eventFilter(QObject *watched, QEvent *event)
         for (FloatSpinEdit *box : {ui->xaxismin, ui->xaxismax, ui->yaxismin, ui->yaxismax}) {
             if (watched != box && watched != box->findChild<QLineEdit *>())
                 continue;
-            runGuarded([this, box] { recheckPressedBox(box); });
+            runGuarded(m_dialogs, [this, box] { recheckPressedBox(box); });
             break;
         }
     }

@@ -21,6 +21,7 @@
 namespace Ui {
 class AxesDialog;
 }
+class DialogService;
 class FloatSpinEdit;
 class QPushButton;
 struct AxisIncrements;
@@ -39,7 +40,7 @@ public:
     // programTitle.
     AxesDialog(const GraphPair &graphs, AxisIncrements &increments,
                const marlox::SampleStatistics &statistics, const QString &programTitle,
-               QWidget *parent = nullptr);
+               DialogService &dialogs, QWidget *parent = nullptr);
     ~AxesDialog() override;
 
     // Whether the user holds the axis (xchange, ychange); letting go clears both.
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<Ui::AxesDialog> ui;
     GraphPair m_graphs;
     AxisIncrements &m_increments;
+    DialogService &m_dialogs;
     const marlox::SampleStatistics &m_statistics;
     bool m_holdsX = false; // xchange
     bool m_holdsY = false; // ychange

@@ -35,6 +35,8 @@ GraphToolsPanel::GraphToolsPanel(const Controls &controls, Chart &chart1, Chart 
       m_styleDialogs(styleDialogs)
 {
     const Controls &c = m_controls;
+    for (ColorPicker *picker : {c.symbolFill, c.symbolOutline, c.panelColor, c.backWallColor})
+        picker->setDialogService(dialogs);
     c.plotType->setItems({QStringLiteral("Standard"), QStringLiteral("Bubble")});
     c.plotType->setItemIndex(kStandard);
     c.symbolStyle->setItems({QStringLiteral("Hollow"), QStringLiteral("Filled")});
@@ -61,34 +63,39 @@ void GraphToolsPanel::showSymbolStyle()
 void GraphToolsPanel::connectControls()
 {
     const Controls &c = m_controls;
-    connect(c.resetZoomButton, &QPushButton::clicked, this, guarded([this] { resetZoom(); }));
-    connect(c.zoomInButton, &QPushButton::clicked, this, guarded([this] { zoomIn(); }));
-    connect(c.zoomOutButton, &QPushButton::clicked, this, guarded([this] { zoomOut(); }));
+    connect(c.resetZoomButton, &QPushButton::clicked, this,
+            guarded(m_dialogs, [this] { resetZoom(); }));
+    connect(c.zoomInButton, &QPushButton::clicked, this, guarded(m_dialogs, [this] { zoomIn(); }));
+    connect(c.zoomOutButton, &QPushButton::clicked, this,
+            guarded(m_dialogs, [this] { zoomOut(); }));
     connect(c.symbolFill, &ColorPicker::colorSelected, this, [this](const QColor &color) {
-        runGuarded([this, color] { symbolFillColorChosen(color); });
+        runGuarded(m_dialogs, [this, color] { symbolFillColorChosen(color); });
     });
     connect(c.symbolOutline, &ColorPicker::colorSelected, this, [this](const QColor &color) {
-        runGuarded([this, color] { symbolOutlineColorChosen(color); });
+        runGuarded(m_dialogs, [this, color] { symbolOutlineColorChosen(color); });
     });
     connect(c.panelColor, &ColorPicker::colorSelected, this, [this](const QColor &color) {
-        runGuarded([this, color] { panelColorChosen(color); });
+        runGuarded(m_dialogs, [this, color] { panelColorChosen(color); });
     });
     connect(c.backWallColor, &ColorPicker::colorSelected, this, [this](const QColor &color) {
-        runGuarded([this, color] { backWallColorChosen(color); });
+        runGuarded(m_dialogs, [this, color] { backWallColorChosen(color); });
     });
-    connect(c.symbolStyle, &RadioGroup::clicked, this, guarded([this] { symbolStyleChosen(); }));
-    connect(c.plotType, &RadioGroup::clicked, this, guarded([this] { plotTypeChosen(); }));
+    connect(c.symbolStyle, &RadioGroup::clicked, this,
+            guarded(m_dialogs, [this] { symbolStyleChosen(); }));
+    connect(c.plotType, &RadioGroup::clicked, this,
+            guarded(m_dialogs, [this] { plotTypeChosen(); }));
     connect(c.titlesButton, &QPushButton::clicked, this,
-            guarded([this] { openStyleDialog(m_styleDialogs.titlesDialog()); }));
+            guarded(m_dialogs, [this] { openStyleDialog(m_styleDialogs.titlesDialog()); }));
     connect(c.axesButton, &QPushButton::clicked, this,
-            guarded([this] { openStyleDialog(m_styleDialogs.axesDialog()); }));
+            guarded(m_dialogs, [this] { openStyleDialog(m_styleDialogs.axesDialog()); }));
     connect(c.linesButton, &QPushButton::clicked, this,
-            guarded([this] { openStyleDialog(m_styleDialogs.linesDialog()); }));
+            guarded(m_dialogs, [this] { openStyleDialog(m_styleDialogs.linesDialog()); }));
     // A value set from code runs these two as well, as the reset relies on.
-    connect(c.symbolOutlineWidth, &QSpinBox::valueChanged, this,
-            [this](int width) { runGuarded([this, width] { symbolOutlineWidthChanged(width); }); });
+    connect(c.symbolOutlineWidth, &QSpinBox::valueChanged, this, [this](int width) {
+        runGuarded(m_dialogs, [this, width] { symbolOutlineWidthChanged(width); });
+    });
     connect(c.symbolSize, &QSpinBox::valueChanged, this,
-            [this](int size) { runGuarded([this, size] { symbolSizeChanged(size); }); });
+            [this](int size) { runGuarded(m_dialogs, [this, size] { symbolSizeChanged(size); }); });
 }
 
 void GraphToolsPanel::applySymbolOutlineWidthAndSize()

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QLabel>
 
-
 namespace {
 
 struct LineDefaults
@@ -45,13 +44,15 @@ Qt::PenStyle brokenStyle(LinesDialog::Line line)
 
 } // namespace
 
-LinesDialog::LinesDialog(const GraphPair &graphs, const QString &programTitle, QWidget *parent)
+LinesDialog::LinesDialog(const GraphPair &graphs, const QString &programTitle,
+                         DialogService &dialogs, QWidget *parent)
     : WorkingDialog(QSize(472, 279), parent), ui(std::make_unique<Ui::LinesDialog>()),
-      m_graphs(graphs)
+      m_graphs(graphs), m_dialogs(dialogs)
 {
     setWindowTitle(programTitle + QStringLiteral(": Edit Line Colors and Widths"));
     setObjectName(QStringLiteral("LinesDialog"));
     ui->setupUi(panel());
+    giveDialogService(*panel(), dialogs);
     heading()->setObjectName(QStringLiteral("AdvSmoothLabel2"));
     heading()->setText(QStringLiteral("Line Colors and Widths"));
 
@@ -80,12 +81,14 @@ void LinesDialog::connectRow(Line line)
 {
     const Row &r = row(line);
     connect(r.color, &ColorPicker::colorSelected, this,
-            guarded([this, line] { applyColor(line); }));
+            guarded(m_dialogs, [this, line] { applyColor(line); }));
     connect(r.width, &IntSpinEdit::changedByUser, this,
-            guarded([this, line] { applyWidth(line); }));
+            guarded(m_dialogs, [this, line] { applyWidth(line); }));
     // toggled, not clicked: a state changed from code runs the handler too.
-    connect(r.visible, &QCheckBox::toggled, this, guarded([this, line] { applyVisible(line); }));
-    connect(r.dash, &QCheckBox::toggled, this, guarded([this, line] { applyDash(line); }));
+    connect(r.visible, &QCheckBox::toggled, this,
+            guarded(m_dialogs, [this, line] { applyVisible(line); }));
+    connect(r.dash, &QCheckBox::toggled, this,
+            guarded(m_dialogs, [this, line] { applyDash(line); }));
 }
 
 const LinesDialog::Row &LinesDialog::row(Line line) const

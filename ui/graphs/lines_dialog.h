@@ -22,6 +22,7 @@ namespace Ui {
 class LinesDialog;
 }
 class ColorPicker;
+class DialogService;
 class IntSpinEdit;
 class QCheckBox;
 class Series;
@@ -34,8 +35,9 @@ public:
     // The rows, top to bottom.
     enum class Line { FitLine, Ellipse, AboveX, AboveY, AboveXY, YCut, XCut };
 
-    // Its caption begins with programTitle.
-    LinesDialog(const GraphPair &graphs, const QString &programTitle, QWidget *parent = nullptr);
+    // Its caption begins with programTitle; "More Colors..." and errors go through dialogs.
+    LinesDialog(const GraphPair &graphs, const QString &programTitle, DialogService &dialogs,
+                QWidget *parent = nullptr);
     ~LinesDialog() override;
 
     // A row's controls, for the run, the reset and tests.
@@ -68,6 +70,7 @@ private:
 
     std::unique_ptr<Ui::LinesDialog> ui;
     GraphPair m_graphs;
+    DialogService &m_dialogs;
     QList<Row> m_rows;
 };
 

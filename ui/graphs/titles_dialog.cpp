@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QShowEvent>
 
-
 namespace {
 
 const QColor kPending = bgrColor(0x00D7FDDC);
@@ -53,13 +52,14 @@ constexpr int kResetSize = 11;
 } // namespace
 
 TitlesDialog::TitlesDialog(const GraphPair &graphs, GraphTitles &titles,
-                           const QString &programTitle, QWidget *parent)
+                           const QString &programTitle, DialogService &dialogs, QWidget *parent)
     : WorkingDialog(QSize(679, 270), parent), ui(std::make_unique<Ui::TitlesDialog>()),
-      m_graphs(graphs), m_titles(titles)
+      m_graphs(graphs), m_titles(titles), m_dialogs(dialogs)
 {
     setWindowTitle(programTitle + QStringLiteral(": Edit Graph Titles and Axis Labels"));
     setObjectName(QStringLiteral("TitlesDialog"));
     ui->setupUi(panel());
+    giveDialogService(*panel(), dialogs);
     heading()->setObjectName(QStringLiteral("pname"));
     heading()->setText(QStringLiteral("Graph and Axis Titles"));
 
@@ -104,7 +104,7 @@ void TitlesDialog::connectRow(Row row)
 {
     const Controls &r = controls(row);
     const auto run = [this, row](void (TitlesDialog::*handler)(Row)) {
-        return guarded([this, handler, row] { (this->*handler)(row); });
+        return guarded(m_dialogs, [this, handler, row] { (this->*handler)(row); });
     };
     // textChanged, not textEdited: a text written by a run marks the row pending too.
     connect(r.edit, &QLineEdit::textChanged, this, run(&TitlesDialog::markPending));
@@ -184,7 +184,7 @@ void TitlesDialog::showEvent(QShowEvent *event)
 {
     WorkingDialog::showEvent(event);
     if (!event->spontaneous())
-        runGuarded([this] { prepareForShowing(); });
+        runGuarded(m_dialogs, [this] { prepareForShowing(); });
 }
 
 void TitlesDialog::prepareForShowing()

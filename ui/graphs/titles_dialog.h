@@ -20,6 +20,7 @@
 namespace Ui {
 class TitlesDialog;
 }
+class DialogService;
 class PreviewEdit;
 class QToolButton;
 struct GraphTitles;
@@ -33,7 +34,7 @@ public:
 
     // Its caption begins with programTitle.
     TitlesDialog(const GraphPair &graphs, GraphTitles &titles, const QString &programTitle,
-                 QWidget *parent = nullptr);
+                 DialogService &dialogs, QWidget *parent = nullptr);
     ~TitlesDialog() override;
 
     // A row's controls, for the run, the reset and tests.
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<Ui::TitlesDialog> ui;
     GraphPair m_graphs;
     GraphTitles &m_titles;
+    DialogService &m_dialogs;
     QList<Controls> m_rows;
 };
 

@@ -53,7 +53,7 @@ DataSaveCommand::DataSaveCommand(QAction &saveDataEntry, const StringGrid &dataT
                                  DialogService &dialogs, RunActivity &activity)
     : m_dataTable(dataTable), m_run(run), m_dialogs(dialogs), m_activity(activity)
 {
-    connect(&saveDataEntry, &QAction::triggered, this, guarded([this] { saveData(); }));
+    connect(&saveDataEntry, &QAction::triggered, this, guarded(m_dialogs, [this] { saveData(); }));
 }
 
 void DataSaveCommand::saveData()

@@ -27,18 +27,18 @@ GraphOutputCommands::GraphOutputCommands(const Graph &scatterplot, const Graph &
       m_run(run), m_dialogs(dialogs), m_notices(notices)
 {
     connect(scatterplot.saveEntry, &QAction::triggered, this,
-            guarded([this] { saveScatterplot(); }));
+            guarded(m_dialogs, [this] { saveScatterplot(); }));
     connect(cutScoreGraph.saveEntry, &QAction::triggered, this,
-            guarded([this] { saveCutScoreGraph(); }));
+            guarded(m_dialogs, [this] { saveCutScoreGraph(); }));
     connect(scatterplot.printEntry, &QAction::triggered, this,
-            guarded([this] { printScatterplot(); }));
+            guarded(m_dialogs, [this] { printScatterplot(); }));
     connect(cutScoreGraph.printEntry, &QAction::triggered, this,
-            guarded([this] { printCutScoreGraph(); }));
+            guarded(m_dialogs, [this] { printCutScoreGraph(); }));
     // Every button copies; the plot's own zooming and scrolling go on as well.
     connect(m_scatterplot.plot(), &QCustomPlot::mousePress, this,
-            guarded([this] { copyScatterplot(); }));
+            guarded(m_dialogs, [this] { copyScatterplot(); }));
     connect(m_cutScoreGraph.plot(), &QCustomPlot::mousePress, this,
-            guarded([this] { copyCutScoreGraph(); }));
+            guarded(m_dialogs, [this] { copyCutScoreGraph(); }));
 }
 
 void GraphOutputCommands::saveScatterplot()

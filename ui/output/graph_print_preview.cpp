@@ -37,9 +37,11 @@ GraphPrintPreview::GraphPrintPreview(Chart &chart, DialogService &dialogs, QWidg
     ui->pageView->showPage(&m_page, &m_printer);
 
     connect(ui->printerBox, &QComboBox::activated, this,
-            [this](int index) { runGuarded([this, index] { choosePrinter(index); }); });
-    connect(ui->setupButton, &QPushButton::clicked, this, guarded([this] { openPrinterSetup(); }));
-    connect(ui->printButton, &QPushButton::clicked, this, guarded([this] { printGraph(); }));
+            [this](int index) { runGuarded(m_dialogs, [this, index] { choosePrinter(index); }); });
+    connect(ui->setupButton, &QPushButton::clicked, this,
+            guarded(m_dialogs, [this] { openPrinterSetup(); }));
+    connect(ui->printButton, &QPushButton::clicked, this,
+            guarded(m_dialogs, [this] { printGraph(); }));
     connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->portraitButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

@@ -23,7 +23,7 @@ GridCopyCommands::GridCopyCommands(const OutputGrids &grids, DialogService &dial
     // The clicked cell does not matter: any cell copies the whole grid.
     for (const auto &[grid, copy] : copies)
         connect(grid, &StringGrid::rightClickCell, this,
-                guarded([this, copy] { (this->*copy)(); }));
+                guarded(m_dialogs, [this, copy] { (this->*copy)(); }));
 }
 
 void GridCopyCommands::copySetupGrid()

@@ -87,9 +87,9 @@ TablePrintCommands::TablePrintCommands(QAction &printSetupTablesEntry,
     : m_grids(grids), m_dialogs(dialogs), m_notices(notices)
 {
     connect(&printSetupTablesEntry, &QAction::triggered, this,
-            guarded([this] { printSetupTables(); }));
+            guarded(m_dialogs, [this] { printSetupTables(); }));
     connect(&printCutScoreTablesEntry, &QAction::triggered, this,
-            guarded([this] { printCutScoreTables(); }));
+            guarded(m_dialogs, [this] { printCutScoreTables(); }));
 }
 
 void TablePrintCommands::printSetupTables()

@@ -19,3 +19,11 @@ inline std::uint32_t bgrFromColor(const QColor &color)
     return static_cast<std::uint32_t>(rgb.red()) | static_cast<std::uint32_t>(rgb.green()) << 8 |
            static_cast<std::uint32_t>(rgb.blue()) << 16;
 }
+
+// Crimson marks a value outside its allowed range, wherever the program shows one.
+inline constexpr std::uint32_t kOutOfRangeBgr = 0x4B15F7;
+
+inline QColor outOfRangeCrimson()
+{
+    return bgrColor(kOutOfRangeBgr);
+}

@@ -69,7 +69,9 @@ void ColorPicker::buildPalette()
     menu->addAction(gridAction);
     menu->addSeparator();
     menu->addAction(QStringLiteral("More Colors..."), this, [this] {
-        const QColor picked = dialogService().pickColor(m_color);
+        if (m_dialogs == nullptr)
+            qFatal("ColorPicker %s: no dialog service was given", qPrintable(objectName()));
+        const QColor picked = m_dialogs->pickColor(m_color);
         if (picked.isValid())
             selectColor(picked);
     });
@@ -84,4 +86,11 @@ void ColorPicker::showSwatch()
     painter.setPen(Qt::darkGray);
     painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
     setIcon(QIcon(swatch));
+}
+
+void giveDialogService(QWidget &form, DialogService &dialogs)
+{
+    const QList<ColorPicker *> pickers = form.findChildren<ColorPicker *>();
+    for (ColorPicker *picker : pickers)
+        picker->setDialogService(dialogs);
 }

@@ -6,22 +6,6 @@
 
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QtGlobal>
-
-namespace {
-DialogService *installedService = nullptr;
-}
-
-DialogService &dialogService()
-{
-    Q_ASSERT_X(installedService, "dialogService", "no dialog service installed");
-    return *installedService;
-}
-
-void setDialogService(DialogService *service)
-{
-    installedService = service;
-}
 
 DialogService::DialogService() = default;
 DialogService::~DialogService() = default;

@@ -90,7 +90,3 @@ protected:
 private:
     std::unique_ptr<QPrinter> m_printer;
 };
-
-// The service in use; the program body or a test installs one before any window acts.
-DialogService &dialogService();
-void setDialogService(DialogService *service);

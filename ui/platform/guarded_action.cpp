@@ -1,17 +1,17 @@
 #include "ui/platform/guarded_action.h"
 
-#include "ui/platform/dialog_service.h"
 #include "core/common/platform_error.h"
+#include "ui/platform/dialog_service.h"
 
-void runGuarded(const std::function<void()> &action)
+void runGuarded(DialogService &dialogs, const std::function<void()> &action)
 {
     try {
         action();
     } catch (const PlatformError &error) {
-        dialogService().errorDialog(error.message());
+        dialogs.errorDialog(error.message());
     } catch (const std::bad_alloc &) {
-        dialogService().errorDialog(QStringLiteral("Out of memory"));
+        dialogs.errorDialog(QStringLiteral("Out of memory"));
     } catch (const std::exception &error) {
-        dialogService().errorDialog(QString::fromLocal8Bit(error.what()));
+        dialogs.errorDialog(QString::fromLocal8Bit(error.what()));
     }
 }

@@ -1,13 +1,16 @@
 // The one place where a failed action ends: any PlatformError (or other exception) thrown by a
-// handler is shown in the error dialog and the handler's work stops there.
+// handler is shown in the error dialog of the given service and the handler's work stops there.
 #pragma once
 
 #include <functional>
 
-void runGuarded(const std::function<void()> &action);
+class DialogService;
 
-// Wraps a handler for connect(): the slot runs it guarded.
-template <typename Handler> auto guarded(Handler handler)
+void runGuarded(DialogService &dialogs, const std::function<void()> &action);
+
+// Wraps a handler for connect(): the slot runs it guarded. The service must outlive the
+// connection.
+template <typename Handler> auto guarded(DialogService &dialogs, Handler handler)
 {
-    return [handler](auto &&...) { runGuarded(handler); };
+    return [&dialogs, handler](auto &&...) { runGuarded(dialogs, handler); };
 }
