@@ -1,13 +1,6 @@
 // The main window: the shell that builds the four pages from the window design, owns the run's
-// state and the parts that work on it, and wires them together. Each part is a class of its own:
-//   SetupPage (sgrid, xgrid, ygrid), ComputeCommand (Compute, prog), RunResultsView (rgrid,
-//   cordat, Label1, Label2) in ui/generation/; CutScorePages (cutToolbar, cutToolbar2, agrid and
-//   the dichotomy cells Edit1-Edit4, Label26-Label30) and ComparisonPanel (bgrid, Autofill) in
-//   ui/cutscore/; GraphToolsPanel (graphtools, graphtype, symbol controls, AdvGlowButton1-3,
-//   editgraphtext, Editgraphlabels, editgraphlines) in ui/graphs/; OutputCommands (the save,
-//   print and copy entries s_*, p_* and the right clicks on grids and graphs) in ui/output/.
-// The window itself keeps the pages' tabs (pager), reset (AdvGlowButton4), the Help menu
-// (Tools_button: Option31 the help page, Option41 About) and the show and close events.
+// state and the parts that work on it, and wires them together. The README lists which part holds
+// which control. Controls: pager, AdvGlowButton4, AdvGlowMenuButton2, Printbutton, Tools_button.
 #pragma once
 
 #include "core/app/run_state.h"

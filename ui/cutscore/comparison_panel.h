@@ -4,8 +4,7 @@
 // commands. The checks, messages and texts come from core/cutscore/two_test_comparison.h; here the
 // cells are read, written and selected.
 //
-// Controls by object name: bgrid the grid; Compare the button "Compute" (compare), Autofill
-// "Autofill" (autofill), CreateCut "Create Cut-Scores" (createCutScores); Label16 the heading.
+// Controls: bgrid, Compare, Autofill, CreateCut, Label16.
 #pragma once
 
 #include "core/cutscore/two_test_comparison.h"

@@ -3,9 +3,7 @@
 // beside it the 2 x 2 cell frequencies A to D, shown only while both cuts are set. The texts come
 // from the cut regressions (core/cutscore/cut_consequences.h); here they are written and emptied.
 //
-// Controls by object name: agrid the grid; Edit1 to Edit4 the read-only cells A to D; Label26
-// their heading "Dichot Cell Frequencies" and Label27 to Label30 their captions "A = " to "D =".
-// The note below the grid (agridNote) is the design's alone.
+// Controls: agrid, Edit1 to Edit4 (cells A to D), Label26 to Label30.
 #pragma once
 
 #include "core/cutscore/cut_consequences.h"

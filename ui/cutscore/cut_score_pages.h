@@ -8,11 +8,8 @@
 // code run nothing. Both value boxes of an axis turn crimson while their value lies outside the
 // observed range of the current sample, whichever of the two changed last.
 //
-// Controls by object name: beside the graph (cutToolbar) xcutbox and ycutbox switch the X and Y
-// cuts, xcut and ycut show them, sticky keeps them through a new run; beside the table
-// (cutToolbar2) xcutbox2, ycutbox2, xcut2, ycut2 and sticky2 do the same. Every value box takes
-// values down to -99999999 and up to 99999999, but xcut2 up to 999999999. The table's controls
-// are listed in consequences_table.h.
+// Controls: cutToolbar (xcutbox, xcut, ycutbox, ycut, sticky), cutToolbar2 (the same with 2).
+// Every value box takes values down to -99999999 and up to 99999999, but xcut2 up to 999999999.
 #pragma once
 
 #include "core/app/run_state.h"

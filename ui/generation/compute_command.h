@@ -4,12 +4,7 @@
 // the run. It holds a RunLock while it runs; a close of the window meanwhile stops it at its next
 // progress tick.
 //
-// Controls by object name:
-//   `Compute`  the "Compute" button on the setup page
-//   `prog`     the progress indicator shown while the sample is drawn
-//   `sgrid`    the setup grid of the correlation, sample size, plot points and iterations
-//   `xgrid`, `ygrid`  the setup grids of X and Y: mean, standard deviation, minimum, maximum
-//   `Chart1`   the scatterplot; `Chart2` the cut-score graph
+// Controls: Compute, prog.
 #pragma once
 
 #include "core/generation/sample.h"

@@ -3,13 +3,7 @@
 // data table, the fit line and the ellipse; and the emptying of all of it before the next run.
 // The texts and numbers come from the core's generation folder; here they are written and drawn.
 //
-// Controls by object name:
-//   `rgrid`   the regression grid: "Intercept" and "Slope" with their values in column 1
-//   `cordat`  the data table: "Case #", "X" and "Y" of every case, a view over the sample
-//   `Label1`  the caption "The Correlated Data" above `cordat`
-//   `Label2`  the caption "Regression Parameters" above `rgrid`
-//   `sgrid`, `xgrid`, `ygrid`  the setup grids, whose Actual column [2,1] to [2,4] this writes
-//   `Chart1`  the scatterplot; `Chart2` the cut-score graph
+// Controls: rgrid, cordat, Label1, Label2.
 #pragma once
 
 #include "ui/generation/setup_grids.h"

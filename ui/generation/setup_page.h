@@ -3,8 +3,7 @@
 // run's axis titles and axis types, and their reset. The "Compute" command reads and writes the
 // same grids through SetupGrids.
 //
-// Controls (object names): sgrid (correlation, sample size, plot points, iterations), xgrid and
-// ygrid (mean, standard deviation, minimum, maximum, then the two check boxes in rows 5 and 6).
+// Controls: sgrid, xgrid, ygrid.
 #pragma once
 
 #include "ui/generation/setup_grids.h"

@@ -3,17 +3,7 @@
 // frequency-bubble plot of an all-integer sample, and the buttons that open the three style
 // dialogs. Every change goes to both graphs (chart1 the scatterplot, chart2 the cut-score graph).
 //
-// The controls by object name:
-//   graphtools        the panel itself, shown beside a graph page only
-//   graphtype, Label3 the plot type choice ("Standard", "Bubble"), and the note shown instead
-//                     when the axes are not both whole numbers
-//   AdvGlowButton2/3/1 zoom in ("Larger"), zoom out ("Smaller"), reset the zoom ("Reset")
-//   symbcolor, symb_bordercolor  the symbols' fill and outline colours
-//   symbol            "Hollow" or "Filled" symbols
-//   symborderwidth, symbsize     the symbols' outline width and size
-//   outside, inside   the colour around the plot (panel) and inside it (back wall)
-//   editgraphtext, Editgraphlabels, editgraphlines  open the titles, axes and lines dialogs
-//   AdvToolBar5       the group of the three dialog buttons and the two plot colours
+// Controls: graphtools and the controls inside it (graphtype to editgraphlines).
 #pragma once
 
 #include <QColor>

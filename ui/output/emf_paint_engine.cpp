@@ -29,16 +29,23 @@ enum RecordType {
 constexpr int headerSize = 108;
 constexpr quint32 handleCount = 7; // the metafile itself, then two pens, two brushes, two fonts
 
-// A box as the drawing calls take it: the right and bottom edges lie outside the shape.
-void putBox(LittleEndianBuffer &out, const QRect &box)
-{
-    out.put32(box.left());
-    out.put32(box.top());
-    out.put32(box.left() + box.width());
-    out.put32(box.top() + box.height());
-}
-
 } // namespace
+
+EmfPaintEngine::EmfPaintEngine()
+    : MetafilePaintEngine({.wideFields = true,
+                           .createNamesObject = true,
+                           .pointsAfterBounds = true,
+                           .polyline = EMR_POLYLINE,
+                           .polygon = EMR_POLYGON,
+                           .ellipse = EMR_ELLIPSE,
+                           .rectangle = EMR_RECTANGLE,
+                           .createPen = EMR_CREATEPEN,
+                           .createBrush = EMR_CREATEBRUSHINDIRECT,
+                           .createFont = EMR_EXTCREATEFONTINDIRECTW,
+                           .selectObject = EMR_SELECTOBJECT,
+                           .deleteObject = EMR_DELETEOBJECT,
+                           .setTextColor = EMR_SETTEXTCOLOR})
+{}
 
 QByteArray EmfPaintEngine::paint(const QSize &size, const std::function<void(QPainter &)> &draw)
 {
@@ -63,8 +70,6 @@ void EmfPaintEngine::startDrawing()
     m_records.clear();
     m_recordCount = 0;
     m_file.clear();
-    m_penSlot.current = m_brushSlot.current = m_fontSlot.current = 0;
-    m_textColor = QColor();
     LittleEndianBuffer p;
     p.put32(1); // MM_TEXT: one logical unit is one pixel
     record(EMR_SETMAPMODE, p);
@@ -118,95 +123,21 @@ void EmfPaintEngine::finishDrawing()
     m_file = h.bytes() + m_records.bytes();
 }
 
-void EmfPaintEngine::select(ObjectSlot &slot, const QByteArray &key,
-                            const std::function<void(LittleEndianBuffer &)> &create, int createType)
+// Two handles per kind (the metafile itself is 0): a new object is made before the old goes.
+int EmfPaintEngine::takeHandle(ObjectKind kind, int previous)
 {
-    if (slot.current != 0 && slot.key == key)
-        return;
-    const quint32 previous = slot.current;
-    const quint32 handle = previous == slot.first ? slot.first + 1 : slot.first;
-    LittleEndianBuffer p;
-    p.put32(handle);
-    create(p);
-    record(createType, p);
-    p.clear();
-    p.put32(handle);
-    record(EMR_SELECTOBJECT, p);
-    if (previous != 0) {
-        p.clear();
-        p.put32(previous);
-        record(EMR_DELETEOBJECT, p);
-    }
-    slot.current = handle;
-    slot.key = key;
+    const int first = 1 + 2 * static_cast<int>(kind);
+    return previous == first ? first + 1 : first;
 }
 
-void EmfPaintEngine::selectPenAndBrush()
-{
-    const int style = penStyle();
-    const int width = penWidth();
-    const QColor penColor = pen().color();
-    select(
-        m_penSlot, penKey(),
-        [&](LittleEndianBuffer &p) {
-            p.put32(style);
-            p.put32(width);
-            p.put32(0);
-            p.putColor(penColor);
-        },
-        EMR_CREATEPEN);
-    const bool none = brush().style() == Qt::NoBrush;
-    const QColor fill = brush().color();
-    select(
-        m_brushSlot, brushKey(),
-        [&](LittleEndianBuffer &p) {
-            p.put32(none ? 1 : 0); // BS_NULL or BS_SOLID
-            p.putColor(fill);
-            p.put32(0);
-        },
-        EMR_CREATEBRUSHINDIRECT);
-}
+void EmfPaintEngine::releaseHandle(int /*handle*/) {}
 
-void EmfPaintEngine::points(int type, const QPolygon &points)
+void EmfPaintEngine::putBox(LittleEndianBuffer &out, const QRect &box) const
 {
-    if (points.isEmpty())
-        return;
-    selectPenAndBrush();
-    LittleEndianBuffer p;
-    p.putRect32(points.boundingRect());
-    p.put32(points.size());
-    for (const QPoint &point : points) {
-        p.put32(point.x());
-        p.put32(point.y());
-    }
-    record(type, p);
-}
-
-void EmfPaintEngine::polyline(const QPolygon &points)
-{
-    if (pen().style() != Qt::NoPen)
-        this->points(EMR_POLYLINE, points);
-}
-
-void EmfPaintEngine::polygon(const QPolygon &points)
-{
-    this->points(EMR_POLYGON, points);
-}
-
-void EmfPaintEngine::ellipse(const QRect &box)
-{
-    selectPenAndBrush();
-    LittleEndianBuffer p;
-    putBox(p, box);
-    record(EMR_ELLIPSE, p);
-}
-
-void EmfPaintEngine::rectangle(const QRect &box)
-{
-    selectPenAndBrush();
-    LittleEndianBuffer p;
-    putBox(p, box);
-    record(EMR_RECTANGLE, p);
+    out.put32(box.left());
+    out.put32(box.top());
+    out.put32(box.left() + box.width());
+    out.put32(box.top() + box.height());
 }
 
 void EmfPaintEngine::pixel(const QPoint &at, const QColor &color)
@@ -221,32 +152,21 @@ void EmfPaintEngine::pixel(const QPoint &at, const QColor &color)
 void EmfPaintEngine::text(const TextRun &run)
 {
     const QString face = run.family.left(31);
-    const QByteArray key = face.toUtf8() + ' ' + QByteArray::number(run.pixelHeight) + ' ' +
-                           QByteArray::number(run.bold) + QByteArray::number(run.italic) + ' ' +
-                           QByteArray::number(run.escapement);
-    select(
-        m_fontSlot, key,
-        [&](LittleEndianBuffer &p) {
-            p.put32(-run.pixelHeight); // negative: the em height, not the cell height
-            p.put32(0);
-            p.put32(run.escapement);
-            p.put32(run.escapement);
-            p.put32(run.bold ? 700 : 400);
-            p.append(QByteArray(1, run.italic ? '\1' : '\0'));
-            p.append(QByteArray(1, '\0')); // underline
-            p.append(QByteArray(1, '\0')); // strike-out
-            p.append(QByteArray(1, '\1')); // DEFAULT_CHARSET
-            p.append(QByteArray(4, '\0')); // precisions, quality, pitch and family
-            for (int i = 0; i < 32; ++i)
-                p.put16(i < face.size() ? face.at(i).unicode() : 0);
-        },
-        EMR_EXTCREATEFONTINDIRECTW);
-    if (run.color != m_textColor) {
-        LittleEndianBuffer p;
-        p.putColor(run.color);
-        record(EMR_SETTEXTCOLOR, p);
-        m_textColor = run.color;
-    }
+    selectObject(ObjectKind::Font, fontKey(face.toUtf8(), run), [&](LittleEndianBuffer &p) {
+        p.put32(-run.pixelHeight); // negative: the em height, not the cell height
+        p.put32(0);
+        p.put32(run.escapement);
+        p.put32(run.escapement);
+        p.put32(run.bold ? 700 : 400);
+        p.append(QByteArray(1, run.italic ? '\1' : '\0'));
+        p.append(QByteArray(1, '\0')); // underline
+        p.append(QByteArray(1, '\0')); // strike-out
+        p.append(QByteArray(1, '\1')); // DEFAULT_CHARSET
+        p.append(QByteArray(4, '\0')); // precisions, quality, pitch and family
+        for (int i = 0; i < 32; ++i)
+            p.put16(i < face.size() ? face.at(i).unicode() : 0);
+    });
+    selectTextColor(run.color);
 
     int width = 0;
     for (int advance : run.advances)

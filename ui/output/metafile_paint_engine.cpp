@@ -54,7 +54,9 @@ QPolygonF straightened(QPolygonF line)
 
 // Every feature is claimed, so QPainter hands over shapes and text as they are (no emulation
 // into paths or images); the transform is applied here.
-MetafilePaintEngine::MetafilePaintEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+MetafilePaintEngine::MetafilePaintEngine(const Format &format)
+    : QPaintEngine(QPaintEngine::AllFeatures), m_format(format)
+{}
 
 bool MetafilePaintEngine::begin(QPaintDevice *device)
 {
@@ -63,6 +65,8 @@ bool MetafilePaintEngine::begin(QPaintDevice *device)
     m_pen = QPen(Qt::black);
     m_brush = QBrush();
     m_clip.reset();
+    m_slots = {};
+    m_recordedTextColor = QColor();
     startDrawing();
     return true;
 }
@@ -135,6 +139,116 @@ QByteArray MetafilePaintEngine::brushKey() const
 {
     return m_brush.style() == Qt::NoBrush ? QByteArray("none")
                                           : QByteArray::number(m_brush.color().rgb());
+}
+
+void MetafilePaintEngine::putField(LittleEndianBuffer &out, int value) const
+{
+    if (m_format.wideFields)
+        out.put32(value);
+    else
+        out.put16(value);
+}
+
+void MetafilePaintEngine::selectObject(ObjectKind kind, const QByteArray &key,
+                                       const std::function<void(LittleEndianBuffer &)> &create)
+{
+    ObjectSlot &slot = m_slots.at(static_cast<std::size_t>(kind));
+    if (slot.handle >= 0 && slot.key == key)
+        return;
+    const int handle = takeHandle(kind, slot.handle);
+    LittleEndianBuffer p;
+    if (m_format.createNamesObject)
+        putField(p, handle);
+    create(p);
+    const int createType = kind == ObjectKind::Pen     ? m_format.createPen
+                           : kind == ObjectKind::Brush ? m_format.createBrush
+                                                       : m_format.createFont;
+    record(createType, p);
+    p.clear();
+    putField(p, handle);
+    record(m_format.selectObject, p);
+    if (slot.handle >= 0) {
+        p.clear();
+        putField(p, slot.handle);
+        record(m_format.deleteObject, p);
+        releaseHandle(slot.handle);
+    }
+    slot.handle = handle;
+    slot.key = key;
+}
+
+QByteArray MetafilePaintEngine::fontKey(const QByteArray &face, const TextRun &run)
+{
+    return face + ' ' + QByteArray::number(run.pixelHeight) + ' ' + QByteArray::number(run.bold) +
+           QByteArray::number(run.italic) + ' ' + QByteArray::number(run.escapement);
+}
+
+void MetafilePaintEngine::selectTextColor(const QColor &color)
+{
+    if (color == m_recordedTextColor)
+        return;
+    LittleEndianBuffer p;
+    p.putColor(color);
+    record(m_format.setTextColor, p);
+    m_recordedTextColor = color;
+}
+
+void MetafilePaintEngine::selectPenAndBrush()
+{
+    selectObject(ObjectKind::Pen, penKey(), [&](LittleEndianBuffer &p) {
+        putField(p, penStyle());
+        putField(p, penWidth());
+        putField(p, 0);
+        p.putColor(m_pen.color());
+    });
+    selectObject(ObjectKind::Brush, brushKey(), [&](LittleEndianBuffer &p) {
+        putField(p, m_brush.style() == Qt::NoBrush ? 1 : 0); // BS_NULL or BS_SOLID
+        p.putColor(m_brush.color());
+        putField(p, 0);
+    });
+}
+
+void MetafilePaintEngine::points(int type, const QPolygon &points)
+{
+    if (points.isEmpty())
+        return;
+    selectPenAndBrush();
+    LittleEndianBuffer p;
+    if (m_format.pointsAfterBounds)
+        p.putRect32(points.boundingRect());
+    putField(p, static_cast<int>(points.size()));
+    for (const QPoint &point : points) {
+        putField(p, point.x());
+        putField(p, point.y());
+    }
+    record(type, p);
+}
+
+void MetafilePaintEngine::polyline(const QPolygon &points)
+{
+    if (m_pen.style() != Qt::NoPen)
+        this->points(m_format.polyline, points);
+}
+
+void MetafilePaintEngine::polygon(const QPolygon &points)
+{
+    this->points(m_format.polygon, points);
+}
+
+void MetafilePaintEngine::ellipse(const QRect &box)
+{
+    selectPenAndBrush();
+    LittleEndianBuffer p;
+    putBox(p, box);
+    record(m_format.ellipse, p);
+}
+
+void MetafilePaintEngine::rectangle(const QRect &box)
+{
+    selectPenAndBrush();
+    LittleEndianBuffer p;
+    putBox(p, box);
+    record(m_format.rectangle, p);
 }
 
 void MetafilePaintEngine::drawWith(const QPen &pen, const QBrush &brush,

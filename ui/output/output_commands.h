@@ -2,10 +2,7 @@
 // copied, and the notices that confirm the copies and the table prints. One class per concern,
 // each connecting its own controls; this class builds them and owns the notices they share.
 //
-// Object names of the controls it is given: the Save menu entries s_splot (scatterplot),
-// s_cplot (cut-score graph) and s_cordat (the data); the Print menu entries p_splot, p_cplot,
-// p_table1 (setup tables) and p_table2 (cut-score tables); the grids of OutputGrids; the data
-// table cordat; the graphs Chart1 (scatterplot) and Chart2 (cut-score graph).
+// Controls: s_splot, s_cplot, s_cordat, p_splot, p_cplot, p_table1, p_table2.
 #pragma once
 
 #include "ui/output/data_save_command.h"

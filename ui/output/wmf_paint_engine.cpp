@@ -29,16 +29,23 @@ enum Function {
 
 constexpr int unitsPerInch = 96;
 
-// Rectangles go bottom, right, top, left; the right and bottom edges lie outside the shape.
-void putBox(LittleEndianBuffer &out, const QRect &box)
-{
-    out.put16(box.top() + box.height());
-    out.put16(box.left() + box.width());
-    out.put16(box.top());
-    out.put16(box.left());
-}
-
 } // namespace
+
+WmfPaintEngine::WmfPaintEngine()
+    : MetafilePaintEngine({.wideFields = false,
+                           .createNamesObject = false,
+                           .pointsAfterBounds = false,
+                           .polyline = META_POLYLINE,
+                           .polygon = META_POLYGON,
+                           .ellipse = META_ELLIPSE,
+                           .rectangle = META_RECTANGLE,
+                           .createPen = META_CREATEPENINDIRECT,
+                           .createBrush = META_CREATEBRUSHINDIRECT,
+                           .createFont = META_CREATEFONTINDIRECT,
+                           .selectObject = META_SELECTOBJECT,
+                           .deleteObject = META_DELETEOBJECT,
+                           .setTextColor = META_SETTEXTCOLOR})
+{}
 
 QByteArray WmfPaintEngine::paint(const QSize &size, const std::function<void(QPainter &)> &draw)
 {
@@ -65,8 +72,6 @@ void WmfPaintEngine::startDrawing()
     m_largestRecord = 0;
     m_objectsInUse.clear();
     m_file.clear();
-    m_penSlot = m_brushSlot = m_fontSlot = ObjectSlot();
-    m_textColor = QColor();
     const QSize size = drawingSize();
     LittleEndianBuffer p;
     p.put16(8); // MM_ANISOTROPIC: the reader scales the window to the placeable box
@@ -118,99 +123,30 @@ void WmfPaintEngine::finishDrawing()
     m_file = placeable.bytes() + header.bytes() + m_records.bytes();
 }
 
-void WmfPaintEngine::select(ObjectSlot &slot, const QByteArray &key,
-                            const std::function<void(LittleEndianBuffer &)> &create,
-                            int createFunction)
+// Objects take the lowest free index of the object table, as readers expect.
+int WmfPaintEngine::takeHandle(ObjectKind /*kind*/, int /*previous*/)
 {
-    if (slot.index >= 0 && slot.key == key)
-        return;
-    LittleEndianBuffer p;
-    create(p);
-    record(createFunction, p);
     const qsizetype free = m_objectsInUse.indexOf(false);
-    const int index = static_cast<int>(free >= 0 ? free : m_objectsInUse.size());
-    if (free < 0)
-        m_objectsInUse.append(true);
-    else
-        m_objectsInUse[index] = true;
-    p.clear();
-    p.put16(index);
-    record(META_SELECTOBJECT, p);
-    if (slot.index >= 0) {
-        p.clear();
-        p.put16(slot.index);
-        record(META_DELETEOBJECT, p);
-        m_objectsInUse[slot.index] = false;
+    if (free >= 0) {
+        m_objectsInUse[free] = true;
+        return static_cast<int>(free);
     }
-    slot.index = index;
-    slot.key = key;
+    m_objectsInUse.append(true);
+    return static_cast<int>(m_objectsInUse.size() - 1);
 }
 
-void WmfPaintEngine::selectPenAndBrush()
+void WmfPaintEngine::releaseHandle(int handle)
 {
-    const int style = penStyle();
-    const int width = penWidth();
-    const QColor penColor = pen().color();
-    select(
-        m_penSlot, penKey(),
-        [&](LittleEndianBuffer &p) {
-            p.put16(style);
-            p.put16(width);
-            p.put16(0);
-            p.putColor(penColor);
-        },
-        META_CREATEPENINDIRECT);
-    const bool none = brush().style() == Qt::NoBrush;
-    const QColor fill = brush().color();
-    select(
-        m_brushSlot, brushKey(),
-        [&](LittleEndianBuffer &p) {
-            p.put16(none ? 1 : 0);
-            p.putColor(fill);
-            p.put16(0);
-        },
-        META_CREATEBRUSHINDIRECT);
+    m_objectsInUse[handle] = false;
 }
 
-void WmfPaintEngine::points(int function, const QPolygon &points)
+// Rectangles go bottom, right, top, left.
+void WmfPaintEngine::putBox(LittleEndianBuffer &out, const QRect &box) const
 {
-    if (points.isEmpty())
-        return;
-    selectPenAndBrush();
-    LittleEndianBuffer p;
-    p.put16(static_cast<int>(points.size()));
-    for (const QPoint &point : points) {
-        p.put16(point.x());
-        p.put16(point.y());
-    }
-    record(function, p);
-}
-
-void WmfPaintEngine::polyline(const QPolygon &points)
-{
-    if (pen().style() != Qt::NoPen)
-        this->points(META_POLYLINE, points);
-}
-
-void WmfPaintEngine::polygon(const QPolygon &points)
-{
-    this->points(META_POLYGON, points);
-}
-
-void WmfPaintEngine::ellipse(const QRect &box)
-{
-    selectPenAndBrush();
-    LittleEndianBuffer p;
-    putBox(p, box);
-    record(META_ELLIPSE, p);
-}
-
-void WmfPaintEngine::rectangle(const QRect &box)
-{
-    selectPenAndBrush();
-    LittleEndianBuffer p;
-    putBox(p, box);
-    record(META_RECTANGLE, p);
+    out.put16(box.top() + box.height());
+    out.put16(box.left() + box.width());
+    out.put16(box.top());
+    out.put16(box.left());
 }
 
 void WmfPaintEngine::pixel(const QPoint &at, const QColor &color)
@@ -225,31 +161,20 @@ void WmfPaintEngine::pixel(const QPoint &at, const QColor &color)
 void WmfPaintEngine::text(const TextRun &run)
 {
     const QByteArray face = run.family.left(31).toLatin1();
-    const QByteArray key = face + ' ' + QByteArray::number(run.pixelHeight) + ' ' +
-                           QByteArray::number(run.bold) + QByteArray::number(run.italic) + ' ' +
-                           QByteArray::number(run.escapement);
-    select(
-        m_fontSlot, key,
-        [&](LittleEndianBuffer &p) {
-            p.put16(-run.pixelHeight);
-            p.put16(0);
-            p.put16(run.escapement);
-            p.put16(run.escapement);
-            p.put16(run.bold ? 700 : 400);
-            p.append(QByteArray(1, run.italic ? '\1' : '\0'));
-            p.append(QByteArray(3, '\0')); // underline, strike-out, ANSI_CHARSET
-            p.append(QByteArray(4, '\0'));
-            QByteArray name = face;
-            name.resize(32, '\0');
-            p.append(name);
-        },
-        META_CREATEFONTINDIRECT);
-    if (run.color != m_textColor) {
-        LittleEndianBuffer p;
-        p.putColor(run.color);
-        record(META_SETTEXTCOLOR, p);
-        m_textColor = run.color;
-    }
+    selectObject(ObjectKind::Font, fontKey(face, run), [&](LittleEndianBuffer &p) {
+        p.put16(-run.pixelHeight);
+        p.put16(0);
+        p.put16(run.escapement);
+        p.put16(run.escapement);
+        p.put16(run.bold ? 700 : 400);
+        p.append(QByteArray(1, run.italic ? '\1' : '\0'));
+        p.append(QByteArray(3, '\0')); // underline, strike-out, ANSI_CHARSET
+        p.append(QByteArray(4, '\0'));
+        QByteArray name = face;
+        name.resize(32, '\0');
+        p.append(name);
+    });
+    selectTextColor(run.color);
 
     // One byte per character; the advance of a pair of surrogates goes to its "?".
     QByteArray bytes;

@@ -13,41 +13,25 @@
 class WmfPaintEngine : public MetafilePaintEngine
 {
 public:
+    WmfPaintEngine();
     Type type() const override { return QPaintEngine::User; }
     QByteArray data() const { return m_file; }
 
     static QByteArray paint(const QSize &size, const std::function<void(QPainter &)> &draw);
 
 protected:
+    void record(int function, const LittleEndianBuffer &parameters) override;
+    int takeHandle(ObjectKind kind, int previous) override;
+    void releaseHandle(int handle) override;
+    void putBox(LittleEndianBuffer &out, const QRect &box) const override;
     void startDrawing() override;
     void finishDrawing() override;
-    void polyline(const QPolygon &points) override;
-    void polygon(const QPolygon &points) override;
-    void ellipse(const QRect &box) override;
-    void rectangle(const QRect &box) override;
     void pixel(const QPoint &at, const QColor &color) override;
     void text(const TextRun &run) override;
 
 private:
-    struct ObjectSlot
-    {
-        int index = -1; // -1: none made yet
-        QByteArray key;
-    };
-
-    void record(int function, const LittleEndianBuffer &parameters);
-    void points(int function, const QPolygon &points);
-    void selectPenAndBrush();
-    // Objects take the lowest free index of the object table, as readers expect.
-    void select(ObjectSlot &slot, const QByteArray &key,
-                const std::function<void(LittleEndianBuffer &)> &create, int createFunction);
-
     LittleEndianBuffer m_records;
     qint64 m_largestRecord = 0;
     QVector<bool> m_objectsInUse;
     QByteArray m_file;
-    ObjectSlot m_penSlot;
-    ObjectSlot m_brushSlot;
-    ObjectSlot m_fontSlot;
-    QColor m_textColor;
 };
