@@ -1,5 +1,6 @@
 // "Clear data and Reset all controls to Defaults" after a run with cuts, all set up as a user
 // does: what it empties, what it switches off, and what it leaves for the next run.
+#include "core/cutscore/agrid_columns.h"
 #include "main_window_fixture.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/graphs/axes_dialog.h"
@@ -20,6 +21,10 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
+
+using marlox::AgridColumn;
+using marlox::AgridRow;
+using marlox::kAgridRows;
 
 namespace {
 const char *const kReset = "Clear data and Reset all controls to Defaults";
@@ -97,10 +102,12 @@ void TestResetToDefaults::setupAndResultGrids()
     QVERIFY(!w().rgrid()->isHidden());
     QVERIFY(w().cordat()->isHidden());
     QVERIFY(!w().cordat()->cell(1, 1).isEmpty()); // its contents stay
-    for (int col = 1; col <= 4; ++col)
-        for (int row = col == 1 ? 1 : 0; row <= 13; ++row)
+    for (int col = AgridColumn::Total; col < AgridColumn::Count; ++col)
+        for (int row = col == AgridColumn::Total ? AgridRow::Header + 1 : 0; row < kAgridRows;
+             ++row)
             QCOMPARE(w().agrid()->cell(col, row), QString());
-    QCOMPARE(w().agrid()->cell(1, 0), QStringLiteral("Total Dataset"));
+    QCOMPARE(w().agrid()->cell(AgridColumn::Total, AgridRow::Header),
+             QStringLiteral("Total Dataset"));
     for (int col = 1; col <= 2; ++col)
         for (int row = 1; row <= 12; ++row)
             QCOMPARE(w().comparison()->grid()->cell(col, row), QString());

@@ -1,6 +1,7 @@
 // A whole session with the keyboard and the mouse only, as a new user works: the settings
 // typed into the setup grids, whole numbers ticked on both axes, "Compute" pressed, the bubble
 // plot chosen, an X cut typed on the consequences page, and what the windows then show.
+#include "core/cutscore/agrid_columns.h"
 #include "main_window_fixture.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/platform/chart.h"
@@ -11,6 +12,9 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
+
+using marlox::AgridColumn;
+using marlox::AgridRow;
 
 class TestUserSession : public QObject
 {
@@ -78,7 +82,8 @@ void TestUserSession::wholeNumberRunWithBubblesAndAnXCut()
     for (int i = 1; i <= w().run().sample.size(); ++i)
         above += w().run().sample.v1[i] > 55.0;
     QVERIFY(above > 0 && above < 500);
-    QCOMPARE(w().agrid()->cell(2, 1), QString::number(above));
+    QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount),
+             QString::number(above));
     QVERIFY(user::paintedTexts(w().agrid()).contains(QString::number(above)));
 }
 
