@@ -2,6 +2,7 @@
 // each of its pages, the About window, the calculator and the three style dialogs are opened as
 // a user opens them, and every visible label, button and group title is measured against the
 // room its control gives it, as is the longest value every spin box and value field can hold.
+#include "core/cutscore/two_test_comparison.h"
 #include "core/generation/settings_checks.h"
 #include "main_window_fixture.h"
 #include "ui/cutscore/comparison_panel.h"
@@ -22,6 +23,9 @@
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QToolButton>
+
+using marlox::BgridColumn;
+using marlox::BgridRow;
 
 namespace {
 
@@ -272,8 +276,9 @@ void TestCaptionsFit::everyCaptionFitsItsControl()
     // The calculator opens for a test whose means and standard deviations are given.
     auto *bgrid = w().comparison()->findChild<StringGrid *>("bgrid");
     const QStringList test1{"100", "15", "50", "10"};
-    for (int row = 1; row <= 4; ++row)
-        QVERIFY(user::typeIntoCell(bgrid, 1, row, test1[row - 1]));
+    for (int row = BgridRow::TestMean; row <= BgridRow::CriterionSd; ++row)
+        QVERIFY(
+            user::typeIntoCell(bgrid, BgridColumn::Test1, row, test1[row - BgridRow::TestMean]));
     walkWindowOpenedBy("Create Cut-Scores", "calculator");
 
     // With both axes whole numbers the graph pages offer the plot types instead of the note.

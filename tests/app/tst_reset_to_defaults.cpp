@@ -1,6 +1,7 @@
 // "Clear data and Reset all controls to Defaults" after a run with cuts, all set up as a user
 // does: what it empties, what it switches off, and what it leaves for the next run.
 #include "core/cutscore/agrid_columns.h"
+#include "core/cutscore/two_test_comparison.h"
 #include "main_window_fixture.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/graphs/axes_dialog.h"
@@ -24,6 +25,8 @@
 
 using marlox::AgridColumn;
 using marlox::AgridRow;
+using marlox::BgridColumn;
+using marlox::BgridRow;
 using marlox::kAgridRows;
 
 namespace {
@@ -108,8 +111,8 @@ void TestResetToDefaults::setupAndResultGrids()
             QCOMPARE(w().agrid()->cell(col, row), QString());
     QCOMPARE(w().agrid()->cell(AgridColumn::Total, AgridRow::Header),
              QStringLiteral("Total Dataset"));
-    for (int col = 1; col <= 2; ++col)
-        for (int row = 1; row <= 12; ++row)
+    for (int col = BgridColumn::Test1; col <= BgridColumn::Test2; ++col)
+        for (int row = BgridRow::Header + 1; row < BgridRow::Count; ++row)
             QCOMPARE(w().comparison()->grid()->cell(col, row), QString());
 }
 
