@@ -4,6 +4,7 @@
 // room its control gives it, as is the longest value every spin box and value field can hold.
 #include "core/cutscore/two_test_comparison.h"
 #include "core/generation/settings_checks.h"
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/platform/string_grid.h"
@@ -23,6 +24,10 @@
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QToolButton>
+
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 using marlox::BgridColumn;
 using marlox::BgridRow;
@@ -255,8 +260,10 @@ void TestCaptionsFit::everyCaptionFitsItsControl()
     fixture.open(locale);
     check.misfits.clear();
     check.walk(&w(), "setup page");
-    QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, locale.toString(0.5)));
-    QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
+    QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified,
+                               SettingsRow::RequiredCorrelation, locale.toString(0.5)));
+    QVERIFY(
+        user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::Iterations, "100000"));
     QVERIFY(user::clickButton(&w(), "Compute"));
     QVERIFY(w().run().statistics.cnit > 0);
     check.walk(&w(), "setup page after a run");
@@ -283,8 +290,8 @@ void TestCaptionsFit::everyCaptionFitsItsControl()
 
     // With both axes whole numbers the graph pages offer the plot types instead of the note.
     QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
-    QVERIFY(user::clickGridCheckBox(w().xgrid(), 1, 6));
-    QVERIFY(user::clickGridCheckBox(w().ygrid(), 1, 6));
+    QVERIFY(user::clickGridCheckBox(w().xgrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
+    QVERIFY(user::clickGridCheckBox(w().ygrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
     QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
     check.walk(&w(), "scatterplot page, whole numbers");
 

@@ -2,6 +2,7 @@
 // does: what it empties, what it switches off, and what it leaves for the next run.
 #include "core/cutscore/agrid_columns.h"
 #include "core/cutscore/two_test_comparison.h"
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/graphs/axes_dialog.h"
@@ -22,6 +23,10 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
+
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 using marlox::AgridColumn;
 using marlox::AgridRow;
@@ -64,8 +69,10 @@ void TestResetToDefaults::init()
         QVERIFY(user::typeIntoCell(grid, 1, 3, "0"));
         QVERIFY(user::typeIntoCell(grid, 1, 4, "100"));
     }
-    QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
-    QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
+    QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified,
+                               SettingsRow::RequiredCorrelation, "0.5"));
+    QVERIFY(
+        user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::Iterations, "100000"));
     fixture.compute();
     QVERIFY(w().run().statistics.cnit > 0);
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
@@ -92,10 +99,13 @@ void TestResetToDefaults::setupAndResultGrids()
         QVERIFY(!grid->checkBoxState(1, 5));
         QVERIFY(!grid->checkBoxState(1, 6));
     }
-    QCOMPARE(w().sgrid()->cell(1, 1), QString()); // emptied again at the end, for typing
-    QCOMPARE(w().sgrid()->cell(1, 2), QStringLiteral("1000"));
-    QCOMPARE(w().sgrid()->cell(1, 4), QStringLiteral("200"));
-    QCOMPARE(w().sgrid()->cell(2, 1), QString());
+    QCOMPARE(w().sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
+             QString()); // emptied again at the end, for typing
+    QCOMPARE(w().sgrid()->cell(SetupColumn::Specified, SettingsRow::SampleSize),
+             QStringLiteral("1000"));
+    QCOMPARE(w().sgrid()->cell(SetupColumn::Specified, SettingsRow::Iterations),
+             QStringLiteral("200"));
+    QCOMPARE(w().sgrid()->cell(SetupColumn::Actual, SettingsRow::RequiredCorrelation), QString());
     QCOMPARE(w().run().settings.Xnumtype, QStringLiteral("Reals"));
     QVERIFY(!w().run().axisTitles.Xdiagnostic && !w().run().axisTitles.Ydiagnostic);
     // The last run's settings stay until the next run reads new ones.
@@ -154,7 +164,7 @@ void TestResetToDefaults::graphToolsAndRepeat()
 
     // A second reset leaves the same state.
     QVERIFY(user::clickButton(&w(), kReset));
-    QCOMPARE(w().xgrid()->cell(1, 3), QStringLiteral("-8.000"));
+    QCOMPARE(w().xgrid()->cell(SetupColumn::Specified, AxisRow::Minimum), QStringLiteral("-8.000"));
     QCOMPARE(w().pager()->currentIndex(), 0);
     QVERIFY(!box("sticky")->isChecked());
 }

@@ -2,6 +2,7 @@
 // "Autofill" from the setup grids, "Compute" with its results, checks and selected cells, the
 // user's changes that empty the results, and the four outcomes of "Create Cut-Scores".
 #include "core/cutscore/two_test_comparison.h"
+#include "core/generation/setup_grid_rows.h"
 #include "generation/locale_cases.h"
 #include "grid_column_text.h"
 #include "main_window_fixture.h"
@@ -15,6 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 using marlox::BgridColumn;
 using marlox::BgridRow;
@@ -244,11 +249,12 @@ void TestComparisonPanel::autofill()
     open(locale);
     if (!setup.isEmpty()) {
         MainWindow &w = *fixture.window;
-        QVERIFY(user::typeIntoCell(w.xgrid(), 1, 1, setup[0]));
-        QVERIFY(user::typeIntoCell(w.xgrid(), 1, 2, setup[1]));
-        QVERIFY(user::typeIntoCell(w.ygrid(), 1, 1, setup[2]));
-        QVERIFY(user::typeIntoCell(w.ygrid(), 1, 2, setup[3]));
-        QVERIFY(user::typeIntoCell(w.sgrid(), 1, 1, setup[4]));
+        QVERIFY(user::typeIntoCell(w.xgrid(), SetupColumn::Specified, AxisRow::Mean, setup[0]));
+        QVERIFY(user::typeIntoCell(w.xgrid(), SetupColumn::Specified, AxisRow::Sd, setup[1]));
+        QVERIFY(user::typeIntoCell(w.ygrid(), SetupColumn::Specified, AxisRow::Mean, setup[2]));
+        QVERIFY(user::typeIntoCell(w.ygrid(), SetupColumn::Specified, AxisRow::Sd, setup[3]));
+        QVERIFY(user::typeIntoCell(w.sgrid(), SetupColumn::Specified,
+                                   SettingsRow::RequiredCorrelation, setup[4]));
     }
     // Every cell of both tests filled first: inputs, cuts and the results of a "Compute".
     const QString inputs = inLocale("50|10|100|15|0.5|60|100", locale);
@@ -269,7 +275,8 @@ void TestComparisonPanel::autofill()
 void TestComparisonPanel::autofillEndsAtAnUnreadableSetupCell()
 {
     open();
-    QVERIFY(user::typeIntoCell(fixture.window->ygrid(), 1, 1, "abc"));
+    QVERIFY(
+        user::typeIntoCell(fixture.window->ygrid(), SetupColumn::Specified, AxisRow::Mean, "abc"));
     QVERIFY(typeIntoColumn(bgrid(), BgridColumn::Test2, BgridRow::TestMean, "1|2|3"));
     fixture.dialogs.expect(DialogKind::Error);
     QVERIFY(click("Autofill"));

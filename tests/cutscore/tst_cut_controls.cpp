@@ -2,6 +2,7 @@
 // typed values inside and outside the observed range, "Sticky" through a new run, and the
 // consequences they leave in the grid, the graph, the cells A to D and the menus.
 #include "core/cutscore/agrid_columns.h"
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/platform/bgr_color.h"
@@ -21,6 +22,10 @@
 #include <cmath>
 #include <functional>
 #include <vector>
+
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 using marlox::AgridColumn;
 using marlox::AgridRow;
@@ -64,9 +69,12 @@ private:
     void compute(const QString &n = QStringLiteral("1000"))
     {
         QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
-        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
-        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 2, n));
-        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified,
+                                   SettingsRow::RequiredCorrelation, "0.5"));
+        QVERIFY(
+            user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::SampleSize, n));
+        QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::Iterations,
+                                   "100000"));
         QVERIFY(user::clickButton(&w(), "Compute"));
         QVERIFY(w().run().statistics.cnit > 0);
     }
@@ -456,7 +464,7 @@ void TestCutControls::keptCutAboveTheNewMaximum()
     // X's upper bound of 4 keeps every value of both samples below the cut of 5, whatever they
     // draw.
     QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
-    QVERIFY(user::typeIntoCell(w().xgrid(), 1, 4, "4"));
+    QVERIFY(user::typeIntoCell(w().xgrid(), SetupColumn::Specified, AxisRow::Maximum, "4"));
     compute();
     QVERIFY(w().run().statistics.maxvalx <= 4);
     QVERIFY(clickBox("sticky"));

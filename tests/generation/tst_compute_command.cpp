@@ -2,6 +2,7 @@
 // a rejected settings leaves, unreadable cells, unreachable bounds, a run that goes through, and
 // the samples of repeated runs.
 #include "core/generation/correlated_sample_generator.h"
+#include "core/generation/setup_grid_rows.h"
 #include "core/kernel/random_deviates.h"
 #include "main_window_fixture.h"
 #include "ui/platform/progress_indicator.h"
@@ -11,6 +12,10 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
+
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 namespace {
 const QString kX = QStringLiteral("Range Check Warning - X variable ...");
@@ -173,7 +178,8 @@ void TestComputeCommand::rejectedRunSettingsState()
     typeCells(w, {"s1=1.5", "s2=5"});
     fixture.dialogs.expect(DialogKind::Error);
     pressCompute(w);
-    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("1.500"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
+             QStringLiteral("1.500"));
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("1.500")));
     QCOMPARE(w.run().settings.Samplesize, 5);
     QCOMPARE(w.cordat()->rowCount(), 1000); // cleared with the N read before: the default
@@ -182,7 +188,8 @@ void TestComputeCommand::rejectedRunSettingsState()
     fixture.dialogs.expect(DialogKind::Error);
     pressCompute(w);
     QCOMPARE(w.cordat()->rowCount(), 5); // cleared with the N of the previous attempt
-    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0.123"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
+             QStringLiteral("0.123"));
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("0.123")));
     QCOMPARE(w.run().settings.r, 0.12345);
     QCOMPARE(w.cordat()->cell(0, 0), QStringLiteral("Case #"));
@@ -221,7 +228,7 @@ void TestComputeCommand::unreadableCellEndsTheCommand()
     pressCompute(w);
     QCOMPARE(fixture.dialogs.shown.size(), 1);
     QCOMPARE(fixture.dialogs.shown[0].text, message);
-    QCOMPARE(w.sgrid()->cell(1, 1), rWritten);
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation), rWritten);
     QCOMPARE(w.run().statistics.cnit, 0);
     QVERIFY(w.computeButton()->isEnabled());
     QVERIFY(!w.isRunning());
@@ -238,8 +245,8 @@ void TestComputeCommand::unreachableBoundsKeepThePreviousSample()
     const marlox::Sample shown = w.run().sample;
 
     // No whole number lies between 0.2 and 0.8; the "quite near" question is answered No.
-    QVERIFY(user::clickGridCheckBox(w.xgrid(), 1, 6));
-    QVERIFY(w.xgrid()->checkBoxState(1, 6));
+    QVERIFY(user::clickGridCheckBox(w.xgrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
+    QVERIFY(w.xgrid()->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
     typeCells(w, {"x1=0.5", "x2=1", "x3=0.2", "x4=0.8"});
     fixture.dialogs.expect(DialogKind::SystemBox, DialogAnswer::No);
     fixture.dialogs.expect(DialogKind::SystemBox, DialogAnswer::No);
@@ -260,7 +267,8 @@ void TestComputeCommand::completedRun()
     QCOMPARE(w.run().sample.size(), 300);
     QCOMPARE(w.run().statistics.cnit, 1);
     QVERIFY(std::fabs(w.run().statistics.r_comp + 1.0) < 1e-9);
-    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("-1.000"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
+             QStringLiteral("-1.000"));
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("-1.000")));
     QVERIFY(!w.prog()->isVisible());
     QVERIFY(!w.prog()->isEnabled());

@@ -1,5 +1,6 @@
 // What a completed run shows: the Actual columns and their colours, the regression grid, the
 // data table, both graphs, the bubble table and the end state of menus and pages.
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/platform/bgr_color.h"
@@ -15,6 +16,10 @@
 #include <algorithm>
 #include <span>
 #include <tuple>
+
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 namespace {
 const QColor kBlue = bgrColor(0xFF0000);
@@ -59,7 +64,8 @@ private:
         MainWindow &w = *fixture.window;
         QVERIFY(user::clickTab(w.pager(), "Correlation Setup && Data"));
         // Plenty of resamples, so that no run stops to ask whether to go on.
-        QVERIFY(user::typeIntoCell(w.sgrid(), 1, 4, "100000"));
+        QVERIFY(user::typeIntoCell(w.sgrid(), SetupColumn::Specified, SettingsRow::Iterations,
+                                   "100000"));
         typeCells(w.sgrid(), sgridValues);
         typeCells(w.xgrid(), xValues);
         typeCells(w.ygrid(), yValues);
@@ -91,8 +97,8 @@ void TestRunResults::smallestSample()
     QCOMPARE(w.cordat()->cell(1, 12), QString());
     QCOMPARE(w.cordat()->cell(0, 0), QStringLiteral("Case #"));
     QVERIFY(user::paintedTexts(w.cordat()).contains(QStringLiteral("Case #")));
-    QCOMPARE(w.sgrid()->cell(2, 2), QStringLiteral("11"));
-    QCOMPARE(w.sgrid()->cell(2, 4), QStringLiteral("1"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Actual, SettingsRow::SampleSize), QStringLiteral("11"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Actual, SettingsRow::Iterations), QStringLiteral("1"));
     QVERIFY(w.cordat()->isVisibleTo(&w));
     QVERIFY(w.rgrid()->isVisibleTo(&w));
     QVERIFY(w.label("Label1")->isVisibleTo(&w));
@@ -116,13 +122,19 @@ void TestRunResults::actualColumnsUnderTwoLocales()
     MainWindow &w = *fixture.window;
     run({QStringLiteral("0") + separator + QStringLiteral("15"), "2000"});
     // r written back with three decimals, the sample's r with six.
-    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0") + separator + QStringLiteral("150"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
+             QStringLiteral("0") + separator + QStringLiteral("150"));
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("0") + separator +
                                                    QStringLiteral("150")));
-    QVERIFY(w.sgrid()->cell(2, 1).contains(separator));
-    QCOMPARE(w.sgrid()->cell(2, 1).section(separator, 1).size(), 6);
-    QVERIFY(textShownIn(w.sgrid(), 2, 1, kBlue));
-    QVERIFY(textShownIn(w.sgrid(), 2, 4, kBlue));
+    QVERIFY(
+        w.sgrid()->cell(SetupColumn::Actual, SettingsRow::RequiredCorrelation).contains(separator));
+    QCOMPARE(w.sgrid()
+                 ->cell(SetupColumn::Actual, SettingsRow::RequiredCorrelation)
+                 .section(separator, 1)
+                 .size(),
+             6);
+    QVERIFY(textShownIn(w.sgrid(), SetupColumn::Actual, SettingsRow::RequiredCorrelation, kBlue));
+    QVERIFY(textShownIn(w.sgrid(), SetupColumn::Actual, SettingsRow::Iterations, kBlue));
     for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
         QVERIFY(textShownIn(grid, 2, 1, kBlue));
         QVERIFY(textShownIn(grid, 2, 2, kBlue));
@@ -146,9 +158,9 @@ void TestRunResults::minimumOfZeroIsBlue()
     run({"0.3", "1000"}, {"2", "1", "0", "4"});
     MainWindow &w = *fixture.window;
     QCOMPARE(w.run().statistics.minvalx, 0.0);
-    QCOMPARE(w.xgrid()->cell(2, 3), QStringLiteral("0.000000"));
-    QVERIFY(textShownIn(w.xgrid(), 2, 3, kBlue));
-    QVERIFY(!textShownIn(w.xgrid(), 2, 3, kRed));
+    QCOMPARE(w.xgrid()->cell(SetupColumn::Actual, AxisRow::Minimum), QStringLiteral("0.000000"));
+    QVERIFY(textShownIn(w.xgrid(), SetupColumn::Actual, AxisRow::Minimum, kBlue));
+    QVERIFY(!textShownIn(w.xgrid(), SetupColumn::Actual, AxisRow::Minimum, kRed));
 }
 
 void TestRunResults::mixedAxisTypesInTheDataTable()

@@ -3,6 +3,7 @@
 // tests act on it as a user does, through the helpers of user_actions.h.
 #pragma once
 
+#include "core/generation/setup_grid_rows.h"
 #include "scripted_dialog_service.h"
 #include "ui/app/main_window.h"
 #include "ui/app/program_windows.h"
@@ -83,9 +84,13 @@ public:
             QVERIFY(user::typeIntoCell(grid, 1, 3, QStringLiteral("0")));
             QVERIFY(user::typeIntoCell(grid, 1, 4, QStringLiteral("10")));
         }
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 1, QLocale().toString(0.5)));
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 2, QStringLiteral("300")));
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 4, QStringLiteral("100000")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
+                                   marlox::SettingsRow::RequiredCorrelation,
+                                   QLocale().toString(0.5)));
+        QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
+                                   marlox::SettingsRow::SampleSize, QStringLiteral("300")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
+                                   marlox::SettingsRow::Iterations, QStringLiteral("100000")));
         compute();
         QVERIFY(window->run().statistics.cnit > 0);
     }
@@ -95,9 +100,13 @@ public:
     void computeSmallRun()
     {
         QVERIFY(user::clickTab(window->pager(), "Correlation Setup && Data"));
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 1, QLocale().toString(0.5)));
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 2, QStringLiteral("200")));
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 4, QStringLiteral("100000")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
+                                   marlox::SettingsRow::RequiredCorrelation,
+                                   QLocale().toString(0.5)));
+        QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
+                                   marlox::SettingsRow::SampleSize, QStringLiteral("200")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
+                                   marlox::SettingsRow::Iterations, QStringLiteral("100000")));
         compute();
         QVERIFY(window->run().statistics.cnit > 0);
     }

@@ -1,6 +1,7 @@
 #include "ui/cutscore/comparison_panel.h"
 
 #include "core/common/platform_error.h"
+#include "core/generation/setup_grid_rows.h"
 #include "ui/cutscore/grid_cell_access.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/dialog_service.h"
@@ -149,15 +150,15 @@ void ComparisonPanel::autofill()
         const StringGrid *grid;
         int row;
         double *value;
-    } from[] = {{&m_setup.x, 1, &source.xmean},
-                {&m_setup.x, 2, &source.xsd},
-                {&m_setup.y, 1, &source.ymean},
-                {&m_setup.y, 2, &source.ysd},
-                {&m_setup.settings, 1, &source.r}};
+    } from[] = {{&m_setup.x, AxisRow::Mean, &source.xmean},
+                {&m_setup.x, AxisRow::Sd, &source.xsd},
+                {&m_setup.y, AxisRow::Mean, &source.ymean},
+                {&m_setup.y, AxisRow::Sd, &source.ysd},
+                {&m_setup.settings, SettingsRow::RequiredCorrelation, &source.r}};
     qsizetype read = 0;
     try {
         for (const auto &cell : from) {
-            *cell.value = cell.grid->floats(1, cell.row);
+            *cell.value = cell.grid->floats(SetupColumn::Specified, cell.row);
             ++read;
         }
     } catch (const PlatformError &) {

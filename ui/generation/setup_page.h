@@ -4,7 +4,7 @@
 // same grids through SetupGrids.
 //
 // Controls (object names): sgrid (correlation, sample size, plot points, iterations), xgrid and
-// ygrid (mean, standard deviation, minimum, maximum, then the two check boxes in rows 5 and 6).
+// ygrid (mean, standard deviation, minimum, maximum, then the two check boxes).
 #pragma once
 
 #include "ui/generation/setup_grids.h"
