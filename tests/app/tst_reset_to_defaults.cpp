@@ -24,15 +24,14 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-using marlox::AxisRow;
-using marlox::SettingsRow;
-using marlox::SetupColumn;
-
 using marlox::AgridColumn;
 using marlox::AgridRow;
+using marlox::AxisRow;
 using marlox::BgridColumn;
 using marlox::BgridRow;
 using marlox::kAgridRows;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 namespace {
 const char *const kReset = "Clear data and Reset all controls to Defaults";
@@ -62,12 +61,12 @@ void TestResetToDefaults::init()
     fixture.open();
     // A run on whole-number axes with both cuts and "Sticky", then changed setup values.
     for (StringGrid *grid : {w().xgrid(), w().ygrid()}) {
-        QVERIFY(user::clickGridCheckBox(grid, 1, 6));
-        QVERIFY(user::clickGridCheckBox(grid, 1, 5));
-        QVERIFY(user::typeIntoCell(grid, 1, 1, "50"));
-        QVERIFY(user::typeIntoCell(grid, 1, 2, "10"));
-        QVERIFY(user::typeIntoCell(grid, 1, 3, "0"));
-        QVERIFY(user::typeIntoCell(grid, 1, 4, "100"));
+        QVERIFY(user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::IntegersOnly));
+        QVERIFY(user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::DiagnosticTitle));
+        QVERIFY(user::typeIntoCell(grid, SetupColumn::Specified, AxisRow::Mean, "50"));
+        QVERIFY(user::typeIntoCell(grid, SetupColumn::Specified, AxisRow::Sd, "10"));
+        QVERIFY(user::typeIntoCell(grid, SetupColumn::Specified, AxisRow::Minimum, "0"));
+        QVERIFY(user::typeIntoCell(grid, SetupColumn::Specified, AxisRow::Maximum, "100"));
     }
     QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified,
                                SettingsRow::RequiredCorrelation, "0.5"));
@@ -92,12 +91,12 @@ void TestResetToDefaults::setupAndResultGrids()
     const QStringList axis{"0.000", "1.000", "-8.000", "8.000"};
     for (StringGrid *grid : {w().xgrid(), w().ygrid()}) {
         QCOMPARE(grid->floatFormat(), QStringLiteral("%.3f"));
-        for (int row = 1; row <= 4; ++row) {
-            QCOMPARE(grid->cell(1, row), axis[row - 1]);
-            QCOMPARE(grid->cell(2, row), QString());
+        for (int row = AxisRow::Mean; row <= AxisRow::Maximum; ++row) {
+            QCOMPARE(grid->cell(SetupColumn::Specified, row), axis[row - AxisRow::Mean]);
+            QCOMPARE(grid->cell(SetupColumn::Actual, row), QString());
         }
-        QVERIFY(!grid->checkBoxState(1, 5));
-        QVERIFY(!grid->checkBoxState(1, 6));
+        QVERIFY(!grid->checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle));
+        QVERIFY(!grid->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
     }
     QCOMPARE(w().sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
              QString()); // emptied again at the end, for typing
@@ -160,7 +159,9 @@ void TestResetToDefaults::graphToolsAndRepeat()
     QCOMPARE(w().Chart1()->series(Chart1Series::Data).symbolWidth(), 2);
     QCOMPARE(w().control<RadioGroup>("graphtype")->itemIndex(), 0);
     QCOMPARE(w().control<RadioGroup>("symbol")->itemIndex(), 1);
-    QVERIFY(!w().sgrid()->hasFocus() || w().sgrid()->selectedRange() == QRect(1, 1, 1, 1));
+    QVERIFY(!w().sgrid()->hasFocus() ||
+            w().sgrid()->selectedRange() ==
+                QRect(SetupColumn::Specified, SettingsRow::RequiredCorrelation, 1, 1));
 
     // A second reset leaves the same state.
     QVERIFY(user::clickButton(&w(), kReset));

@@ -81,9 +81,9 @@ void TestStartup::setupGridDefaults()
     QCOMPARE(w.run().settings.Samplesize, 1000);
     QCOMPARE(w.run().settings.iterations, 200);
     for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
-        for (int row = 1; row <= 4; ++row) {
-            QCOMPARE(grid->cell(1, row), axisTexts[row - 1]);
-            QVERIFY(user::paintedTexts(grid).contains(axisTexts[row - 1]));
+        for (int row = AxisRow::Mean; row <= AxisRow::Maximum; ++row) {
+            QCOMPARE(grid->cell(SetupColumn::Specified, row), axisTexts[row - AxisRow::Mean]);
+            QVERIFY(user::paintedTexts(grid).contains(axisTexts[row - AxisRow::Mean]));
         }
         // Only the minimum is red, as painted.
         QVERIFY(user::showsColor(user::paintedCell(grid, 1, 3), bgrColor(0x0000FF), 40));
@@ -91,8 +91,8 @@ void TestStartup::setupGridDefaults()
             QVERIFY(!user::showsColor(user::paintedCell(grid, 1, row), bgrColor(0x0000FF), 40));
             QVERIFY(user::showsColor(user::paintedCell(grid, 1, row), Qt::black, 40));
         }
-        QVERIFY(!grid->checkBoxState(1, 5));
-        QVERIFY(!grid->checkBoxState(1, 6));
+        QVERIFY(!grid->checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle));
+        QVERIFY(!grid->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
     }
     QCOMPARE(w.run().settings.Xnumtype, QStringLiteral("Reals"));
     QCOMPARE(w.run().settings.Ynumtype, QStringLiteral("Reals"));

@@ -27,7 +27,7 @@ void typeCells(MainWindow &w, const QStringList &cells)
     for (const QString &edit : cells) {
         StringGrid *grid = edit[0] == u's' ? w.sgrid() : edit[0] == u'x' ? w.xgrid() : w.ygrid();
         const int row = edit.mid(1, 1).toInt();
-        QVERIFY(user::typeIntoCell(grid, 1, row, edit.mid(3)));
+        QVERIFY(user::typeIntoCell(grid, SetupColumn::Specified, row, edit.mid(3)));
     }
 }
 
@@ -196,8 +196,8 @@ void TestComputeCommand::rejectedRunSettingsState()
     QVERIFY(!w.cordat()->isVisible());
     QVERIFY(!w.pager()->isTabVisible(2));
     QVERIFY(!w.pager()->isTabVisible(3));
-    for (int row = 1; row <= 4; ++row)
-        QCOMPARE(w.sgrid()->cell(2, row), QString());
+    for (int row = SettingsRow::RequiredCorrelation; row <= SettingsRow::Iterations; ++row)
+        QCOMPARE(w.sgrid()->cell(SetupColumn::Actual, row), QString());
 }
 
 void TestComputeCommand::unreadableCellEndsTheCommand_data()

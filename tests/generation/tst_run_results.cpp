@@ -30,7 +30,7 @@ void typeCells(StringGrid *grid, const QStringList &values)
 {
     for (int row = 1; row <= values.size(); ++row)
         if (!values[row - 1].isNull())
-            QVERIFY(user::typeIntoCell(grid, 1, row, values[row - 1]));
+            QVERIFY(user::typeIntoCell(grid, SetupColumn::Specified, row, values[row - 1]));
 }
 
 // Whether the cell's text is painted in that colour.
@@ -78,9 +78,10 @@ private:
         MainWindow &w = *fixture.window;
         QVERIFY(user::clickTab(w.pager(), "Correlation Setup && Data"));
         for (auto [grid, integers] : {std::pair{w.xgrid(), x}, std::pair{w.ygrid(), y}}) {
-            if (grid->checkBoxState(1, 6) != integers)
-                QVERIFY(user::clickGridCheckBox(grid, 1, 6));
-            QCOMPARE(grid->checkBoxState(1, 6), integers);
+            if (grid->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly) != integers)
+                QVERIFY(
+                    user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::IntegersOnly));
+            QCOMPARE(grid->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly), integers);
         }
     }
 
@@ -136,14 +137,15 @@ void TestRunResults::actualColumnsUnderTwoLocales()
     QVERIFY(textShownIn(w.sgrid(), SetupColumn::Actual, SettingsRow::RequiredCorrelation, kBlue));
     QVERIFY(textShownIn(w.sgrid(), SetupColumn::Actual, SettingsRow::Iterations, kBlue));
     for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
-        QVERIFY(textShownIn(grid, 2, 1, kBlue));
-        QVERIFY(textShownIn(grid, 2, 2, kBlue));
-        QVERIFY(textShownIn(grid, 2, 3, kRed)); // a negative minimum
-        QVERIFY(!textShownIn(grid, 2, 3, kBlue));
-        QVERIFY(textShownIn(grid, 2, 4, kBlue));
-        QCOMPARE(grid->floats(2, 2), grid == w.xgrid()
-                                         ? std::round(w.run().statistics.sdv1 * 1e6) / 1e6
-                                         : std::round(w.run().statistics.sdv2 * 1e6) / 1e6);
+        QVERIFY(textShownIn(grid, SetupColumn::Actual, AxisRow::Mean, kBlue));
+        QVERIFY(textShownIn(grid, SetupColumn::Actual, AxisRow::Sd, kBlue));
+        QVERIFY(
+            textShownIn(grid, SetupColumn::Actual, AxisRow::Minimum, kRed)); // a negative minimum
+        QVERIFY(!textShownIn(grid, SetupColumn::Actual, AxisRow::Minimum, kBlue));
+        QVERIFY(textShownIn(grid, SetupColumn::Actual, AxisRow::Maximum, kBlue));
+        QCOMPARE(grid->floats(SetupColumn::Actual, AxisRow::Sd),
+                 grid == w.xgrid() ? std::round(w.run().statistics.sdv1 * 1e6) / 1e6
+                                   : std::round(w.run().statistics.sdv2 * 1e6) / 1e6);
     }
     QVERIFY(w.cordat()->cell(1, 1).contains(separator));
     QCOMPARE(w.cordat()->cell(1, 1).section(separator, 1).size(), 10);

@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <cmath>
 
+using marlox::AxisRow;
+
 using marlox::SettingsRow;
 using marlox::SetupColumn;
 
@@ -198,7 +200,7 @@ void TestAxesDialog::equalBoundsAreInvalid()
 {
     // On whole-number axes the minimum is a number the user can type exactly.
     for (StringGrid *grid : {w().xgrid(), w().ygrid()})
-        QVERIFY(user::clickGridCheckBox(grid, 1, 6));
+        QVERIFY(user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::IntegersOnly));
     compute();
     const double before = w().Chart1()->axisMaximum(Qt::Horizontal);
     const double incBefore = w().Chart2()->axisIncrement(Qt::Horizontal);

@@ -5,6 +5,7 @@
 // a blank's width apart. The graphs are checked where they are drawn (the texts their one render
 // routine writes, the pixels on screen, the words poppler reads from a printed PDF).
 #include "core/cutscore/agrid_columns.h"
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "readers.h"
 #include "ui/graphs/axes_dialog.h"
@@ -26,6 +27,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+using marlox::AxisRow;
+using marlox::SetupColumn;
 
 using namespace Qt::StringLiterals;
 using marlox::AgridColumn;
@@ -189,9 +193,9 @@ void TestTextsFit::titlesShowWholeInsideTheGraph()
     QFETCH(QSize, target);
     QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
     StringGrid *grid = diagnostic == u"x" ? w().xgrid() : w().ygrid();
-    QVERIFY(user::clickGridCheckBox(grid, 1, 5));
+    QVERIFY(user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::DiagnosticTitle));
     if (integers)
-        QVERIFY(user::clickGridCheckBox(grid, 1, 6));
+        QVERIFY(user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::IntegersOnly));
     QVERIFY(fixture.typeSetup(setup + QStringList{u"s2=300"_s, u"s4=100000"_s}));
     fixture.compute();
     QVERIFY(w().run().statistics.cnit > 0);

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+using marlox::AxisRow;
+
 using marlox::SettingsRow;
 using marlox::SetupColumn;
 
@@ -90,8 +92,9 @@ private:
         MainWindow &w = *fixture.window;
         QVERIFY(user::clickTab(w.pager(), u"Correlation Setup && Data"_qs));
         for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
-            if (grid->checkBoxState(1, 6) != integers)
-                QVERIFY(user::clickGridCheckBox(grid, 1, 6));
+            if (grid->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly) != integers)
+                QVERIFY(
+                    user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::IntegersOnly));
         }
         QStringList cells{u"s1="_qs + QLocale().toString(0.5), u"s2="_qs + QString::number(cases),
                           u"s4=100000"_qs};
