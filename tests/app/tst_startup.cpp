@@ -86,10 +86,12 @@ void TestStartup::setupGridDefaults()
             QVERIFY(user::paintedTexts(grid).contains(axisTexts[row - AxisRow::Mean]));
         }
         // Only the minimum is red, as painted.
-        QVERIFY(user::showsColor(user::paintedCell(grid, 1, 3), bgrColor(0x0000FF), 40));
-        for (int row : {1, 2, 4}) {
-            QVERIFY(!user::showsColor(user::paintedCell(grid, 1, row), bgrColor(0x0000FF), 40));
-            QVERIFY(user::showsColor(user::paintedCell(grid, 1, row), Qt::black, 40));
+        const int col = SetupColumn::Specified;
+        QVERIFY(user::showsColor(user::paintedCell(grid, col, AxisRow::Minimum), bgrColor(0x0000FF),
+                                 40));
+        for (int row : {AxisRow::Mean, AxisRow::Sd, AxisRow::Maximum}) {
+            QVERIFY(!user::showsColor(user::paintedCell(grid, col, row), bgrColor(0x0000FF), 40));
+            QVERIFY(user::showsColor(user::paintedCell(grid, col, row), Qt::black, 40));
         }
         QVERIFY(!grid->checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle));
         QVERIFY(!grid->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));

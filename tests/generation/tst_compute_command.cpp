@@ -21,7 +21,8 @@ namespace {
 const QString kX = QStringLiteral("Range Check Warning - X variable ...");
 const QString kY = QStringLiteral("Range Check Warning - Y variable ...");
 
-// "s1=0.5" types 0.5 into sgrid [1,1]; "x3=-1" into xgrid [1,3]; "y4=2" into ygrid [1,4].
+// "s1=0.5" types 0.5 into sgrid's Specified column in SettingsRow 1 (the required correlation);
+// "x3=-1" into xgrid's AxisRow 3 (the minimum); "y4=2" into ygrid's maximum.
 void typeCells(MainWindow &w, const QStringList &cells)
 {
     for (const QString &edit : cells) {

@@ -25,7 +25,8 @@ namespace {
 const QColor kBlue = bgrColor(0xFF0000);
 const QColor kRed = bgrColor(0x0000FF);
 
-// Types the values into [1,1], [1,2], ... of the grid; a null value leaves that cell alone.
+// Types the values into the Specified column from the first row below the header on (the rows of
+// SettingsRow or AxisRow in their order); a null value leaves that cell alone.
 void typeCells(StringGrid *grid, const QStringList &values)
 {
     for (int row = 1; row <= values.size(); ++row)

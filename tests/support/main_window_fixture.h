@@ -134,15 +134,18 @@ public:
         return user::chooseMenuEntry(window->control<QToolButton>("Printbutton"), entry, where);
     }
 
-    // Types into the setup grids as a user does: "s2=200" into sgrid [1,2], "x3=-1" into xgrid
-    // [1,3], "y4=2" into ygrid [1,4]. False, and a failed test, when a cell takes no typing.
+    // Types into the Specified column of the setup grids as a user does: "s2=200" into sgrid's
+    // SettingsRow 2 (the sample size), "x3=-1" into xgrid's AxisRow 3 (the minimum), "y4=2" into
+    // ygrid's maximum; the digit is the row's value in its enum, which keeps the tests' tables
+    // short. False, and a failed test, when a cell takes no typing.
     bool typeSetup(const QStringList &cells)
     {
         for (const QString &edit : cells) {
             StringGrid *grid = edit.startsWith(u's')   ? window->sgrid()
                                : edit.startsWith(u'x') ? window->xgrid()
                                                        : window->ygrid();
-            if (!user::typeIntoCell(grid, 1, edit.mid(1, 1).toInt(), edit.mid(3)))
+            if (!user::typeIntoCell(grid, marlox::SetupColumn::Specified, edit.mid(1, 1).toInt(),
+                                    edit.mid(3)))
                 return false;
         }
         return true;
