@@ -25,24 +25,32 @@ QString percentText(double percentage, const QLocale &locale)
     return fixedPointText(percentage, 5, 2, locale) + QLatin1Char('%');
 }
 
-// Rows 9 to 13: the means, standard deviations and correlation.
+// The means, standard deviations and correlation, in the order of their rows.
 void appendStatistics(QList<GridCellText> &cells, int col, double meanx, double sdx, double meany,
                       double sdy, double r, const QLocale &locale)
 {
-    int row = 9;
+    int row = AgridRow::MeanX;
     for (double v : {meanx, sdx, meany, sdy, r})
         cells.append({col, row++, gridReal(v, locale)});
+}
+
+// The selection-success rows, which only the column for both cuts fills.
+bool isSuccessRow(int row)
+{
+    return row >= AgridRow::ObservedSuccessRatio && row <= AgridRow::ExpectedSuccessShare;
 }
 
 } // namespace
 
 QList<GridCellText> agridTotalColumn(int N, const SampleStatistics &stats, const QLocale &locale)
 {
-    QList<GridCellText> cells{
-        {1, 1, QString::number(N)}, {1, 2, kDash}, {1, 3, QStringLiteral("100%")}};
-    for (int row = 4; row <= 8; ++row)
-        cells.append({1, row, kDash});
-    appendStatistics(cells, 1, stats.meanv1, stats.sdv1, stats.meanv2, stats.sdv2, stats.r_comp,
+    const int col = AgridColumn::Total;
+    QList<GridCellText> cells{{col, AgridRow::ObservedCount, QString::number(N)},
+                              {col, AgridRow::ExpectedCount, kDash},
+                              {col, AgridRow::ObservedPercent, QStringLiteral("100%")}};
+    for (int row = AgridRow::ExpectedPercent; row <= AgridRow::ExpectedSuccessShare; ++row)
+        cells.append({col, row, kDash});
+    appendStatistics(cells, col, stats.meanv1, stats.sdv1, stats.meanv2, stats.sdv2, stats.r_comp,
                      locale);
     return cells;
 }
@@ -65,43 +73,46 @@ QList<GridCellText> agridSubsetColumn(const AgridColumnValues &values, const QLo
     const int col = agridColumnOf(values.subset);
     const bool bothCuts = values.subset == CutSubset::AboveXY;
     QList<GridCellText> cells{
-        {col, 0, agridHeaderText(values.subset, values.xcut, values.ycut, locale)},
-        {col, 1, integerText(values.n)}};
+        {col, AgridRow::Header, agridHeaderText(values.subset, values.xcut, values.ycut, locale)},
+        {col, AgridRow::ObservedCount, integerText(values.n)}};
 
     if (!values.statistics) {
-        for (int row = 2; row <= 13; ++row)
-            cells.append({col, row, !bothCuts && row >= 5 && row <= 8 ? kDash : kTooFew});
+        for (int row = AgridRow::ExpectedCount; row < AgridRow::Count; ++row)
+            cells.append({col, row, !bothCuts && isSuccessRow(row) ? kDash : kTooFew});
         return cells;
     }
 
     const SubsetStatistics &s = *values.statistics;
-    cells.append({col, 3, percentText(values.n / values.N * 100.0, locale)});
+    cells.append(
+        {col, AgridRow::ObservedPercent, percentText(values.n / values.N * 100.0, locale)});
     if (bothCuts) {
-        cells.append({col, 5, floatFormatText(QStringLiteral("%.3f"), values.aboveXt1, locale)});
-        cells.append({col, 7,
+        cells.append({col, AgridRow::ObservedSuccessRatio,
+                      floatFormatText(QStringLiteral("%.3f"), values.aboveXt1, locale)});
+        cells.append({col, AgridRow::ObservedSuccessShare,
                       floatFormatText(QStringLiteral("%.3f"),
                                       values.n / (values.N * values.aboveXt1), locale)});
     } else {
-        for (int row = 5; row <= 8; ++row)
+        for (int row = AgridRow::ObservedSuccessRatio; row <= AgridRow::ExpectedSuccessShare; ++row)
             cells.append({col, row, kDash});
     }
     appendStatistics(cells, col, s.meanx, s.sdx, s.meany, s.sdy, s.r, locale);
 
     // The expected values come last.
     if (!values.expectedShare) {
-        for (int row : {2, 4, 6, 8})
-            if (bothCuts || row < 5)
+        for (int row : kAgridExpectedRows)
+            if (bothCuts || !isSuccessRow(row))
                 cells.append({col, row, kDash});
         return cells;
     }
     const double p = *values.expectedShare;
-    cells.append({col, 2, QString::number(expectedCount(values.N, p))});
-    cells.append({col, 4, percentText(p * 100.0, locale)});
+    cells.append({col, AgridRow::ExpectedCount, QString::number(expectedCount(values.N, p))});
+    cells.append({col, AgridRow::ExpectedPercent, percentText(p * 100.0, locale)});
     if (bothCuts) {
-        cells.append({col, 6, fixedPointText(values.aboveXt2, 5, 3, locale)});
+        cells.append(
+            {col, AgridRow::ExpectedSuccessRatio, fixedPointText(values.aboveXt2, 5, 3, locale)});
         // No share above the X cut in double precision leaves no proportion to give.
         cells.append(
-            {col, 8,
+            {col, AgridRow::ExpectedSuccessShare,
              values.aboveXt2 == 0.0 ? kDash : fixedPointText(p / values.aboveXt2, 5, 3, locale)});
     }
     return cells;

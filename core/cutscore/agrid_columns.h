@@ -1,4 +1,4 @@
-// The texts of the consequences grid agrid: column 1 for the whole sample and columns 2 to 4 for
+// The texts of the consequences grid agrid: one column for the whole sample and one each for
 // the cases above the X cut, the Y cut and both cuts. Numbers arrive here already computed; the
 // texts carry every format switch (integers, "%.3f", "%.6f", fixed-point texts), so the window
 // only copies them into the cells.
@@ -15,17 +15,56 @@
 
 namespace marlox {
 
-inline constexpr int kAgridRows = 14; // the header row 0 and rows 1 to 13
+// The rows of agrid in their order on screen. Plain enumerators in a struct rather than an enum
+// class: every use hands them to the grid's int API or steps through a range of them.
+struct AgridRow
+{
+    enum : int {
+        Header, // the fixed header row
+        ObservedCount,
+        ExpectedCount,
+        ObservedPercent,
+        ExpectedPercent,
+        ObservedSuccessRatio,
+        ExpectedSuccessRatio,
+        ObservedSuccessShare,
+        ExpectedSuccessShare,
+        MeanX,
+        SdX,
+        MeanY,
+        SdY,
+        Correlation,
+        Count // the number of rows, the header included
+    };
+};
 
-// Rows 1 to 13 of column 1: N, "-", "100%", four "-", then the whole sample's means, standard
-// deviations and correlation in "%.6f". Its header "Total Dataset" is the design's.
+struct AgridColumn
+{
+    enum : int {
+        Caption, // the fixed label column
+        Total,
+        AboveX,
+        AboveY,
+        AboveBoth,
+        Count
+    };
+};
+
+inline constexpr int kAgridRows = AgridRow::Count;
+
+// The rows of expected values, set apart on screen.
+inline constexpr int kAgridExpectedRows[] = {AgridRow::ExpectedCount, AgridRow::ExpectedPercent,
+                                             AgridRow::ExpectedSuccessRatio,
+                                             AgridRow::ExpectedSuccessShare};
+
+// The Total column below its header: N, "-", "100%", four "-", then the whole sample's means,
+// standard deviations and correlation in "%.6f". Its header "Total Dataset" is the design's.
 QList<GridCellText> agridTotalColumn(int N, const SampleStatistics &stats,
                                      const QLocale &locale = QLocale());
 
-// 2 above X, 3 above Y, 4 above both.
 inline int agridColumnOf(CutSubset subset)
 {
-    return 2 + static_cast<int>(subset);
+    return AgridColumn::AboveX + static_cast<int>(subset);
 }
 
 // "Above X-cut of " or "Above Y-cut of " with the cut as F(cut; 8, 4), or "Above X & Y-cuts".
@@ -40,19 +79,19 @@ struct AgridColumnValues
     double n = 0.0;                             // cases above
     std::optional<SubsetStatistics> statistics; // absent: too few cases
     // pX, pY or pXY; absent when the sample gives no standardised cut, and every expected row
-    // (2, 4, 6, 8) then shows "-".
+    // then shows "-".
     std::optional<double> expectedShare;
     // Both cuts only: the observed and expected shares above the X cut, as the last X regression
     // left them.
     double aboveXt1 = 0.0, aboveXt2 = 0.0;
 };
 
-// Rows 0 to 13 of the subset's column, the expected values last. Too few cases give the header,
-// the count and "too few cases" (with "-" in rows 5 to 8 of columns 2 and 3).
+// Every row of the subset's column, the expected values last. Too few cases give the header, the
+// count and "too few cases" (with "-" in the success rows of the single-cut columns).
 QList<GridCellText> agridSubsetColumn(const AgridColumnValues &values,
                                       const QLocale &locale = QLocale());
 
-// Rows 0 to 13 of the subset's column emptied, the header included.
+// Every row of the subset's column emptied, the header included.
 QList<GridCellText> agridClearedColumn(CutSubset subset);
 
 } // namespace marlox

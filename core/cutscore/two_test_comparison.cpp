@@ -3,6 +3,7 @@
 #include "core/common/fixed_point_text.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace marlox {
 
@@ -40,13 +41,14 @@ QString validityMessage(int test)
 
 const CellReading &cellAt(const BgridInputs &inputs, int col, int row)
 {
-    return inputs[static_cast<std::size_t>(col - 1)][static_cast<std::size_t>(row - 1)];
+    return inputs[static_cast<std::size_t>(col - BgridColumn::Test1)]
+                 [static_cast<std::size_t>(row - BgridRow::FirstInput)];
 }
 
 int blankCount(const BgridInputs &inputs, int col, int lastRow)
 {
     int blanks = 0;
-    for (int row = 1; row <= lastRow; ++row)
+    for (int row = BgridRow::FirstInput; row <= lastRow; ++row)
         blanks += cellAt(inputs, col, row).blank ? 1 : 0;
     return blanks;
 }
@@ -84,19 +86,22 @@ public:
 
     bool validity(int col)
     {
-        const std::optional<double> value = read(col, 5);
+        const std::optional<double> value = read(col, BgridRow::Validity);
         if (!value)
             return false;
         if (!(std::fabs(*value) <= 1.0)) {
             m_outcome.message = validityMessage(col);
-            m_outcome.select = CellPos{col, 5};
+            m_outcome.select = CellPos{col, BgridRow::Validity};
             return false;
         }
         return true;
     }
 
-    bool testSd(int test) { return positive(test, 2, testSdMessage(test)); }
-    bool criterionSd(int test) { return positive(test, 4, criterionSdMessage(test)); }
+    bool testSd(int test) { return positive(test, BgridRow::TestSd, testSdMessage(test)); }
+    bool criterionSd(int test)
+    {
+        return positive(test, BgridRow::CriterionSd, criterionSdMessage(test));
+    }
 
 private:
     const BgridInputs &m_inputs;
@@ -108,7 +113,7 @@ QList<GridCellText> emptiedRows(int first, int last)
 {
     QList<GridCellText> cells;
     for (int row = first; row <= last; ++row)
-        for (int col = 1; col <= 2; ++col)
+        for (int col = BgridColumn::Test1; col <= BgridColumn::Test2; ++col)
             cells.append({col, row, QString()});
     return cells;
 }
@@ -122,7 +127,8 @@ ExpectedShares comparisonShares(const ComparisonTest &test)
     return sharesAbove(zX, zY, test.validity);
 }
 
-std::array<QString, 5> ComparisonResultTexts(const ExpectedShares &shares, const QLocale &locale)
+std::array<QString, kBgridResultRows> ComparisonResultTexts(const ExpectedShares &shares,
+                                                            const QLocale &locale)
 {
     const auto percent = [&](double share) {
         return fixedPointText(100.0 * share, 5, 2, locale) + QLatin1Char('%');
@@ -138,9 +144,10 @@ std::array<QString, 5> ComparisonResultTexts(const ExpectedShares &shares, const
 BgridOutcome compareTests(const BgridInputs &inputs, const QLocale &locale)
 {
     BgridOutcome outcome;
-    if (blankCount(inputs, 1, 7) > 2 || blankCount(inputs, 2, 7) > 2) {
+    if (blankCount(inputs, BgridColumn::Test1, BgridRow::LastInput) > 2 ||
+        blankCount(inputs, BgridColumn::Test2, BgridRow::LastInput) > 2) {
         outcome.message = needDataMessage();
-        outcome.select = CellPos{1, 1};
+        outcome.select = CellPos{BgridColumn::Test1, BgridRow::FirstInput};
         return outcome;
     }
 
@@ -150,41 +157,50 @@ BgridOutcome compareTests(const BgridInputs &inputs, const QLocale &locale)
         return outcome;
 
     std::array<ComparisonTest, 2> tests;
-    for (int row = 1; row <= 7; ++row) {
-        for (int col = 1; col <= 2; ++col) {
+    for (int row = BgridRow::FirstInput; row <= BgridRow::LastInput; ++row) {
+        for (int col = BgridColumn::Test1; col <= BgridColumn::Test2; ++col) {
             const std::optional<double> value = reader.read(col, row);
             if (!value)
                 return outcome;
-            ComparisonTest &test = tests[static_cast<std::size_t>(col - 1)];
+            ComparisonTest &test = tests[static_cast<std::size_t>(col - BgridColumn::Test1)];
+            // In the order of the input rows.
             double *const working[] = {&test.meanx,    &test.sdx,  &test.meany, &test.sdy,
                                        &test.validity, &test.xcut, &test.ycut};
-            *working[row - 1] = *value;
+            static_assert(std::size(working) == kBgridInputRows);
+            *working[row - BgridRow::FirstInput] = *value;
             outcome.cells.append({col, row, floatFormatText(kSixDecimals, *value, locale)});
         }
     }
 
-    const std::array<QString, 5> first = ComparisonResultTexts(comparisonShares(tests[0]), locale);
-    const std::array<QString, 5> second = ComparisonResultTexts(comparisonShares(tests[1]), locale);
-    // The command's own order: test 2's rows 10 to 12 come last.
-    outcome.cells.append({{1, 8, first[0]},
-                          {2, 8, second[0]},
-                          {1, 9, first[1]},
-                          {2, 9, second[1]},
-                          {1, 10, first[2]},
-                          {1, 11, first[3]},
-                          {1, 12, first[4]},
-                          {2, 10, second[2]},
-                          {2, 11, second[3]},
-                          {2, 12, second[4]}});
-    outcome.select = CellPos{0, 0};
+    using Texts = std::array<QString, kBgridResultRows>;
+    const Texts first = ComparisonResultTexts(comparisonShares(tests[0]), locale);
+    const Texts second = ComparisonResultTexts(comparisonShares(tests[1]), locale);
+    const auto text = [](const Texts &texts, int row) {
+        return texts[static_cast<std::size_t>(row - BgridRow::FirstResult)];
+    };
+    constexpr int t1 = BgridColumn::Test1;
+    constexpr int t2 = BgridColumn::Test2;
+    // The command's own order: test 2's last three rows come last.
+    outcome.cells.append(
+        {{t1, BgridRow::AboveTestCut, text(first, BgridRow::AboveTestCut)},
+         {t2, BgridRow::AboveTestCut, text(second, BgridRow::AboveTestCut)},
+         {t1, BgridRow::AboveCriterionCut, text(first, BgridRow::AboveCriterionCut)},
+         {t2, BgridRow::AboveCriterionCut, text(second, BgridRow::AboveCriterionCut)},
+         {t1, BgridRow::AboveBothCuts, text(first, BgridRow::AboveBothCuts)},
+         {t1, BgridRow::SelectionRatio, text(first, BgridRow::SelectionRatio)},
+         {t1, BgridRow::SuccessShare, text(first, BgridRow::SuccessShare)},
+         {t2, BgridRow::AboveBothCuts, text(second, BgridRow::AboveBothCuts)},
+         {t2, BgridRow::SelectionRatio, text(second, BgridRow::SelectionRatio)},
+         {t2, BgridRow::SuccessShare, text(second, BgridRow::SuccessShare)}});
+    outcome.select = CellPos{BgridColumn::Caption, BgridRow::Header};
     return outcome;
 }
 
 CreateCutOutcome createCutChecks(const BgridInputs &inputs)
 {
     CreateCutOutcome outcome;
-    const int k = blankCount(inputs, 1, 4);
-    const int j = blankCount(inputs, 2, 4);
+    const int k = blankCount(inputs, BgridColumn::Test1, BgridRow::CriterionSd);
+    const int j = blankCount(inputs, BgridColumn::Test2, BgridRow::CriterionSd);
     CellReader reader(inputs, outcome);
     const auto testPasses = [&](int test) {
         return reader.testSd(test) && reader.criterionSd(test);
@@ -211,15 +227,15 @@ CreateCutOutcome createCutChecks(const BgridInputs &inputs)
 
 QList<GridCellText> bgridClearCells()
 {
-    return emptiedRows(1, 12);
+    return emptiedRows(BgridRow::Header + 1, BgridRow::Count - 1);
 }
 
 QList<GridCellText> bgridAutofillCells(const ComparisonAutofillSource &source,
                                        const QLocale &locale)
 {
     QList<GridCellText> cells;
-    for (int col = 1; col <= 2; ++col) {
-        int row = 1;
+    for (int col = BgridColumn::Test1; col <= BgridColumn::Test2; ++col) {
+        int row = BgridRow::TestMean;
         for (double v : {source.xmean, source.xsd, source.ymean, source.ysd, source.r})
             cells.append({col, row++, floatFormatText(kSixDecimals, v, locale)});
     }
@@ -228,7 +244,7 @@ QList<GridCellText> bgridAutofillCells(const ComparisonAutofillSource &source,
 
 QList<GridCellText> bgridResultClearCells()
 {
-    return emptiedRows(8, 12);
+    return emptiedRows(BgridRow::FirstResult, BgridRow::LastResult);
 }
 
 } // namespace marlox

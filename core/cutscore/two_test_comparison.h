@@ -1,6 +1,6 @@
-// The comparison of two hypothetical selection tests in bgrid: per test column, rows 1 to 7 hold
-// the test's and the criterion's mean and standard deviation, the validity and the two cuts, and
-// rows 8 to 12 the expected shares under the bivariate normal model. Here are the commands'
+// The comparison of two hypothetical selection tests in bgrid: per test column, the inputs (the
+// test's and the criterion's mean and standard deviation, the validity and the two cuts) and below
+// them the expected shares under the bivariate normal model. Here are the commands'
 // checks, messages and texts; the window reads the cells, applies the outcome and opens the
 // calculator.
 #pragma once
@@ -16,8 +16,43 @@
 
 namespace marlox {
 
-// Rows 1 to 7 of the two test columns as read: inputs[c - 1][r - 1] is cell [c,r].
-using BgridInputs = std::array<std::array<CellReading, 7>, 2>;
+// The rows of bgrid in their order on screen. Plain enumerators in a struct, as for agrid: every
+// use hands them to the grid's int API or steps through a range of them.
+struct BgridRow
+{
+    enum : int {
+        Header, // the fixed header row
+        TestMean,
+        TestSd,
+        CriterionMean,
+        CriterionSd,
+        Validity,
+        TestCut,
+        CriterionCut,
+        AboveTestCut, // the first result row
+        AboveCriterionCut,
+        AboveBothCuts,
+        SelectionRatio,
+        SuccessShare,
+        Count // the number of rows, the header included
+    };
+    static constexpr int FirstInput = TestMean;
+    static constexpr int LastInput = CriterionCut;
+    static constexpr int FirstResult = AboveTestCut;
+    static constexpr int LastResult = SuccessShare;
+};
+
+// The test columns are numbered like their tests, so a column is also the test's number.
+struct BgridColumn
+{
+    enum : int { Caption, Test1, Test2, Count };
+};
+
+inline constexpr int kBgridInputRows = BgridRow::LastInput - BgridRow::FirstInput + 1;
+inline constexpr int kBgridResultRows = BgridRow::LastResult - BgridRow::FirstResult + 1;
+
+// The input rows of the two test columns as read: inputs[col - Test1][row - FirstInput].
+using BgridInputs = std::array<std::array<CellReading, kBgridInputRows>, 2>;
 
 // The working values of one test (meant1x, sdt1x, meant1y, sdt1y, rt1, xt1cut, yt1cut for test 1).
 struct ComparisonTest
@@ -31,10 +66,10 @@ struct ComparisonTest
 // test's own means and standard deviations and r = validity.
 ExpectedShares comparisonShares(const ComparisonTest &test);
 
-// Rows 8 to 12 of one test: three percentages, the selection ratio and the proportion of
+// The result rows of one test: three percentages, the selection ratio and the proportion of
 // successes pXY / pX, which is "-" when pX is 0 in double precision.
-std::array<QString, 5> ComparisonResultTexts(const ExpectedShares &shares,
-                                             const QLocale &locale = QLocale());
+std::array<QString, kBgridResultRows> ComparisonResultTexts(const ExpectedShares &shares,
+                                                            const QLocale &locale = QLocale());
 
 // How a command of the comparison grid ended. The cells are written in this order whatever the
 // end; then an error dialog shows the message (when there is one), or the grid's own message
@@ -52,7 +87,7 @@ struct BgridOutcome
 BgridOutcome compareTests(const BgridInputs &inputs, const QLocale &locale = QLocale());
 
 // "Create Cut-Scores": which tests the calculator uses and the checks on their standard
-// deviations (rows 1 to 4 only). The calculator opens when no check failed.
+// deviations (the means and standard deviations only). The calculator opens when no check failed.
 struct CreateCutOutcome : BgridOutcome
 {
     bool t1sig = true;
@@ -64,19 +99,20 @@ CreateCutOutcome createCutChecks(const BgridInputs &inputs);
 // The settings that "Autofill" copies, each read as a real from its setup grid cell.
 struct ComparisonAutofillSource
 {
-    double xmean = 0.0; // xgrid [1,1]
-    double xsd = 0.0;   // xgrid [1,2]
-    double ymean = 0.0; // ygrid [1,1]
-    double ysd = 0.0;   // ygrid [1,2]
-    double r = 0.0;     // sgrid [1,1], the required correlation
+    double xmean = 0.0; // xgrid
+    double xsd = 0.0;   // xgrid
+    double ymean = 0.0; // ygrid
+    double ysd = 0.0;   // ygrid
+    double r = 0.0;     // sgrid, the required correlation
 };
 
-// Emptying both test columns ("Autofill" does it first): rows 1 to 12, row by row.
+// Emptying both test columns ("Autofill" does it first): every row below the header, row by row.
 QList<GridCellText> bgridClearCells();
-// The five values in "%.6f" into rows 1 to 5 of column 1, then of column 2 (after the clear).
+// The five values in "%.6f" into the rows from TestMean to Validity of test 1, then of test 2
+// (after the clear).
 QList<GridCellText> bgridAutofillCells(const ComparisonAutofillSource &source,
                                        const QLocale &locale = QLocale());
-// What any change made through the grid's commands empties: rows 8 to 12 of both columns.
+// What any change made through the grid's commands empties: the result rows of both columns.
 QList<GridCellText> bgridResultClearCells();
 
 } // namespace marlox

@@ -2,7 +2,9 @@
 // each of its pages, the About window, the calculator and the three style dialogs are opened as
 // a user opens them, and every visible label, button and group title is measured against the
 // room its control gives it, as is the longest value every spin box and value field can hold.
+#include "core/cutscore/two_test_comparison.h"
 #include "core/generation/settings_checks.h"
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/platform/string_grid.h"
@@ -22,6 +24,13 @@
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QToolButton>
+
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
+
+using marlox::BgridColumn;
+using marlox::BgridRow;
 
 namespace {
 
@@ -251,8 +260,10 @@ void TestCaptionsFit::everyCaptionFitsItsControl()
     fixture.open(locale);
     check.misfits.clear();
     check.walk(&w(), "setup page");
-    QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, locale.toString(0.5)));
-    QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
+    QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified,
+                               SettingsRow::RequiredCorrelation, locale.toString(0.5)));
+    QVERIFY(
+        user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::Iterations, "100000"));
     QVERIFY(user::clickButton(&w(), "Compute"));
     QVERIFY(w().run().statistics.cnit > 0);
     check.walk(&w(), "setup page after a run");
@@ -272,14 +283,15 @@ void TestCaptionsFit::everyCaptionFitsItsControl()
     // The calculator opens for a test whose means and standard deviations are given.
     auto *bgrid = w().comparison()->findChild<StringGrid *>("bgrid");
     const QStringList test1{"100", "15", "50", "10"};
-    for (int row = 1; row <= 4; ++row)
-        QVERIFY(user::typeIntoCell(bgrid, 1, row, test1[row - 1]));
+    for (int row = BgridRow::TestMean; row <= BgridRow::CriterionSd; ++row)
+        QVERIFY(
+            user::typeIntoCell(bgrid, BgridColumn::Test1, row, test1[row - BgridRow::TestMean]));
     walkWindowOpenedBy("Create Cut-Scores", "calculator");
 
     // With both axes whole numbers the graph pages offer the plot types instead of the note.
     QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
-    QVERIFY(user::clickGridCheckBox(w().xgrid(), 1, 6));
-    QVERIFY(user::clickGridCheckBox(w().ygrid(), 1, 6));
+    QVERIFY(user::clickGridCheckBox(w().xgrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
+    QVERIFY(user::clickGridCheckBox(w().ygrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
     QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));
     check.walk(&w(), "scatterplot page, whole numbers");
 

@@ -1,5 +1,8 @@
 // "Clear data and Reset all controls to Defaults" after a run with cuts, all set up as a user
 // does: what it empties, what it switches off, and what it leaves for the next run.
+#include "core/cutscore/agrid_columns.h"
+#include "core/cutscore/two_test_comparison.h"
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/graphs/axes_dialog.h"
@@ -20,6 +23,15 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
+
+using marlox::AgridColumn;
+using marlox::AgridRow;
+using marlox::AxisRow;
+using marlox::BgridColumn;
+using marlox::BgridRow;
+using marlox::kAgridRows;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 namespace {
 const char *const kReset = "Clear data and Reset all controls to Defaults";
@@ -49,15 +61,17 @@ void TestResetToDefaults::init()
     fixture.open();
     // A run on whole-number axes with both cuts and "Sticky", then changed setup values.
     for (StringGrid *grid : {w().xgrid(), w().ygrid()}) {
-        QVERIFY(user::clickGridCheckBox(grid, 1, 6));
-        QVERIFY(user::clickGridCheckBox(grid, 1, 5));
-        QVERIFY(user::typeIntoCell(grid, 1, 1, "50"));
-        QVERIFY(user::typeIntoCell(grid, 1, 2, "10"));
-        QVERIFY(user::typeIntoCell(grid, 1, 3, "0"));
-        QVERIFY(user::typeIntoCell(grid, 1, 4, "100"));
+        QVERIFY(user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::IntegersOnly));
+        QVERIFY(user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::DiagnosticTitle));
+        QVERIFY(user::typeIntoCell(grid, SetupColumn::Specified, AxisRow::Mean, "50"));
+        QVERIFY(user::typeIntoCell(grid, SetupColumn::Specified, AxisRow::Sd, "10"));
+        QVERIFY(user::typeIntoCell(grid, SetupColumn::Specified, AxisRow::Minimum, "0"));
+        QVERIFY(user::typeIntoCell(grid, SetupColumn::Specified, AxisRow::Maximum, "100"));
     }
-    QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
-    QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
+    QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified,
+                               SettingsRow::RequiredCorrelation, "0.5"));
+    QVERIFY(
+        user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::Iterations, "100000"));
     fixture.compute();
     QVERIFY(w().run().statistics.cnit > 0);
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
@@ -77,17 +91,20 @@ void TestResetToDefaults::setupAndResultGrids()
     const QStringList axis{"0.000", "1.000", "-8.000", "8.000"};
     for (StringGrid *grid : {w().xgrid(), w().ygrid()}) {
         QCOMPARE(grid->floatFormat(), QStringLiteral("%.3f"));
-        for (int row = 1; row <= 4; ++row) {
-            QCOMPARE(grid->cell(1, row), axis[row - 1]);
-            QCOMPARE(grid->cell(2, row), QString());
+        for (int row = AxisRow::Mean; row <= AxisRow::Maximum; ++row) {
+            QCOMPARE(grid->cell(SetupColumn::Specified, row), axis[row - AxisRow::Mean]);
+            QCOMPARE(grid->cell(SetupColumn::Actual, row), QString());
         }
-        QVERIFY(!grid->checkBoxState(1, 5));
-        QVERIFY(!grid->checkBoxState(1, 6));
+        QVERIFY(!grid->checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle));
+        QVERIFY(!grid->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
     }
-    QCOMPARE(w().sgrid()->cell(1, 1), QString()); // emptied again at the end, for typing
-    QCOMPARE(w().sgrid()->cell(1, 2), QStringLiteral("1000"));
-    QCOMPARE(w().sgrid()->cell(1, 4), QStringLiteral("200"));
-    QCOMPARE(w().sgrid()->cell(2, 1), QString());
+    QCOMPARE(w().sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
+             QString()); // emptied again at the end, for typing
+    QCOMPARE(w().sgrid()->cell(SetupColumn::Specified, SettingsRow::SampleSize),
+             QStringLiteral("1000"));
+    QCOMPARE(w().sgrid()->cell(SetupColumn::Specified, SettingsRow::Iterations),
+             QStringLiteral("200"));
+    QCOMPARE(w().sgrid()->cell(SetupColumn::Actual, SettingsRow::RequiredCorrelation), QString());
     QCOMPARE(w().run().settings.Xnumtype, QStringLiteral("Reals"));
     QVERIFY(!w().run().axisTitles.Xdiagnostic && !w().run().axisTitles.Ydiagnostic);
     // The last run's settings stay until the next run reads new ones.
@@ -97,12 +114,14 @@ void TestResetToDefaults::setupAndResultGrids()
     QVERIFY(!w().rgrid()->isHidden());
     QVERIFY(w().cordat()->isHidden());
     QVERIFY(!w().cordat()->cell(1, 1).isEmpty()); // its contents stay
-    for (int col = 1; col <= 4; ++col)
-        for (int row = col == 1 ? 1 : 0; row <= 13; ++row)
+    for (int col = AgridColumn::Total; col < AgridColumn::Count; ++col)
+        for (int row = col == AgridColumn::Total ? AgridRow::Header + 1 : 0; row < kAgridRows;
+             ++row)
             QCOMPARE(w().agrid()->cell(col, row), QString());
-    QCOMPARE(w().agrid()->cell(1, 0), QStringLiteral("Total Dataset"));
-    for (int col = 1; col <= 2; ++col)
-        for (int row = 1; row <= 12; ++row)
+    QCOMPARE(w().agrid()->cell(AgridColumn::Total, AgridRow::Header),
+             QStringLiteral("Total Dataset"));
+    for (int col = BgridColumn::Test1; col <= BgridColumn::Test2; ++col)
+        for (int row = BgridRow::Header + 1; row < BgridRow::Count; ++row)
             QCOMPARE(w().comparison()->grid()->cell(col, row), QString());
 }
 
@@ -140,11 +159,13 @@ void TestResetToDefaults::graphToolsAndRepeat()
     QCOMPARE(w().Chart1()->series(Chart1Series::Data).symbolWidth(), 2);
     QCOMPARE(w().control<RadioGroup>("graphtype")->itemIndex(), 0);
     QCOMPARE(w().control<RadioGroup>("symbol")->itemIndex(), 1);
-    QVERIFY(!w().sgrid()->hasFocus() || w().sgrid()->selectedRange() == QRect(1, 1, 1, 1));
+    QVERIFY(!w().sgrid()->hasFocus() ||
+            w().sgrid()->selectedRange() ==
+                QRect(SetupColumn::Specified, SettingsRow::RequiredCorrelation, 1, 1));
 
     // A second reset leaves the same state.
     QVERIFY(user::clickButton(&w(), kReset));
-    QCOMPARE(w().xgrid()->cell(1, 3), QStringLiteral("-8.000"));
+    QCOMPARE(w().xgrid()->cell(SetupColumn::Specified, AxisRow::Minimum), QStringLiteral("-8.000"));
     QCOMPARE(w().pager()->currentIndex(), 0);
     QVERIFY(!box("sticky")->isChecked());
 }

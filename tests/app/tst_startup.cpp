@@ -2,6 +2,7 @@
 // the remembered folder, and the colour pickers of every window wired to the dialog service, as
 // the user sees and reaches them.
 #include "core/app/remembered_folder.h"
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/color_picker.h"
@@ -20,6 +21,10 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 class TestStartup : public QObject
 {
@@ -70,25 +75,30 @@ void TestStartup::setupGridDefaults()
     QFETCH(QStringList, axisTexts);
     fixture.open(locale);
     MainWindow &w = *fixture.window;
-    QCOMPARE(w.sgrid()->cell(1, 1), QString());
-    QCOMPARE(w.sgrid()->cell(1, 2), QStringLiteral("1000"));
-    QCOMPARE(w.sgrid()->cell(1, 3), QStringLiteral("1000"));
-    QCOMPARE(w.sgrid()->cell(1, 4), QStringLiteral("200"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation), QString());
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::SampleSize),
+             QStringLiteral("1000"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::PlotPoints),
+             QStringLiteral("1000"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::Iterations),
+             QStringLiteral("200"));
     QCOMPARE(w.run().settings.Samplesize, 1000);
     QCOMPARE(w.run().settings.iterations, 200);
     for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
-        for (int row = 1; row <= 4; ++row) {
-            QCOMPARE(grid->cell(1, row), axisTexts[row - 1]);
-            QVERIFY(user::paintedTexts(grid).contains(axisTexts[row - 1]));
+        for (int row = AxisRow::Mean; row <= AxisRow::Maximum; ++row) {
+            QCOMPARE(grid->cell(SetupColumn::Specified, row), axisTexts[row - AxisRow::Mean]);
+            QVERIFY(user::paintedTexts(grid).contains(axisTexts[row - AxisRow::Mean]));
         }
         // Only the minimum is red, as painted.
-        QVERIFY(user::showsColor(user::paintedCell(grid, 1, 3), bgrColor(0x0000FF), 40));
-        for (int row : {1, 2, 4}) {
-            QVERIFY(!user::showsColor(user::paintedCell(grid, 1, row), bgrColor(0x0000FF), 40));
-            QVERIFY(user::showsColor(user::paintedCell(grid, 1, row), Qt::black, 40));
+        const int col = SetupColumn::Specified;
+        QVERIFY(user::showsColor(user::paintedCell(grid, col, AxisRow::Minimum), bgrColor(0x0000FF),
+                                 40));
+        for (int row : {AxisRow::Mean, AxisRow::Sd, AxisRow::Maximum}) {
+            QVERIFY(!user::showsColor(user::paintedCell(grid, col, row), bgrColor(0x0000FF), 40));
+            QVERIFY(user::showsColor(user::paintedCell(grid, col, row), Qt::black, 40));
         }
-        QVERIFY(!grid->checkBoxState(1, 5));
-        QVERIFY(!grid->checkBoxState(1, 6));
+        QVERIFY(!grid->checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle));
+        QVERIFY(!grid->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
     }
     QCOMPARE(w.run().settings.Xnumtype, QStringLiteral("Reals"));
     QCOMPARE(w.run().settings.Ynumtype, QStringLiteral("Reals"));
@@ -120,7 +130,8 @@ void TestStartup::requiredCorrelationEmptiedOnlyOnFirstShow()
     fixture.open();
     MainWindow &w = *fixture.window;
     QCOMPARE(w.run().settings.r, 0.0);
-    QVERIFY(user::typeIntoCell(w.sgrid(), 1, 1, QStringLiteral("0.4")));
+    QVERIFY(user::typeIntoCell(w.sgrid(), SetupColumn::Specified, SettingsRow::RequiredCorrelation,
+                               QStringLiteral("0.4")));
     // A modal window opened and closed hands the focus back without a new activation.
     fixture.dialogs.expect(DialogKind::Window);
     fixture.dialogs.onWindow = [](QDialog &about) {
@@ -129,11 +140,13 @@ void TestStartup::requiredCorrelationEmptiedOnlyOnFirstShow()
     };
     QVERIFY(user::chooseMenuEntry(w.control<QToolButton>("Tools_button"), QStringLiteral("About")));
     fixture.dialogs.onWindow = nullptr;
-    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0.4"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
+             QStringLiteral("0.4"));
     // Nor does the window shown again (no user action hides it short of closing it).
     w.hide();
     w.show();
-    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0.4"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
+             QStringLiteral("0.4"));
 }
 
 void TestStartup::gridCheckBoxesSetTheAxisTypes()
@@ -143,19 +156,19 @@ void TestStartup::gridCheckBoxesSetTheAxisTypes()
     // Ticked from code (as the reset does), the boxes change nothing until a click; a click on
     // either box of a grid re-reads both of that grid's boxes and leaves the other grid's flags
     // alone.
-    w.xgrid()->setCheckBoxState(1, 6, true);
-    w.ygrid()->setCheckBoxState(1, 5, true);
+    w.xgrid()->setCheckBoxState(SetupColumn::Specified, AxisRow::IntegersOnly, true);
+    w.ygrid()->setCheckBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle, true);
     QCOMPARE(w.run().settings.Xnumtype, QStringLiteral("Reals"));
-    QVERIFY(user::clickGridCheckBox(w.xgrid(), 1, 5));
-    QVERIFY(w.xgrid()->checkBoxState(1, 5));
+    QVERIFY(user::clickGridCheckBox(w.xgrid(), SetupColumn::Specified, AxisRow::DiagnosticTitle));
+    QVERIFY(w.xgrid()->checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle));
     QVERIFY(w.run().axisTitles.Xdiagnostic);
     QCOMPARE(w.run().settings.Xnumtype, QStringLiteral("Integers"));
     QVERIFY(!w.run().axisTitles.Ydiagnostic);
     QCOMPARE(w.run().settings.Ynumtype, QStringLiteral("Reals"));
-    QVERIFY(user::clickGridCheckBox(w.xgrid(), 1, 6));
-    QVERIFY(!w.xgrid()->checkBoxState(1, 6));
+    QVERIFY(user::clickGridCheckBox(w.xgrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
+    QVERIFY(!w.xgrid()->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
     QCOMPARE(w.run().settings.Xnumtype, QStringLiteral("Reals"));
-    QVERIFY(user::clickGridCheckBox(w.ygrid(), 1, 6));
+    QVERIFY(user::clickGridCheckBox(w.ygrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
     QVERIFY(w.run().axisTitles.Ydiagnostic);
     QCOMPARE(w.run().settings.Ynumtype, QStringLiteral("Integers"));
 }

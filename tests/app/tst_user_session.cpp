@@ -1,6 +1,8 @@
 // A whole session with the keyboard and the mouse only, as a new user works: the settings
 // typed into the setup grids, whole numbers ticked on both axes, "Compute" pressed, the bubble
 // plot chosen, an X cut typed on the consequences page, and what the windows then show.
+#include "core/cutscore/agrid_columns.h"
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/platform/chart.h"
@@ -11,6 +13,13 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
+
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
+
+using marlox::AgridColumn;
+using marlox::AgridRow;
 
 class TestUserSession : public QObject
 {
@@ -31,12 +40,13 @@ void TestUserSession::wholeNumberRunWithBubblesAndAnXCut()
     // The settings: r, N and the iterations, then X and Y: mean, SD, minimum, maximum.
     QVERIFY(fixture.typeSetup({"s1=0.5", "s2=500", "s4=100000", "x1=50", "x2=10", "x3=20", "x4=80",
                                "y1=20", "y2=4", "y3=8", "y4=32"}));
-    QVERIFY(user::clickGridCheckBox(w().xgrid(), 1, 6));
-    QVERIFY(user::clickGridCheckBox(w().ygrid(), 1, 6));
+    QVERIFY(user::clickGridCheckBox(w().xgrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
+    QVERIFY(user::clickGridCheckBox(w().ygrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
     QVERIFY(user::clickButton(&w(), QStringLiteral("Compute")));
 
     // The data table shows whole numbers inside the bounds, one row per case.
-    QCOMPARE(w().sgrid()->cell(2, 2), QStringLiteral("500"));
+    QCOMPARE(w().sgrid()->cell(SetupColumn::Actual, SettingsRow::SampleSize),
+             QStringLiteral("500"));
     const QStringList table = user::paintedTexts(w().cordat());
     // The body is painted first, case number, X and Y row by row, then the header.
     QVERIFY(table.size() > 30);
@@ -78,7 +88,8 @@ void TestUserSession::wholeNumberRunWithBubblesAndAnXCut()
     for (int i = 1; i <= w().run().sample.size(); ++i)
         above += w().run().sample.v1[i] > 55.0;
     QVERIFY(above > 0 && above < 500);
-    QCOMPARE(w().agrid()->cell(2, 1), QString::number(above));
+    QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount),
+             QString::number(above));
     QVERIFY(user::paintedTexts(w().agrid()).contains(QString::number(above)));
 }
 

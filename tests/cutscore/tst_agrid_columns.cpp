@@ -80,10 +80,11 @@ void TestAgridColumns::totalColumn()
                                u"-"_s,        u"-"_s,        u"-"_s,         u"-"_s,
                                u"0.012346"_s, u"0.987650"_s, u"-0.500000"_s, u"1.250000"_s,
                                u"0.500500"_s};
-    QCOMPARE(testing::writesAt(cells, 1, 0), 0);
-    for (int row = 1; row <= 13; ++row) {
-        QCOMPARE(testing::writesAt(cells, 1, row), 1);
-        QCOMPARE(testing::textAt(cells, 1, row), testing::inLocale(expected[row - 1], locale));
+    const int col = AgridColumn::Total;
+    QCOMPARE(testing::writesAt(cells, col, AgridRow::Header), 0);
+    for (int row = AgridRow::Header + 1; row < kAgridRows; ++row) {
+        QCOMPARE(testing::writesAt(cells, col, row), 1);
+        QCOMPARE(testing::textAt(cells, col, row), testing::inLocale(expected[row - 1], locale));
     }
 }
 
@@ -126,7 +127,7 @@ void TestAgridColumns::subsetColumn_data()
     QTest::addColumn<double>("share"); // NaN: no standardised cut
     QTest::addColumn<double>("aboveXt1");
     QTest::addColumn<double>("aboveXt2");
-    QTest::addColumn<QStringList>("rows"); // rows 0 to 13 in the C locale
+    QTest::addColumn<QStringList>("rows"); // every row in the C locale
 
     const QString dash = u"-"_s;
     const QString few = u"too few cases"_s;

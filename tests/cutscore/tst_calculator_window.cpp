@@ -1,6 +1,7 @@
 // The cut-score calculator driven through its window: the working-dialog frame, the cuts from
 // typed percentages, the range and finite-cut messages, the columns of a test not in use, each
 // showing starting empty, typing hiding the results, and "Autofill" into the comparison grid.
+#include "core/cutscore/two_test_comparison.h"
 #include "generation/locale_cases.h"
 #include "grid_column_text.h"
 #include "main_window_fixture.h"
@@ -15,6 +16,8 @@
 #include <QToolButton>
 #include <functional>
 
+using marlox::BgridColumn;
+using marlox::BgridRow;
 using testing::columnText;
 using testing::fillColumn;
 using testing::inLocale;
@@ -83,8 +86,10 @@ private:
     void showFor(const QString &test1, const QString &test2, const std::function<void()> &act)
     {
         StringGrid &bgrid = *panel->grid();
-        QVERIFY(typeIntoColumn(bgrid, 1, 1, test1.isEmpty() ? "|||" : test1));
-        QVERIFY(typeIntoColumn(bgrid, 2, 1, test2.isEmpty() ? "|||" : test2));
+        QVERIFY(typeIntoColumn(bgrid, BgridColumn::Test1, BgridRow::TestMean,
+                               test1.isEmpty() ? "|||" : test1));
+        QVERIFY(typeIntoColumn(bgrid, BgridColumn::Test2, BgridRow::TestMean,
+                               test2.isEmpty() ? "|||" : test2));
         bool shown = false;
         fixture.dialogs.expect(DialogKind::Window);
         fixture.dialogs.onWindow = [&](QDialog &window) {
@@ -151,7 +156,7 @@ void TestCalculatorWindow::frame()
 void TestCalculatorWindow::cuts_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("test1"); // bgrid rows 1 to 4; empty: not in use
+    QTest::addColumn<QString>("test1"); // test 1's means and standard deviations; empty: not in use
     QTest::addColumn<QString>("test2");
     QTest::addColumn<QString>("percent1"); // sgrid [t,1] and [t,2] as typed
     QTest::addColumn<QString>("percent2");
@@ -231,7 +236,7 @@ void TestCalculatorWindow::typedPercentageIsRoundedFirst()
 
 void TestCalculatorWindow::messages_data()
 {
-    QTest::addColumn<QString>("test2"); // bgrid rows 1 to 4 of test 2; empty: not in use
+    QTest::addColumn<QString>("test2"); // the same of test 2; empty: not in use
     QTest::addColumn<QString>("percent1");
     QTest::addColumn<QString>("percent2");
     QTest::addColumn<QString>("message");
@@ -368,8 +373,8 @@ void TestCalculatorWindow::unreadableMeanEndsTheActivation()
     fixture.dialogs.expect(DialogKind::Error);
     bool shownAfterTheMessage = false;
     fixture.dialogs.onWindow = [&](QDialog &window) { shownAfterTheMessage = window.isVisible(); };
-    QVERIFY(typeIntoColumn(*panel->grid(), 1, 1, "50|10|1OO|15"));
-    QVERIFY(typeIntoColumn(*panel->grid(), 2, 1, kUnit));
+    QVERIFY(typeIntoColumn(*panel->grid(), BgridColumn::Test1, BgridRow::TestMean, "50|10|1OO|15"));
+    QVERIFY(typeIntoColumn(*panel->grid(), BgridColumn::Test2, BgridRow::TestMean, kUnit));
     QVERIFY(user::clickButton(panel, "Create Cut-Scores"));
     fixture.dialogs.onWindow = nullptr;
     QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
@@ -399,7 +404,7 @@ void TestCalculatorWindow::autofill_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<bool>("test1");
-    QTest::addColumn<QString>("cuts1"); // bgrid [1,6] and [1,7] afterwards
+    QTest::addColumn<QString>("cuts1"); // test 1's cuts in bgrid afterwards
     QTest::addColumn<QString>("cuts2");
     for (const QLocale &locale : testing::textLocales()) {
         const auto in = [&locale](const QString &text) { return inLocale(text, locale); };
@@ -418,23 +423,30 @@ void TestCalculatorWindow::autofill()
     QFETCH(QString, cuts2);
     open(locale);
     StringGrid &bgrid = *panel->grid();
-    for (int col = 1; col <= 2; ++col)
-        QVERIFY(typeIntoColumn(bgrid, col, 6, "k6|k7"));
-    const int t = test1 ? 1 : 2;
-    QVERIFY(typeIntoColumn(bgrid, t, 1, kParams));
+    for (int col = BgridColumn::Test1; col <= BgridColumn::Test2; ++col)
+        QVERIFY(typeIntoColumn(bgrid, col, BgridRow::TestCut, "k6|k7"));
+    // The test's number, its column in bgrid and in the calculator's grids alike.
+    const int t = test1 ? BgridColumn::Test1 : BgridColumn::Test2;
+    QVERIFY(typeIntoColumn(bgrid, t, BgridRow::TestMean, kParams));
     // Results that no user can have beside a blank test: written by code, to show that the
     // calculator's "Autofill" leaves them alone. Showing the calculator types nothing more.
-    for (int col = 1; col <= 2; ++col)
-        fillColumn(bgrid, col, 8, "r8|r9|r10|r11|r12");
+    for (int col = BgridColumn::Test1; col <= BgridColumn::Test2; ++col)
+        fillColumn(bgrid, col, BgridRow::AboveTestCut, "r8|r9|r10|r11|r12");
     showFor(test1 ? kParams : "", test1 ? "" : kParams, [&] {
         QVERIFY(typeIntoColumn(sgrid(), t, 1, inLocale("15.866|2.5", locale)));
         QVERIFY(click("Compute"));
         QVERIFY(click("Autofill"));
-        QCOMPARE(columnText(bgrid, 1, 6, 7), cuts1);
-        QCOMPARE(columnText(bgrid, 2, 6, 7), cuts2);
+        QCOMPARE(columnText(bgrid, BgridColumn::Test1, BgridRow::TestCut, BgridRow::CriterionCut),
+                 cuts1);
+        QCOMPARE(columnText(bgrid, BgridColumn::Test2, BgridRow::TestCut, BgridRow::CriterionCut),
+                 cuts2);
         // Written by code: the comparison's results stay, and the calculator stays open.
-        QCOMPARE(columnText(bgrid, 1, 8, 12), "r8|r9|r10|r11|r12");
-        QCOMPARE(columnText(bgrid, 2, 8, 12), "r8|r9|r10|r11|r12");
+        QCOMPARE(
+            columnText(bgrid, BgridColumn::Test1, BgridRow::AboveTestCut, BgridRow::SuccessShare),
+            "r8|r9|r10|r11|r12");
+        QCOMPARE(
+            columnText(bgrid, BgridColumn::Test2, BgridRow::AboveTestCut, BgridRow::SuccessShare),
+            "r8|r9|r10|r11|r12");
         QVERIFY(calculator()->isVisible());
     });
 }

@@ -1,6 +1,8 @@
 // The two-test comparison driven through its panel: the grid's design and start-up styles,
 // "Autofill" from the setup grids, "Compute" with its results, checks and selected cells, the
 // user's changes that empty the results, and the four outcomes of "Create Cut-Scores".
+#include "core/cutscore/two_test_comparison.h"
+#include "core/generation/setup_grid_rows.h"
 #include "generation/locale_cases.h"
 #include "grid_column_text.h"
 #include "main_window_fixture.h"
@@ -15,6 +17,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
+
+using marlox::BgridColumn;
+using marlox::BgridRow;
 using testing::columnText;
 using testing::fillColumn;
 using testing::inLocale;
@@ -81,14 +89,15 @@ private:
     // Types the inputs (rows 1 to 7, or fewer) of both tests.
     bool typeTests(const QString &test1, const QString &test2)
     {
-        return typeIntoColumn(bgrid(), 1, 1, test1) && typeIntoColumn(bgrid(), 2, 1, test2);
+        return typeIntoColumn(bgrid(), BgridColumn::Test1, BgridRow::TestMean, test1) &&
+               typeIntoColumn(bgrid(), BgridColumn::Test2, BgridRow::TestMean, test2);
     }
     // Results that no user can leave beside other inputs, as typing empties them: written by
     // code to show that a command leaves them alone.
     void fillResults()
     {
-        fillColumn(bgrid(), 1, 8, kResultsShown);
-        fillColumn(bgrid(), 2, 8, kResultsShown);
+        fillColumn(bgrid(), BgridColumn::Test1, BgridRow::AboveTestCut, kResultsShown);
+        fillColumn(bgrid(), BgridColumn::Test2, BgridRow::AboveTestCut, kResultsShown);
     }
 
     MainWindowFixture fixture;
@@ -122,23 +131,24 @@ void TestComparisonPanel::design()
     QCOMPARE(g.columnWidthPx(2), 129);
     QCOMPARE(g.rowHeightPx(0), 22);
     QCOMPARE(g.rowHeightPx(12), 22);
-    QCOMPARE(columnText(g, 0, 0, 12),
+    QCOMPARE(columnText(g, BgridColumn::Caption, BgridRow::Header, BgridRow::SuccessShare),
              "|Mean Test Score (X)|Std. Dev. Test Score (X)|Mean Criterion Score (Y)|Std. Dev. "
              "Criterion Score (Y)|Validity (Correlation) Coefficient|Cut-Score on the Test|Cut-"
              "Score on the Criterion|% Above Cut on the Test|% Above Cut on the Criterion|% Above "
              "the Test and Criterion Cut-Scores|Taylor-Russell Selection Ratio (SR)|Expected "
              "Proportion of Successes in the Selected Group");
-    QCOMPARE(g.cell(1, 0), "Test 1");
-    QCOMPARE(g.cell(2, 0), "Test 2");
+    QCOMPARE(g.cell(BgridColumn::Test1, BgridRow::Header), "Test 1");
+    QCOMPARE(g.cell(BgridColumn::Test2, BgridRow::Header), "Test 2");
     // Every caption is on screen, none scrolled away.
     const QStringList painted = user::paintedTexts(&g);
     for (int row = 1; row <= 12; ++row)
-        QVERIFY2(painted.contains(g.cell(0, row)), qPrintable(g.cell(0, row)));
+        QVERIFY2(painted.contains(g.cell(BgridColumn::Caption, row)),
+                 qPrintable(g.cell(BgridColumn::Caption, row)));
     QVERIFY(painted.contains("Test 1") && painted.contains("Test 2"));
     QCOMPARE(g.floatFormat(), "%.6f");
     QVERIFY(g.isEditable());
     panel->selectResultCell();
-    QCOMPARE(g.selectedRange(), QRect(1, 12, 1, 1));
+    QCOMPARE(g.selectedRange(), QRect(BgridColumn::Test1, BgridRow::SuccessShare, 1, 1));
 }
 
 void TestComparisonPanel::startupStyles_data()
@@ -153,29 +163,34 @@ void TestComparisonPanel::startupStyles_data()
     const uint grey = 0xFFFFFFFF, white = 0xFFFFFF, black = 0, cream = 0xCEFFFF,
                crimson = kOutOfRangeBgr, green = 0x326400, blue = 0xFF0000, pale = 0xFFF2EA,
                cut = 0x4705B3;
-    QTest::newRow("[0,0]") << QPoint(0, 0) << grey << black << true << false << false << false;
-    QTest::newRow("[1,0]") << QPoint(1, 0) << grey << black << true << false << false << true;
-    QTest::newRow("[0,3]") << QPoint(0, 3) << grey << black << true << false << false << false;
-    QTest::newRow("[1,1] input") << QPoint(1, 1) << white << black << false << false << false
-                                 << true;
-    QTest::newRow("[1,5] validity")
-        << QPoint(1, 5) << white << green << false << false << false << true;
-    QTest::newRow("[2,5] validity")
-        << QPoint(2, 5) << white << green << false << false << false << true;
-    QTest::newRow("[2,6] cut") << QPoint(2, 6) << pale << cut << false << false << false << true;
-    QTest::newRow("[1,7] cut") << QPoint(1, 7) << pale << cut << false << false << false << true;
-    QTest::newRow("[1,8] result") << QPoint(1, 8) << cream << crimson << false << false << true
-                                  << true;
-    QTest::newRow("[0,9] caption")
-        << QPoint(0, 9) << grey << crimson << true << false << false << false;
-    QTest::newRow("[2,10] result")
-        << QPoint(2, 10) << cream << crimson << false << false << true << true;
-    QTest::newRow("[1,11] ratio") << QPoint(1, 11) << cream << blue << false << true << true
-                                  << true;
-    QTest::newRow("[0,12] caption")
-        << QPoint(0, 12) << grey << blue << true << true << false << false;
-    QTest::newRow("[2,12] successes")
-        << QPoint(2, 12) << cream << blue << false << true << true << true;
+    QTest::newRow("[0,0]") << QPoint(BgridColumn::Caption, BgridRow::Header) << grey << black
+                           << true << false << false << false;
+    QTest::newRow("[1,0]") << QPoint(BgridColumn::Test1, BgridRow::Header) << grey << black << true
+                           << false << false << true;
+    QTest::newRow("[0,3]") << QPoint(BgridColumn::Caption, BgridRow::CriterionMean) << grey << black
+                           << true << false << false << false;
+    QTest::newRow("[1,1] input") << QPoint(BgridColumn::Test1, BgridRow::TestMean) << white << black
+                                 << false << false << false << true;
+    QTest::newRow("[1,5] validity") << QPoint(BgridColumn::Test1, BgridRow::Validity) << white
+                                    << green << false << false << false << true;
+    QTest::newRow("[2,5] validity") << QPoint(BgridColumn::Test2, BgridRow::Validity) << white
+                                    << green << false << false << false << true;
+    QTest::newRow("[2,6] cut") << QPoint(BgridColumn::Test2, BgridRow::TestCut) << pale << cut
+                               << false << false << false << true;
+    QTest::newRow("[1,7] cut") << QPoint(BgridColumn::Test1, BgridRow::CriterionCut) << pale << cut
+                               << false << false << false << true;
+    QTest::newRow("[1,8] result") << QPoint(BgridColumn::Test1, BgridRow::AboveTestCut) << cream
+                                  << crimson << false << false << true << true;
+    QTest::newRow("[0,9] caption") << QPoint(BgridColumn::Caption, BgridRow::AboveCriterionCut)
+                                   << grey << crimson << true << false << false << false;
+    QTest::newRow("[2,10] result") << QPoint(BgridColumn::Test2, BgridRow::AboveBothCuts) << cream
+                                   << crimson << false << false << true << true;
+    QTest::newRow("[1,11] ratio") << QPoint(BgridColumn::Test1, BgridRow::SelectionRatio) << cream
+                                  << blue << false << true << true << true;
+    QTest::newRow("[0,12] caption") << QPoint(BgridColumn::Caption, BgridRow::SuccessShare) << grey
+                                    << blue << true << true << false << false;
+    QTest::newRow("[2,12] successes") << QPoint(BgridColumn::Test2, BgridRow::SuccessShare) << cream
+                                      << blue << false << true << true << true;
 }
 
 void TestComparisonPanel::startupStyles()
@@ -235,35 +250,43 @@ void TestComparisonPanel::autofill()
     open(locale);
     if (!setup.isEmpty()) {
         MainWindow &w = *fixture.window;
-        QVERIFY(user::typeIntoCell(w.xgrid(), 1, 1, setup[0]));
-        QVERIFY(user::typeIntoCell(w.xgrid(), 1, 2, setup[1]));
-        QVERIFY(user::typeIntoCell(w.ygrid(), 1, 1, setup[2]));
-        QVERIFY(user::typeIntoCell(w.ygrid(), 1, 2, setup[3]));
-        QVERIFY(user::typeIntoCell(w.sgrid(), 1, 1, setup[4]));
+        QVERIFY(user::typeIntoCell(w.xgrid(), SetupColumn::Specified, AxisRow::Mean, setup[0]));
+        QVERIFY(user::typeIntoCell(w.xgrid(), SetupColumn::Specified, AxisRow::Sd, setup[1]));
+        QVERIFY(user::typeIntoCell(w.ygrid(), SetupColumn::Specified, AxisRow::Mean, setup[2]));
+        QVERIFY(user::typeIntoCell(w.ygrid(), SetupColumn::Specified, AxisRow::Sd, setup[3]));
+        QVERIFY(user::typeIntoCell(w.sgrid(), SetupColumn::Specified,
+                                   SettingsRow::RequiredCorrelation, setup[4]));
     }
     // Every cell of both tests filled first: inputs, cuts and the results of a "Compute".
     const QString inputs = inLocale("50|10|100|15|0.5|60|100", locale);
     QVERIFY(typeTests(inputs, inputs));
     QVERIFY(click("Compute"));
-    QVERIFY(!columnText(bgrid(), 2, 8, 12).split('|').contains(QString()));
+    QVERIFY(!columnText(bgrid(), BgridColumn::Test2, BgridRow::AboveTestCut, BgridRow::SuccessShare)
+                 .split('|')
+                 .contains(QString()));
     QVERIFY(click("Autofill"));
-    QCOMPARE(columnText(bgrid(), 1, 1, 12), column);
-    QCOMPARE(columnText(bgrid(), 2, 1, 12), column);
-    QCOMPARE(bgrid().cell(1, 0), "Test 1");
-    QCOMPARE(bgrid().cell(0, 1), "Mean Test Score (X)");
+    QCOMPARE(columnText(bgrid(), BgridColumn::Test1, BgridRow::TestMean, BgridRow::SuccessShare),
+             column);
+    QCOMPARE(columnText(bgrid(), BgridColumn::Test2, BgridRow::TestMean, BgridRow::SuccessShare),
+             column);
+    QCOMPARE(bgrid().cell(BgridColumn::Test1, BgridRow::Header), "Test 1");
+    QCOMPARE(bgrid().cell(BgridColumn::Caption, BgridRow::TestMean), "Mean Test Score (X)");
 }
 
 void TestComparisonPanel::autofillEndsAtAnUnreadableSetupCell()
 {
     open();
-    QVERIFY(user::typeIntoCell(fixture.window->ygrid(), 1, 1, "abc"));
-    QVERIFY(typeIntoColumn(bgrid(), 2, 1, "1|2|3"));
+    QVERIFY(
+        user::typeIntoCell(fixture.window->ygrid(), SetupColumn::Specified, AxisRow::Mean, "abc"));
+    QVERIFY(typeIntoColumn(bgrid(), BgridColumn::Test2, BgridRow::TestMean, "1|2|3"));
     fixture.dialogs.expect(DialogKind::Error);
     QVERIFY(click("Autofill"));
     QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
     // The grids were emptied and the values read before it written.
-    QCOMPARE(columnText(bgrid(), 1, 1, 5), "0.000000|1.000000|||");
-    QCOMPARE(columnText(bgrid(), 2, 1, 5), "||||");
+    QCOMPARE(columnText(bgrid(), BgridColumn::Test1, BgridRow::TestMean, BgridRow::Validity),
+             "0.000000|1.000000|||");
+    QCOMPARE(columnText(bgrid(), BgridColumn::Test2, BgridRow::TestMean, BgridRow::Validity),
+             "||||");
 }
 
 void TestComparisonPanel::compute_data()
@@ -323,19 +346,32 @@ void TestComparisonPanel::compute()
     QFETCH(QString, results2);
     open(locale);
     QVERIFY(typeTests(test1, test2));
-    QVERIFY(user::clickGridCell(&bgrid(), 2, 3));
+    QVERIFY(user::clickGridCell(&bgrid(), BgridColumn::Test2, BgridRow::CriterionMean));
     QVERIFY(click("Compute"));
-    QCOMPARE(columnText(bgrid(), 1, 1, 7), inputs1);
+    QCOMPARE(columnText(bgrid(), BgridColumn::Test1, BgridRow::TestMean, BgridRow::CriterionCut),
+             inputs1);
     // Every input shows six decimals afterwards, the blank ones 0.
-    QVERIFY(!columnText(bgrid(), 2, 1, 7).split('|').contains(QString()));
+    QVERIFY(!columnText(bgrid(), BgridColumn::Test2, BgridRow::TestMean, BgridRow::CriterionCut)
+                 .split('|')
+                 .contains(QString()));
     if (results1.isEmpty()) {
-        QVERIFY(!columnText(bgrid(), 1, 8, 12).split('|').contains(QString()));
-        QVERIFY(!columnText(bgrid(), 2, 8, 12).split('|').contains(QString()));
+        QVERIFY(
+            !columnText(bgrid(), BgridColumn::Test1, BgridRow::AboveTestCut, BgridRow::SuccessShare)
+                 .split('|')
+                 .contains(QString()));
+        QVERIFY(
+            !columnText(bgrid(), BgridColumn::Test2, BgridRow::AboveTestCut, BgridRow::SuccessShare)
+                 .split('|')
+                 .contains(QString()));
     } else {
-        QCOMPARE(columnText(bgrid(), 1, 8, 12), results1);
-        QCOMPARE(columnText(bgrid(), 2, 8, 12), results2);
+        QCOMPARE(
+            columnText(bgrid(), BgridColumn::Test1, BgridRow::AboveTestCut, BgridRow::SuccessShare),
+            results1);
+        QCOMPARE(
+            columnText(bgrid(), BgridColumn::Test2, BgridRow::AboveTestCut, BgridRow::SuccessShare),
+            results2);
     }
-    QCOMPARE(bgrid().selectedRange(), QRect(0, 0, 1, 1));
+    QCOMPARE(bgrid().selectedRange(), QRect(BgridColumn::Caption, BgridRow::Header, 1, 1));
 }
 
 void TestComparisonPanel::checks_data()
@@ -345,19 +381,29 @@ void TestComparisonPanel::checks_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QPoint>("selected");
     const QString valid = "0|1|0|1|0|0|0";
-    QTest::newRow("three blanks in test 1") << "0|1|0|1|||" << valid << kNeedData << QPoint(1, 1);
-    QTest::newRow("three blanks in test 2") << valid << "|1||1|0||" << kNeedData << QPoint(1, 1);
+    QTest::newRow("three blanks in test 1")
+        << "0|1|0|1|||" << valid << kNeedData << QPoint(BgridColumn::Test1, BgridRow::TestMean);
+    QTest::newRow("three blanks in test 2")
+        << valid << "|1||1|0||" << kNeedData << QPoint(BgridColumn::Test1, BgridRow::TestMean);
     // The blank count comes first, even before an unreadable cell.
-    QTest::newRow("three blanks beside text") << "x|1|0|1|||" << valid << kNeedData << QPoint(1, 1);
-    QTest::newRow("SD of X #1 is 0") << "0|0|0|1|0|0|0" << valid << kSdX1 << QPoint(1, 2);
-    QTest::newRow("SD of X #2 is blank") << valid << "0||0|1|0|0|0" << kSdX2 << QPoint(2, 2);
-    QTest::newRow("SD of Y #1 is negative") << "0|1|0|-1|0|0|0" << valid << kSdY1 << QPoint(1, 4);
-    QTest::newRow("SD of Y #2 is 0") << valid << "0|1|0|0|0|0|0" << kSdY2 << QPoint(2, 4);
+    QTest::newRow("three blanks beside text")
+        << "x|1|0|1|||" << valid << kNeedData << QPoint(BgridColumn::Test1, BgridRow::TestMean);
+    QTest::newRow("SD of X #1 is 0")
+        << "0|0|0|1|0|0|0" << valid << kSdX1 << QPoint(BgridColumn::Test1, BgridRow::TestSd);
+    QTest::newRow("SD of X #2 is blank")
+        << valid << "0||0|1|0|0|0" << kSdX2 << QPoint(BgridColumn::Test2, BgridRow::TestSd);
+    QTest::newRow("SD of Y #1 is negative")
+        << "0|1|0|-1|0|0|0" << valid << kSdY1 << QPoint(BgridColumn::Test1, BgridRow::CriterionSd);
+    QTest::newRow("SD of Y #2 is 0")
+        << valid << "0|1|0|0|0|0|0" << kSdY2 << QPoint(BgridColumn::Test2, BgridRow::CriterionSd);
     // Test 2's SD of X is checked before test 1's SD of Y.
-    QTest::newRow("order of the SD checks") << "0|1|0|0|0|0|0"
-                                            << "0|0|0|1|0|0|0" << kSdX2 << QPoint(2, 2);
-    QTest::newRow("validity #1 is 1.01") << "0|1|0|1|1.01|0|0" << valid << kR1 << QPoint(1, 5);
-    QTest::newRow("validity #2 is -1.01") << valid << "0|1|0|1|-1.01|0|0" << kR2 << QPoint(2, 5);
+    QTest::newRow("order of the SD checks")
+        << "0|1|0|0|0|0|0"
+        << "0|0|0|1|0|0|0" << kSdX2 << QPoint(BgridColumn::Test2, BgridRow::TestSd);
+    QTest::newRow("validity #1 is 1.01")
+        << "0|1|0|1|1.01|0|0" << valid << kR1 << QPoint(BgridColumn::Test1, BgridRow::Validity);
+    QTest::newRow("validity #2 is -1.01")
+        << valid << "0|1|0|1|-1.01|0|0" << kR2 << QPoint(BgridColumn::Test2, BgridRow::Validity);
 }
 
 void TestComparisonPanel::checks()
@@ -374,10 +420,16 @@ void TestComparisonPanel::checks()
     QCOMPARE(fixture.dialogs.shown.last().text, message);
     QCOMPARE(bgrid().selectedRange(), QRect(selected, QSize(1, 1)));
     // Nothing is written: the inputs keep their texts and the results stay.
-    QCOMPARE(columnText(bgrid(), 1, 1, 7), test1);
-    QCOMPARE(columnText(bgrid(), 2, 1, 7), test2);
-    QCOMPARE(columnText(bgrid(), 1, 8, 12), kResultsShown);
-    QCOMPARE(columnText(bgrid(), 2, 8, 12), kResultsShown);
+    QCOMPARE(columnText(bgrid(), BgridColumn::Test1, BgridRow::TestMean, BgridRow::CriterionCut),
+             test1);
+    QCOMPARE(columnText(bgrid(), BgridColumn::Test2, BgridRow::TestMean, BgridRow::CriterionCut),
+             test2);
+    QCOMPARE(
+        columnText(bgrid(), BgridColumn::Test1, BgridRow::AboveTestCut, BgridRow::SuccessShare),
+        kResultsShown);
+    QCOMPARE(
+        columnText(bgrid(), BgridColumn::Test2, BgridRow::AboveTestCut, BgridRow::SuccessShare),
+        kResultsShown);
 }
 
 void TestComparisonPanel::unreadableCellEndsCompute()
@@ -385,15 +437,19 @@ void TestComparisonPanel::unreadableCellEndsCompute()
     open();
     QVERIFY(typeTests("50|10|100|15|0.5|60|100", "50|10|1OO|15|0.5|60|100"));
     fillResults();
-    QVERIFY(user::clickGridCell(&bgrid(), 1, 6));
+    QVERIFY(user::clickGridCell(&bgrid(), BgridColumn::Test1, BgridRow::TestCut));
     fixture.dialogs.expect(DialogKind::Error);
     QVERIFY(click("Compute"));
     QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
     // Rows 1 and 2 and [1,3] were written back before [2,3] was read.
-    QCOMPARE(columnText(bgrid(), 1, 1, 4), "50.000000|10.000000|100.000000|15");
-    QCOMPARE(columnText(bgrid(), 2, 1, 4), "50.000000|10.000000|1OO|15");
-    QCOMPARE(columnText(bgrid(), 1, 8, 12), kResultsShown);
-    QCOMPARE(bgrid().selectedRange(), QRect(1, 6, 1, 1));
+    QCOMPARE(columnText(bgrid(), BgridColumn::Test1, BgridRow::TestMean, BgridRow::CriterionSd),
+             "50.000000|10.000000|100.000000|15");
+    QCOMPARE(columnText(bgrid(), BgridColumn::Test2, BgridRow::TestMean, BgridRow::CriterionSd),
+             "50.000000|10.000000|1OO|15");
+    QCOMPARE(
+        columnText(bgrid(), BgridColumn::Test1, BgridRow::AboveTestCut, BgridRow::SuccessShare),
+        kResultsShown);
+    QCOMPARE(bgrid().selectedRange(), QRect(BgridColumn::Test1, BgridRow::TestCut, 1, 1));
 }
 
 void TestComparisonPanel::userChangesEmptyTheResults_data()
@@ -401,11 +457,14 @@ void TestComparisonPanel::userChangesEmptyTheResults_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QPoint>("cell");
     QTest::addColumn<QString>("text"); // the cell's text afterwards
-    QTest::newRow("paste into a cut") << "paste" << QPoint(1, 6) << "7";
-    QTest::newRow("cut a mean") << "cut" << QPoint(2, 1) << "";
-    QTest::newRow("typing into a validity") << "type" << QPoint(2, 5) << "0.25";
+    QTest::newRow("paste into a cut")
+        << "paste" << QPoint(BgridColumn::Test1, BgridRow::TestCut) << "7";
+    QTest::newRow("cut a mean") << "cut" << QPoint(BgridColumn::Test2, BgridRow::TestMean) << "";
+    QTest::newRow("typing into a validity")
+        << "type" << QPoint(BgridColumn::Test2, BgridRow::Validity) << "0.25";
     // A paste reaches the read-only results, which the change then empties with the rest.
-    QTest::newRow("paste into a result") << "paste" << QPoint(1, 9) << "";
+    QTest::newRow("paste into a result")
+        << "paste" << QPoint(BgridColumn::Test1, BgridRow::AboveCriterionCut) << "";
 }
 
 void TestComparisonPanel::userChangesEmptyTheResults()
@@ -417,7 +476,8 @@ void TestComparisonPanel::userChangesEmptyTheResults()
     StringGrid &g = bgrid();
     QVERIFY(typeTests("0|1|0|1|0.5|0|0", "0|1|0|1|0.5|0|0"));
     QVERIFY(click("Compute"));
-    QCOMPARE(columnText(g, 2, 8, 12), "50.00%|50.00%|33.33%|0.500|0.667");
+    QCOMPARE(columnText(g, BgridColumn::Test2, BgridRow::AboveTestCut, BgridRow::SuccessShare),
+             "50.00%|50.00%|33.33%|0.500|0.667");
 
     if (change == "paste") {
         QVERIFY(user::pasteIntoCells(&g, cell.x(), cell.y(), cell.x(), cell.y(), "7"));
@@ -430,8 +490,10 @@ void TestComparisonPanel::userChangesEmptyTheResults()
         QVERIFY(user::pressKey(Qt::Key_Tab));
     }
     QCOMPARE(g.cell(cell.x(), cell.y()), text);
-    QCOMPARE(columnText(g, 1, 8, 12), kNoResults);
-    QCOMPARE(columnText(g, 2, 8, 12), kNoResults);
+    QCOMPARE(columnText(g, BgridColumn::Test1, BgridRow::AboveTestCut, BgridRow::SuccessShare),
+             kNoResults);
+    QCOMPARE(columnText(g, BgridColumn::Test2, BgridRow::AboveTestCut, BgridRow::SuccessShare),
+             kNoResults);
 }
 
 void TestComparisonPanel::resultCellsTakeNoTyping()
@@ -440,14 +502,17 @@ void TestComparisonPanel::resultCellsTakeNoTyping()
     StringGrid &g = bgrid();
     QVERIFY(typeTests("0|1|0|1|0.5|0|0", "0|1|0|1|0.5|0|0"));
     QVERIFY(click("Compute"));
-    const QString results = columnText(g, 2, 8, 12);
-    QVERIFY(user::clickGridCell(&g, 2, 11));
+    const QString results =
+        columnText(g, BgridColumn::Test2, BgridRow::AboveTestCut, BgridRow::SuccessShare);
+    QVERIFY(user::clickGridCell(&g, BgridColumn::Test2, BgridRow::SelectionRatio));
     QVERIFY(user::typeOnKeyboard("4"));
-    QVERIFY(!g.indexWidget(g.model()->index(11, 2)));
-    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {},
-                       g.visualRect(g.model()->index(11, 2)).center());
-    QVERIFY(!g.indexWidget(g.model()->index(11, 2)));
-    QCOMPARE(columnText(g, 2, 8, 12), results);
+    QVERIFY(!g.indexWidget(g.model()->index(BgridRow::SelectionRatio, BgridColumn::Test2)));
+    QTest::mouseDClick(
+        g.viewport(), Qt::LeftButton, {},
+        g.visualRect(g.model()->index(BgridRow::SelectionRatio, BgridColumn::Test2)).center());
+    QVERIFY(!g.indexWidget(g.model()->index(BgridRow::SelectionRatio, BgridColumn::Test2)));
+    QCOMPARE(columnText(g, BgridColumn::Test2, BgridRow::AboveTestCut, BgridRow::SuccessShare),
+             results);
 }
 
 void TestComparisonPanel::createCutScores_data()
@@ -460,15 +525,18 @@ void TestComparisonPanel::createCutScores_data()
     QTest::addColumn<bool>("t2sig");
     const QString valid = "50|10|100|15";
     const QString blank = "|||";
-    QTest::newRow("both blank") << blank << blank << kSdX2 << QPoint(2, 2) << false << true;
+    QTest::newRow("both blank") << blank << blank << kSdX2
+                                << QPoint(BgridColumn::Test2, BgridRow::TestSd) << false << true;
     QTest::newRow("test 1 blank") << blank << valid << "" << QPoint() << false << true;
     QTest::newRow("test 2 blank") << valid << blank << "" << QPoint() << true << false;
     QTest::newRow("both filled") << valid << "0|1|0|1"
                                  << "" << QPoint() << true << true;
     QTest::newRow("test 2 blank, SD of Y #1 is 0")
-        << "50|10|100|0" << blank << kSdY1 << QPoint(1, 4) << true << false;
+        << "50|10|100|0" << blank << kSdY1 << QPoint(BgridColumn::Test1, BgridRow::CriterionSd)
+        << true << false;
     QTest::newRow("two blanks in test 1 are checked")
-        << "50||100|" << valid << kSdX1 << QPoint(1, 2) << true << true;
+        << "50||100|" << valid << kSdX1 << QPoint(BgridColumn::Test1, BgridRow::TestSd) << true
+        << true;
     QTest::newRow("one blank: nothing checked")
         << "|0|100|0" << valid << "" << QPoint() << true << true;
     QTest::newRow("three blanks: nothing checked") << "||100|"
@@ -486,7 +554,7 @@ void TestComparisonPanel::createCutScores()
     QFETCH(bool, t2sig);
     open();
     QVERIFY(typeTests(test1, test2));
-    QVERIFY(user::clickGridCell(&bgrid(), 1, 7));
+    QVERIFY(user::clickGridCell(&bgrid(), BgridColumn::Test1, BgridRow::CriterionCut));
     QList<bool> shownColumns;
     if (message.isEmpty()) {
         fixture.dialogs.expect(DialogKind::Window);
@@ -504,7 +572,7 @@ void TestComparisonPanel::createCutScores()
     QCOMPARE(panel->t2sig, t2sig);
     if (message.isEmpty()) {
         QCOMPARE(shownColumns, QList<bool>({t1sig, t2sig}));
-        QCOMPARE(bgrid().selectedRange(), QRect(1, 7, 1, 1));
+        QCOMPARE(bgrid().selectedRange(), QRect(BgridColumn::Test1, BgridRow::CriterionCut, 1, 1));
     } else {
         QCOMPARE(fixture.dialogs.shown.last().text, message);
         QCOMPARE(bgrid().selectedRange(), QRect(selected, QSize(1, 1)));

@@ -2,17 +2,21 @@
 // in an English and in a German locale: the locale's decimal separator reads as one, and the
 // group separator (the other convention's decimal separator) makes the cell no number, instead of
 // a value a thousand times too large.
+#include "core/cutscore/two_test_comparison.h"
 #include "main_window_fixture.h"
 #include "standalone_comparison.h"
 #include "ui/platform/string_grid.h"
 
 #include <QDialog>
 
+using marlox::BgridColumn;
+using marlox::BgridRow;
+
 namespace {
 
 const QString kNotAFloat = QStringLiteral("Cell does not contain a float value");
 
-// Types the parts of "a|b|c" into rows 1, 2, 3, ... of the column.
+// Types the parts of "a|b|c" into the column from its first row below the header on.
 bool typeColumn(StringGrid *grid, int col, const QStringList &texts)
 {
     for (int row = 1; row <= texts.size(); ++row)
@@ -52,8 +56,10 @@ private:
         panel = &standalone->panel;
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
-        QVERIFY(typeColumn(panel->grid(), 1, {"50", "10", "100", "15", validity1, "55", "105"}));
-        QVERIFY(typeColumn(panel->grid(), 2, {"50", "10", "100", "15", validity2, "55", "105"}));
+        QVERIFY(typeColumn(panel->grid(), BgridColumn::Test1,
+                           {"50", "10", "100", "15", validity1, "55", "105"}));
+        QVERIFY(typeColumn(panel->grid(), BgridColumn::Test2,
+                           {"50", "10", "100", "15", validity2, "55", "105"}));
     }
     MainWindowFixture fixture;
     std::unique_ptr<testing::StandaloneComparison> standalone;
@@ -81,13 +87,14 @@ void TestComparisonRealCells::comparisonCells()
     QVERIFY(user::clickButton(panel, QStringLiteral("Compute")));
     QCOMPARE(fixture.dialogs.shown.size(), 1);
     QCOMPARE(fixture.dialogs.shown[0].text, kNotAFloat);
-    QCOMPARE(panel->grid()->cell(1, 12), QString());
+    QCOMPARE(panel->grid()->cell(BgridColumn::Test1, BgridRow::SuccessShare), QString());
 
-    QVERIFY(user::typeIntoCell(panel->grid(), 2, 5, decimal));
+    QVERIFY(user::typeIntoCell(panel->grid(), BgridColumn::Test2, BgridRow::Validity, decimal));
     QVERIFY(user::clickButton(panel, QStringLiteral("Compute")));
     QCOMPARE(fixture.dialogs.shown.size(), 1);
-    QVERIFY(!panel->grid()->cell(1, 12).isEmpty());
-    QCOMPARE(panel->grid()->cell(1, 12), panel->grid()->cell(2, 12));
+    QVERIFY(!panel->grid()->cell(BgridColumn::Test1, BgridRow::SuccessShare).isEmpty());
+    QCOMPARE(panel->grid()->cell(BgridColumn::Test1, BgridRow::SuccessShare),
+             panel->grid()->cell(BgridColumn::Test2, BgridRow::SuccessShare));
 }
 
 void TestComparisonRealCells::calculatorPercentages_data()

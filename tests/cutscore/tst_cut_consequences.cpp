@@ -131,14 +131,18 @@ void TestCutConsequences::selectionRatioAndSuccesses()
     QCOMPARE(r.xy.count, 150.0);
     QCOMPARE(r.x.aboveXt1, std::optional<double>(0.2));
     QVERIFY(!r.y.aboveXt1 && !r.xy.aboveXt1);
-    QCOMPARE(testing::textAt(r.x.column, 2, 0),
+    QCOMPARE(testing::textAt(r.x.column, AgridColumn::AboveX, AgridRow::Header),
              testing::inLocale(u"Above X-cut of 0.5000"_s, locale));
-    QCOMPARE(testing::textAt(r.y.column, 3, 0),
+    QCOMPARE(testing::textAt(r.y.column, AgridColumn::AboveY, AgridRow::Header),
              testing::inLocale(u"Above Y-cut of 0.5000"_s, locale));
-    QCOMPARE(testing::textAt(r.xy.column, 4, 0), u"Above X & Y-cuts"_s);
-    QCOMPARE(testing::textAt(r.xy.column, 4, 1), u"150"_s);
-    QCOMPARE(testing::textAt(r.xy.column, 4, 5), testing::inLocale(u"0.200"_s, locale));
-    QCOMPARE(testing::textAt(r.xy.column, 4, 7), testing::inLocale(u"0.750"_s, locale));
+    QCOMPARE(testing::textAt(r.xy.column, AgridColumn::AboveBoth, AgridRow::Header),
+             u"Above X & Y-cuts"_s);
+    QCOMPARE(testing::textAt(r.xy.column, AgridColumn::AboveBoth, AgridRow::ObservedCount),
+             u"150"_s);
+    QCOMPARE(testing::textAt(r.xy.column, AgridColumn::AboveBoth, AgridRow::ObservedSuccessRatio),
+             testing::inLocale(u"0.200"_s, locale));
+    QCOMPARE(testing::textAt(r.xy.column, AgridColumn::AboveBoth, AgridRow::ObservedSuccessShare),
+             testing::inLocale(u"0.750"_s, locale));
     QVERIFY(r.xy.dichot.has_value());
     QCOMPARE(r.xy.dichot->A, u"150"_s);
     QCOMPARE(r.xy.dichot->B, u"50"_s);
@@ -156,15 +160,21 @@ void TestCutConsequences::independenceAtTheMeans()
     // r = 0 with both cuts at the means: pX = pY = 0.5 and pXY = 0.25.
     const BuiltSample sample;
     const ThreeRegressions r = runAll(testInputs(sample, 0.0, 0.0));
-    QCOMPARE(testing::textAt(r.x.column, 2, 2), u"500"_s);
-    QCOMPARE(testing::textAt(r.x.column, 2, 4), u"50.00%"_s);
-    QCOMPARE(testing::textAt(r.y.column, 3, 2), u"500"_s);
-    QCOMPARE(testing::textAt(r.y.column, 3, 4), u"50.00%"_s);
-    QCOMPARE(testing::textAt(r.xy.column, 4, 2), u"250"_s);
-    QCOMPARE(testing::textAt(r.xy.column, 4, 4), u"25.00%"_s);
+    QCOMPARE(testing::textAt(r.x.column, AgridColumn::AboveX, AgridRow::ExpectedCount), u"500"_s);
+    QCOMPARE(testing::textAt(r.x.column, AgridColumn::AboveX, AgridRow::ExpectedPercent),
+             u"50.00%"_s);
+    QCOMPARE(testing::textAt(r.y.column, AgridColumn::AboveY, AgridRow::ExpectedCount), u"500"_s);
+    QCOMPARE(testing::textAt(r.y.column, AgridColumn::AboveY, AgridRow::ExpectedPercent),
+             u"50.00%"_s);
+    QCOMPARE(testing::textAt(r.xy.column, AgridColumn::AboveBoth, AgridRow::ExpectedCount),
+             u"250"_s);
+    QCOMPARE(testing::textAt(r.xy.column, AgridColumn::AboveBoth, AgridRow::ExpectedPercent),
+             u"25.00%"_s);
     QCOMPARE(r.x.aboveXt2, std::optional<double>(0.5));
-    QCOMPARE(testing::textAt(r.xy.column, 4, 6), u"0.500"_s);
-    QCOMPARE(testing::textAt(r.xy.column, 4, 8), u"0.500"_s);
+    QCOMPARE(testing::textAt(r.xy.column, AgridColumn::AboveBoth, AgridRow::ExpectedSuccessRatio),
+             u"0.500"_s);
+    QCOMPARE(testing::textAt(r.xy.column, AgridColumn::AboveBoth, AgridRow::ExpectedSuccessShare),
+             u"0.500"_s);
 }
 
 void TestCutConsequences::fiveOrSixCasesAboveTheCut_data()
@@ -187,22 +197,28 @@ void TestCutConsequences::fiveOrSixCasesAboveTheCut()
     QCOMPARE(x.statistics.has_value(), enough);
     QCOMPARE(x.aboveXt1.has_value(), enough);
     QCOMPARE(x.line.change, enough ? SeriesChange::Draw : SeriesChange::Keep);
-    QCOMPARE(testing::textAt(x.column, 2, 3) == u"too few cases"_s, !enough);
-    QCOMPARE(testing::textAt(x.column, 2, 1), enough ? u"6"_s : u"5"_s);
+    QCOMPARE(testing::textAt(x.column, AgridColumn::AboveX, AgridRow::ObservedPercent) ==
+                 u"too few cases"_s,
+             !enough);
+    QCOMPARE(testing::textAt(x.column, AgridColumn::AboveX, AgridRow::ObservedCount),
+             enough ? u"6"_s : u"5"_s);
 
     // Above both cuts takes the same cases (Y above -10 for all): no A to D with five.
     AboveCutsSoFar soFar{x.count, 1000.0, x.aboveXt1.value_or(0.0), x.aboveXt2.value_or(0.0)};
     const CutRegression xy = xYCutRegression(testInputs(sample, xcut, -10.0), soFar);
     QCOMPARE(xy.dichot.has_value(), enough);
-    QCOMPARE(testing::textAt(xy.column, 4, 13) == u"too few cases"_s, !enough);
+    QCOMPARE(testing::textAt(xy.column, AgridColumn::AboveBoth, AgridRow::Correlation) ==
+                 u"too few cases"_s,
+             !enough);
 }
 
 void TestCutConsequences::cutBelowTheSmallestValue()
 {
     const BuiltSample sample;
     const CutRegression x = xCutRegression(testInputs(sample, -5.0, 0.0));
-    QCOMPARE(testing::textAt(x.column, 2, 1), u"1000"_s);
-    QCOMPARE(testing::textAt(x.column, 2, 3), u"100.00%"_s);
+    QCOMPARE(testing::textAt(x.column, AgridColumn::AboveX, AgridRow::ObservedCount), u"1000"_s);
+    QCOMPARE(testing::textAt(x.column, AgridColumn::AboveX, AgridRow::ObservedPercent),
+             u"100.00%"_s);
     QCOMPARE(x.aboveXt1, std::optional<double>(1.0));
 }
 
@@ -221,12 +237,12 @@ void TestCutConsequences::everyXEqualAboveTheCut()
     inputs.xcut = 2.5;
     const CutRegression r = xCutRegression(inputs);
     QCOMPARE(r.line.change, SeriesChange::Clear);
-    QCOMPARE(testing::textAt(r.column, 2, 1), u"6"_s);
+    QCOMPARE(testing::textAt(r.column, AgridColumn::AboveX, AgridRow::ObservedCount), u"6"_s);
     // Y: 2 5 3 8 1 4, mean 23/6 = 3.833333.
-    QCOMPARE(testing::textAt(r.column, 2, 9), u"3.000000"_s);
-    QCOMPARE(testing::textAt(r.column, 2, 10), u"0.000000"_s);
-    QCOMPARE(testing::textAt(r.column, 2, 11), u"3.833333"_s);
-    QCOMPARE(testing::textAt(r.column, 2, 13), u"0.000000"_s);
+    QCOMPARE(testing::textAt(r.column, AgridColumn::AboveX, AgridRow::MeanX), u"3.000000"_s);
+    QCOMPARE(testing::textAt(r.column, AgridColumn::AboveX, AgridRow::SdX), u"0.000000"_s);
+    QCOMPARE(testing::textAt(r.column, AgridColumn::AboveX, AgridRow::MeanY), u"3.833333"_s);
+    QCOMPARE(testing::textAt(r.column, AgridColumn::AboveX, AgridRow::Correlation), u"0.000000"_s);
 }
 
 void TestCutConsequences::noStandardisedCut()
@@ -237,11 +253,12 @@ void TestCutConsequences::noStandardisedCut()
     const ThreeRegressions r = runAll(inputs);
     QVERIFY(r.x.aboveXt1.has_value());
     QVERIFY(!r.x.aboveXt2.has_value());
-    for (int row : {2, 4})
-        QCOMPARE(testing::textAt(r.x.column, 2, row), u"-"_s);
-    for (int row : {2, 4, 6, 8})
-        QCOMPARE(testing::textAt(r.xy.column, 4, row), u"-"_s);
-    QCOMPARE(testing::textAt(r.xy.column, 4, 7), u"0.750"_s);
+    for (int row : {AgridRow::ExpectedCount, AgridRow::ExpectedPercent})
+        QCOMPARE(testing::textAt(r.x.column, AgridColumn::AboveX, row), u"-"_s);
+    for (int row : kAgridExpectedRows)
+        QCOMPARE(testing::textAt(r.xy.column, AgridColumn::AboveBoth, row), u"-"_s);
+    QCOMPARE(testing::textAt(r.xy.column, AgridColumn::AboveBoth, AgridRow::ObservedSuccessShare),
+             u"0.750"_s);
     QVERIFY(r.xy.dichot.has_value());
 }
 

@@ -1,6 +1,8 @@
 // The cut controls driven through the main window: switching cuts on and off from either page,
 // typed values inside and outside the observed range, "Sticky" through a new run, and the
 // consequences they leave in the grid, the graph, the cells A to D and the menus.
+#include "core/cutscore/agrid_columns.h"
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/platform/bgr_color.h"
@@ -20,6 +22,14 @@
 #include <cmath>
 #include <functional>
 #include <vector>
+
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
+
+using marlox::AgridColumn;
+using marlox::AgridRow;
+using marlox::kAgridRows;
 
 namespace {
 const QColor kCrimson = outOfRangeCrimson();
@@ -59,9 +69,12 @@ private:
     void compute(const QString &n = QStringLiteral("1000"))
     {
         QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
-        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
-        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 2, n));
-        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified,
+                                   SettingsRow::RequiredCorrelation, "0.5"));
+        QVERIFY(
+            user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::SampleSize, n));
+        QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::Iterations,
+                                   "100000"));
         QVERIFY(user::clickButton(&w(), "Compute"));
         QVERIFY(w().run().statistics.cnit > 0);
     }
@@ -154,9 +167,11 @@ void TestCutControls::switchingXOnFromEitherPage()
     QCOMPARE(line.point(1), QPointF(w().run().statistics.meanv1, w().run().statistics.maxvaly));
     QVERIFY(line.isActive());
     QVERIFY(w().Chart2()->series(Chart2Series::AboveXCut).isActive());
-    QVERIFY(w().agrid()->cell(2, 0).startsWith("Above X-cut of "));
-    QCOMPARE(w().agrid()->cell(2, 1).toInt(), casesAbove(w().run().statistics.meanv1));
-    QCOMPARE(w().agrid()->cell(1, 1), QStringLiteral("1000"));
+    QVERIFY(w().agrid()->cell(AgridColumn::AboveX, AgridRow::Header).startsWith("Above X-cut of "));
+    QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount).toInt(),
+             casesAbove(w().run().statistics.meanv1));
+    QCOMPARE(w().agrid()->cell(AgridColumn::Total, AgridRow::ObservedCount),
+             QStringLiteral("1000"));
     QVERIFY(w().pager()->isTabVisible(2));
     for (const char *entry : {"s_cplot", "p_cplot", "p_table2"})
         QVERIFY(w().menuEntry(entry)->isEnabled());
@@ -166,7 +181,8 @@ void TestCutControls::switchingXOnFromEitherPage()
 
     // The new column's caption on screen.
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Consequences"));
-    QVERIFY(user::paintedTexts(w().agrid()).contains(w().agrid()->cell(2, 0)));
+    QVERIFY(user::paintedTexts(w().agrid())
+                .contains(w().agrid()->cell(AgridColumn::AboveX, AgridRow::Header)));
     QVERIFY(headerShownUpToDate());
 }
 
@@ -181,7 +197,8 @@ void TestCutControls::switchingYOffWithBothCutsOn()
     for (const char *cell : {"Edit1", "Edit2", "Edit3", "Edit4"})
         total += w().control<QLineEdit>(cell)->text().toInt();
     QCOMPARE(total, 1000);
-    QCOMPARE(w().agrid()->cell(4, 0), QStringLiteral("Above X & Y-cuts"));
+    QCOMPARE(w().agrid()->cell(AgridColumn::AboveBoth, AgridRow::Header),
+             QStringLiteral("Above X & Y-cuts"));
     QVERIFY(user::paintedTexts(w().agrid()).contains(QStringLiteral("Above X & Y-cuts")));
     // Each subset's regression line on its own series: the line of the cases above Y starts at
     // the smallest X, the others at the X cut.
@@ -201,11 +218,11 @@ void TestCutControls::switchingYOffWithBothCutsOn()
     QVERIFY(clickBox("ycutbox"));
     QVERIFY(!box("ycutbox2")->isChecked());
     QVERIFY(!w().pager()->isTabVisible(2));
-    for (int row = 0; row <= 13; ++row) {
-        QCOMPARE(w().agrid()->cell(3, row), QString());
-        QCOMPARE(w().agrid()->cell(4, row), QString());
+    for (int row = 0; row < kAgridRows; ++row) {
+        QCOMPARE(w().agrid()->cell(AgridColumn::AboveY, row), QString());
+        QCOMPARE(w().agrid()->cell(AgridColumn::AboveBoth, row), QString());
     }
-    QVERIFY(!w().agrid()->cell(2, 1).isEmpty());
+    QVERIFY(!w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount).isEmpty());
     for (int index : {Chart2Series::YCut, Chart2Series::AboveYCut, Chart2Series::AboveBothCuts}) {
         QCOMPARE(w().Chart2()->series(index).count(), 0);
         QVERIFY(!w().Chart2()->series(index).isActive());
@@ -250,12 +267,14 @@ void TestCutControls::switchingOffFromEitherPage()
         QCOMPARE(w().Chart2()->series(index).count(), 0);
         QVERIFY(!w().Chart2()->series(index).isActive());
     }
-    const int column = xAxis ? 2 : 3;
-    for (int row = 0; row <= 13; ++row) {
+    const int column = xAxis ? AgridColumn::AboveX : AgridColumn::AboveY;
+    for (int row = 0; row < kAgridRows; ++row) {
         QCOMPARE(w().agrid()->cell(column, row), QString());
-        QCOMPARE(w().agrid()->cell(4, row), QString());
+        QCOMPARE(w().agrid()->cell(AgridColumn::AboveBoth, row), QString());
     }
-    QVERIFY(!w().agrid()->cell(xAxis ? 3 : 2, 1).isEmpty());
+    QVERIFY(!w().agrid()
+                 ->cell(xAxis ? AgridColumn::AboveY : AgridColumn::AboveX, AgridRow::ObservedCount)
+                 .isEmpty());
     QVERIFY(w().label("Label26")->isHidden());
     QVERIFY(!w().pager()->isTabVisible(2));
     QCOMPARE(xAxis ? w().run().cuts.xcutchanged : w().run().cuts.ycutchanged, false);
@@ -285,7 +304,7 @@ void TestCutControls::typedValues()
     // keystroke but one left.
     const QString typed = exactText(v);
     QVERIFY(typeCut("xcut", typed.chopped(1), false));
-    const QString columnBefore = w().agrid()->cell(2, 1);
+    const QString columnBefore = w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount);
     QVERIFY(user::typeOnKeyboard(typed.right(1)));
     QVERIFY(user::pressKey(Qt::Key_Return));
     QVERIFY(user::pressKey(Qt::Key_Tab));
@@ -307,9 +326,10 @@ void TestCutControls::typedValues()
     const Series &line = w().Chart2()->series(Chart2Series::XCut);
     QCOMPARE(line.point(0).x() == v, redrawn);
     if (redrawn)
-        QCOMPARE(w().agrid()->cell(2, 1).toInt(), casesAbove(v));
+        QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount).toInt(),
+                 casesAbove(v));
     else
-        QCOMPARE(w().agrid()->cell(2, 1), columnBefore);
+        QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount), columnBefore);
 
     // A usable value afterwards, typed on the consequences page, turns both boxes white again.
     QVERIFY(typeCut("xcut2", exactText(w().run().statistics.meanv1)));
@@ -324,11 +344,11 @@ void TestCutControls::typedValues()
 void TestCutControls::valueAboveTheNarrowBox()
 {
     QVERIFY(clickBox("xcutbox"));
-    const QString columnBefore = w().agrid()->cell(2, 0);
+    const QString columnBefore = w().agrid()->cell(AgridColumn::AboveX, AgridRow::Header);
     QVERIFY(typeCut("xcut2", "500000000"));
     QCOMPARE(spin("xcut")->value(), 99999999.0);
     QCOMPARE(spin("xcut")->backgroundColor(), kCrimson);
-    QCOMPARE(w().agrid()->cell(2, 0), columnBefore);
+    QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::Header), columnBefore);
     QVERIFY(user::paintedTexts(w().agrid()).contains(columnBefore));
     QVERIFY(showPageOf(spin("xcut")));
     QCOMPARE(user::mostCommonColor(shownField(spin("xcut"))), kCrimson);
@@ -415,7 +435,8 @@ void TestCutControls::stickyThroughANewRun()
     QCOMPARE(spin("xcut")->value(), 0.25);
     QVERIFY(w().Chart2()->series(Chart2Series::XCut).isActive());
     QCOMPARE(w().Chart2()->series(Chart2Series::XCut).point(1).y(), w().run().statistics.maxvaly);
-    QCOMPARE(w().agrid()->cell(2, 1).toInt(), casesAbove(0.25));
+    QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount).toInt(),
+             casesAbove(0.25));
     QVERIFY(w().pager()->isTabVisible(2));
     for (const char *entry : {"s_cplot", "p_cplot", "p_table2"})
         QVERIFY(w().menuEntry(entry)->isEnabled());
@@ -429,7 +450,7 @@ void TestCutControls::stickyThroughANewRun()
     QVERIFY(!box("xcutbox")->isChecked() && !box("xcutbox2")->isChecked());
     QVERIFY(!w().run().cuts.xcutchanged);
     QVERIFY(!w().pager()->isTabVisible(2));
-    QCOMPARE(w().agrid()->cell(2, 1), QString());
+    QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount), QString());
 
     // "Sticky" with no cut set is unchecked on both pages.
     QVERIFY(clickBox("sticky"));
@@ -443,7 +464,7 @@ void TestCutControls::keptCutAboveTheNewMaximum()
     // X's upper bound of 4 keeps every value of both samples below the cut of 5, whatever they
     // draw.
     QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
-    QVERIFY(user::typeIntoCell(w().xgrid(), 1, 4, "4"));
+    QVERIFY(user::typeIntoCell(w().xgrid(), SetupColumn::Specified, AxisRow::Maximum, "4"));
     compute();
     QVERIFY(w().run().statistics.maxvalx <= 4);
     QVERIFY(clickBox("sticky"));
@@ -453,8 +474,9 @@ void TestCutControls::keptCutAboveTheNewMaximum()
     QCOMPARE(user::mostCommonColor(shownField(spin("xcut"))), kCrimson);
     compute();
     QCOMPARE(w().Chart2()->series(Chart2Series::XCut).point(0).x(), 5.0);
-    QCOMPARE(w().agrid()->cell(2, 1), QStringLiteral("0"));
-    QCOMPARE(w().agrid()->cell(2, 2), QStringLiteral("too few cases"));
+    QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount), QStringLiteral("0"));
+    QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ExpectedCount),
+             QStringLiteral("too few cases"));
     QVERIFY(!w().Chart2()->series(Chart2Series::AboveXCut).isActive());
     QCOMPARE(spin("xcut")->value(), 5.0);
     QCOMPARE(spin("xcut")->backgroundColor(), kCrimson);
@@ -483,24 +505,28 @@ void TestCutControls::dichotCellsLeaveWithTheirResult()
     QVERIFY(typeCut("xcut", "2"));
     QVERIFY(clickBox("ycutbox"));
     // About twenty cases lie above both cuts: A to D show their counts.
-    QVERIFY(w().agrid()->cell(4, 1).toInt() > 5);
+    QVERIFY(w().agrid()->cell(AgridColumn::AboveBoth, AgridRow::ObservedCount).toInt() > 5);
     QVERIFY(showPageOf(w().agrid()));
-    QCOMPARE(shownCells().first(), w().agrid()->cell(4, 1));
+    QCOMPARE(shownCells().first(),
+             w().agrid()->cell(AgridColumn::AboveBoth, AgridRow::ObservedCount));
 
     if (change == "new sample") {
         QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
         QVERIFY(fixture.typeSetup({"x4=2"})); // no X above the cut
         compute();
-        QCOMPARE(w().agrid()->cell(2, 1), QStringLiteral("0"));
+        QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount),
+                 QStringLiteral("0"));
     } else {
         std::vector<double> xs(w().run().sample.v1.begin() + 1, w().run().sample.v1.end());
         std::ranges::sort(xs, std::greater());
         QVERIFY(typeCut("xcut", exactText(xs[2])));
-        QCOMPARE(w().agrid()->cell(2, 1), QStringLiteral("2"));
+        QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount),
+                 QStringLiteral("2"));
     }
     // The both-cuts column shows too few cases, and the cells A to D no count beside it.
     QVERIFY(showPageOf(w().agrid()));
-    QCOMPARE(w().agrid()->cell(4, 2), QStringLiteral("too few cases"));
+    QCOMPARE(w().agrid()->cell(AgridColumn::AboveBoth, AgridRow::ExpectedCount),
+             QStringLiteral("too few cases"));
     QVERIFY(user::paintedTexts(w().agrid()).contains(QStringLiteral("too few cases")));
     QCOMPARE(shownCells(), QStringList(4, QString()));
 }
@@ -584,7 +610,8 @@ void TestCutControls::captionRowShowsATypedCut()
     // The user reads the row first: the screen shows it as it paints.
     QCOMPARE(user::shownOnScreen(captions), user::painted(captions));
     QVERIFY(user::typeInto(spin("xcut2"), "0.5", false));
-    QCOMPARE(w().agrid()->cell(2, 1).toInt(), casesAbove(0.5));
+    QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount).toInt(),
+             casesAbove(0.5));
     // The screen shows the caption row as it paints now, with the new cut in it.
     QCOMPARE(user::shownOnScreen(captions), user::painted(captions));
     QVERIFY(user::paintedTexts(captions).contains("Above X-cut of 0.5000"));

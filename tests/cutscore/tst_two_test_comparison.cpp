@@ -15,11 +15,12 @@ Q_DECLARE_METATYPE(marlox::CellPos)
 
 namespace {
 
-// Both columns as the window reads them: values for rows 1 to 7; NaN marks a blank cell.
-BgridInputs testInputs(const std::array<double, 7> &test1, const std::array<double, 7> &test2)
+// Both columns as the window reads them: values for the input rows; NaN marks a blank cell.
+BgridInputs testInputs(const std::array<double, kBgridInputRows> &test1,
+                       const std::array<double, kBgridInputRows> &test2)
 {
     BgridInputs inputs;
-    for (std::size_t row = 0; row < 7; ++row) {
+    for (std::size_t row = 0; row < kBgridInputRows; ++row) {
         for (std::size_t c = 0; c < 2; ++c) {
             const double v = (c == 0 ? test1 : test2)[row];
             inputs[c][row] = std::isnan(v) ? CellReading{true, 0.0} : CellReading{false, v};
@@ -28,10 +29,16 @@ BgridInputs testInputs(const std::array<double, 7> &test1, const std::array<doub
     return inputs;
 }
 
+CellReading &inputAt(BgridInputs &inputs, int col, int row)
+{
+    return inputs[static_cast<std::size_t>(col - BgridColumn::Test1)]
+                 [static_cast<std::size_t>(row - BgridRow::FirstInput)];
+}
+
 const double kBlank = std::nan("");
 // "Autofill" with the default settings: cuts left blank.
-const std::array<double, 7> kDefaults{0.0, 1.0, 0.0, 1.0, 0.0, kBlank, kBlank};
-const std::array<double, 7> kValid{50.0, 10.0, 100.0, 15.0, 0.5, 60.0, 100.0};
+const std::array<double, kBgridInputRows> kDefaults{0.0, 1.0, 0.0, 1.0, 0.0, kBlank, kBlank};
+const std::array<double, kBgridInputRows> kValid{50.0, 10.0, 100.0, 15.0, 0.5, 60.0, 100.0};
 
 } // namespace
 
@@ -63,7 +70,7 @@ void TestTwoTestComparison::results_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QList<double>>("test");
-    QTest::addColumn<QStringList>("texts"); // rows 1 to 12 in the C locale
+    QTest::addColumn<QStringList>("texts"); // every row below the header, in the C locale
 
     for (const QLocale &locale : testing::textLocales()) {
         const auto row = [&](const char *name) -> QTestData & {
@@ -101,17 +108,19 @@ void TestTwoTestComparison::results()
     QFETCH(QList<double>, test);
     QFETCH(QStringList, texts);
     const testing::DefaultLocale userLocale(locale);
-    std::array<double, 7> values;
+    std::array<double, kBgridInputRows> values;
     std::copy(test.begin(), test.end(), values.begin());
 
     // The test once in each column, the other column holding the defaults.
-    for (int col = 1; col <= 2; ++col) {
+    for (int col = BgridColumn::Test1; col <= BgridColumn::Test2; ++col) {
         const BgridOutcome outcome =
-            compareTests(col == 1 ? testInputs(values, kDefaults) : testInputs(kDefaults, values));
+            compareTests(col == BgridColumn::Test1 ? testInputs(values, kDefaults)
+                                                   : testInputs(kDefaults, values));
         QVERIFY2(outcome.message.isEmpty(), qPrintable(outcome.message));
         QVERIFY(!outcome.unreadable);
-        QCOMPARE(outcome.select, std::optional<CellPos>(CellPos{0, 0}));
-        for (int row = 1; row <= 12; ++row)
+        QCOMPARE(outcome.select,
+                 std::optional<CellPos>(CellPos{BgridColumn::Caption, BgridRow::Header}));
+        for (int row = BgridRow::Header + 1; row < BgridRow::Count; ++row)
             QCOMPARE(testing::textAt(outcome.cells, col, row),
                      testing::inLocale(texts[row - 1], locale));
     }
@@ -124,10 +133,15 @@ void TestTwoTestComparison::writesInTheCommandsOrder()
     for (const GridCellText &cell : outcome.cells)
         order.append({cell.col, cell.row});
     QList<CellPos> expected;
-    for (int row = 1; row <= 7; ++row)
-        expected += {{1, row}, {2, row}};
-    expected +=
-        {{1, 8}, {2, 8}, {1, 9}, {2, 9}, {1, 10}, {1, 11}, {1, 12}, {2, 10}, {2, 11}, {2, 12}};
+    constexpr int t1 = BgridColumn::Test1;
+    constexpr int t2 = BgridColumn::Test2;
+    for (int row = BgridRow::FirstInput; row <= BgridRow::LastInput; ++row)
+        expected += {{t1, row}, {t2, row}};
+    expected += {{t1, BgridRow::AboveTestCut},      {t2, BgridRow::AboveTestCut},
+                 {t1, BgridRow::AboveCriterionCut}, {t2, BgridRow::AboveCriterionCut},
+                 {t1, BgridRow::AboveBothCuts},     {t1, BgridRow::SelectionRatio},
+                 {t1, BgridRow::SuccessShare},      {t2, BgridRow::AboveBothCuts},
+                 {t2, BgridRow::SelectionRatio},    {t2, BgridRow::SuccessShare}};
     QCOMPARE(order, expected);
 }
 
@@ -137,11 +151,15 @@ void TestTwoTestComparison::noShareAboveTheTestCut()
     const BgridOutcome outcome =
         compareTests(testInputs({0.0, 1.0, 0.0, 1.0, 0.5, 9.0, 0.0}, kDefaults));
     QVERIFY(outcome.message.isEmpty());
-    QCOMPARE(testing::textAt(outcome.cells, 1, 8), u"0.00%"_s);
-    QCOMPARE(testing::textAt(outcome.cells, 1, 10), u"0.00%"_s);
-    QCOMPARE(testing::textAt(outcome.cells, 1, 11), u"0.000"_s);
-    QCOMPARE(testing::textAt(outcome.cells, 1, 12), u"-"_s);
-    QCOMPARE(testing::textAt(outcome.cells, 2, 12), u"0.500"_s);
+    QCOMPARE(testing::textAt(outcome.cells, BgridColumn::Test1, BgridRow::AboveTestCut),
+             u"0.00%"_s);
+    QCOMPARE(testing::textAt(outcome.cells, BgridColumn::Test1, BgridRow::AboveBothCuts),
+             u"0.00%"_s);
+    QCOMPARE(testing::textAt(outcome.cells, BgridColumn::Test1, BgridRow::SelectionRatio),
+             u"0.000"_s);
+    QCOMPARE(testing::textAt(outcome.cells, BgridColumn::Test1, BgridRow::SuccessShare), u"-"_s);
+    QCOMPARE(testing::textAt(outcome.cells, BgridColumn::Test2, BgridRow::SuccessShare),
+             u"0.500"_s);
 }
 
 void TestTwoTestComparison::failedChecks_data()
@@ -153,7 +171,7 @@ void TestTwoTestComparison::failedChecks_data()
 
     const auto with = [](int row, double v) {
         QList<double> values(kValid.begin(), kValid.end());
-        values[row - 1] = v;
+        values[row - BgridRow::FirstInput] = v;
         return values;
     };
     const QList<double> valid(kValid.begin(), kValid.end());
@@ -163,41 +181,46 @@ void TestTwoTestComparison::failedChecks_data()
 
     QList<double> threeBlank = valid;
     threeBlank[0] = threeBlank[5] = threeBlank[6] = kBlank;
-    QTest::newRow("three blanks in test 1") << threeBlank << valid << needData << CellPos{1, 1};
+    QTest::newRow("three blanks in test 1")
+        << threeBlank << valid << needData << CellPos{BgridColumn::Test1, BgridRow::TestMean};
     QTest::newRow("three blanks in test 2, still [1,1]")
-        << valid << threeBlank << needData << CellPos{1, 1};
+        << valid << threeBlank << needData << CellPos{BgridColumn::Test1, BgridRow::TestMean};
     QTest::newRow("blank counts before any check")
-        << with(2, 0.0) << threeBlank << needData << CellPos{1, 1};
+        << with(BgridRow::TestSd, 0.0) << threeBlank << needData
+        << CellPos{BgridColumn::Test1, BgridRow::TestMean};
     QTest::newRow("test sd #1 zero")
-        << with(2, 0.0) << valid
+        << with(BgridRow::TestSd, 0.0) << valid
         << u"The Standard Deviation for Test Score(X) #1 is <= 0. It must be greater than zero."_s
-        << CellPos{1, 2};
+        << CellPos{BgridColumn::Test1, BgridRow::TestSd};
     QTest::newRow("test sd #2 negative")
-        << valid << with(2, -1.0)
+        << valid << with(BgridRow::TestSd, -1.0)
         << u"The Standard Deviation for Test Score(X) #2 is <= 0. It must be greater than zero."_s
-        << CellPos{2, 2};
+        << CellPos{BgridColumn::Test2, BgridRow::TestSd};
     QTest::newRow("criterion sd #1 blank")
-        << with(4, kBlank) << valid
+        << with(BgridRow::CriterionSd, kBlank) << valid
         << u"The Standard Deviation for the Criterion(Y)  #1 is <= 0. It must be greater than "
            u"zero."_s
-        << CellPos{1, 4};
+        << CellPos{BgridColumn::Test1, BgridRow::CriterionSd};
     QTest::newRow("criterion sd #2 zero")
-        << valid << with(4, 0.0)
+        << valid << with(BgridRow::CriterionSd, 0.0)
         << u"The Standard Deviation for the Criterion(Y) #2 is <= 0. It must be greater than "
            u"zero."_s
-        << CellPos{2, 4};
-    QTest::newRow("validity #1 1.01") << with(5, 1.01) << valid << validity1 << CellPos{1, 5};
+        << CellPos{BgridColumn::Test2, BgridRow::CriterionSd};
+    QTest::newRow("validity #1 1.01") << with(BgridRow::Validity, 1.01) << valid << validity1
+                                      << CellPos{BgridColumn::Test1, BgridRow::Validity};
     QTest::newRow("validity #2 -1.01")
-        << valid << with(5, -1.01)
+        << valid << with(BgridRow::Validity, -1.01)
         << u"The Validity (correlation) Coefficient for Test #2 is > |1.0|.  It must be less than "
            u"or equal to 1.0."_s
-        << CellPos{2, 5};
-    QTest::newRow("sds before validities") << with(5, 2.0) << with(4, 0.0)
-                                           << u"The Standard Deviation for the Criterion(Y) #2 is "
-                                              u"<= 0. It must be greater than zero."_s
-                                           << CellPos{2, 4};
+        << CellPos{BgridColumn::Test2, BgridRow::Validity};
+    QTest::newRow("sds before validities")
+        << with(BgridRow::Validity, 2.0) << with(BgridRow::CriterionSd, 0.0)
+        << u"The Standard Deviation for the Criterion(Y) #2 is "
+           u"<= 0. It must be greater than zero."_s
+        << CellPos{BgridColumn::Test2, BgridRow::CriterionSd};
     QTest::newRow("test 1 before test 2")
-        << with(5, 2.0) << with(5, 2.0) << validity1 << CellPos{1, 5};
+        << with(BgridRow::Validity, 2.0) << with(BgridRow::Validity, 2.0) << validity1
+        << CellPos{BgridColumn::Test1, BgridRow::Validity};
 }
 
 void TestTwoTestComparison::failedChecks()
@@ -206,40 +229,44 @@ void TestTwoTestComparison::failedChecks()
     QFETCH(QList<double>, test2);
     QFETCH(QString, message);
     QFETCH(CellPos, select);
-    std::array<double, 7> first, second;
+    std::array<double, kBgridInputRows> first, second;
     std::copy(test1.begin(), test1.end(), first.begin());
     std::copy(test2.begin(), test2.end(), second.begin());
     const BgridOutcome outcome = compareTests(testInputs(first, second));
     QCOMPARE(outcome.message, message);
     QCOMPARE(outcome.select, std::optional<CellPos>(select));
-    QVERIFY(outcome.cells.isEmpty()); // rows 1 to 12 stay as they were
+    QVERIFY(outcome.cells.isEmpty()); // every row stays as it was
 }
 
 void TestTwoTestComparison::unreadableCells()
 {
-    // A text that is not a number in [1,1] is read only after the checks.
+    // A text that is not a number in test 1's mean is read only after the checks.
     BgridInputs inputs = testInputs(kValid, kValid);
-    inputs[0][0].value.reset();
-    inputs[0][1] = {false, 0.0};
+    inputAt(inputs, BgridColumn::Test1, BgridRow::TestMean).value.reset();
+    inputAt(inputs, BgridColumn::Test1, BgridRow::TestSd) = {false, 0.0};
     BgridOutcome outcome = compareTests(inputs);
-    QCOMPARE(outcome.select, std::optional<CellPos>(CellPos{1, 2}));
+    QCOMPARE(outcome.select, std::optional<CellPos>(CellPos{BgridColumn::Test1, BgridRow::TestSd}));
     QVERIFY(!outcome.unreadable);
 
-    // Read back in row order: [1,1] to [1,3] are written before [2,3] ends the command.
+    // Read back in row order: test 1's mean to its criterion mean are written before test 2's
+    // criterion mean ends the command.
     inputs = testInputs(kValid, kValid);
-    inputs[1][2].value.reset();
+    inputAt(inputs, BgridColumn::Test2, BgridRow::CriterionMean).value.reset();
     outcome = compareTests(inputs);
-    QCOMPARE(outcome.unreadable, std::optional<CellPos>(CellPos{2, 3}));
+    QCOMPARE(outcome.unreadable,
+             std::optional<CellPos>(CellPos{BgridColumn::Test2, BgridRow::CriterionMean}));
     QVERIFY(outcome.message.isEmpty());
     QVERIFY(!outcome.select);
     QCOMPARE(outcome.cells.size(), 5);
-    QCOMPARE(testing::textAt(outcome.cells, 1, 3), u"100.000000"_s);
+    QCOMPARE(testing::textAt(outcome.cells, BgridColumn::Test1, BgridRow::CriterionMean),
+             u"100.000000"_s);
 
     // A checked cell ends the command at its check.
     inputs = testInputs(kValid, kValid);
-    inputs[1][3].value.reset();
+    inputAt(inputs, BgridColumn::Test2, BgridRow::CriterionSd).value.reset();
     outcome = compareTests(inputs);
-    QCOMPARE(outcome.unreadable, std::optional<CellPos>(CellPos{2, 4}));
+    QCOMPARE(outcome.unreadable,
+             std::optional<CellPos>(CellPos{BgridColumn::Test2, BgridRow::CriterionSd}));
     QVERIFY(outcome.cells.isEmpty());
 }
 
@@ -257,17 +284,17 @@ void TestTwoTestComparison::autofill()
 
     const QList<GridCellText> cleared = bgridClearCells();
     QCOMPARE(cleared.size(), 24);
-    QCOMPARE(cleared.first(), (GridCellText{1, 1, QString()}));
-    QCOMPARE(cleared.at(1), (GridCellText{2, 1, QString()}));
-    QCOMPARE(cleared.last(), (GridCellText{2, 12, QString()}));
+    QCOMPARE(cleared.first(), (GridCellText{BgridColumn::Test1, BgridRow::TestMean, QString()}));
+    QCOMPARE(cleared.at(1), (GridCellText{BgridColumn::Test2, BgridRow::TestMean, QString()}));
+    QCOMPARE(cleared.last(), (GridCellText{BgridColumn::Test2, BgridRow::SuccessShare, QString()}));
 
     const QList<GridCellText> filled = bgridAutofillCells({0.0, 1.0, 0.0, 1.0, 0.0});
     const QStringList values{u"0.000000"_s, u"1.000000"_s, u"0.000000"_s, u"1.000000"_s,
                              u"0.000000"_s};
     QCOMPARE(filled.size(), 10);
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(filled[i].col, 1 + i / 5); // column 1 first
-        QCOMPARE(filled[i].row, 1 + i % 5);
+        QCOMPARE(filled[i].col, BgridColumn::Test1 + i / 5); // test 1 first
+        QCOMPARE(filled[i].row, BgridRow::TestMean + i % 5);
         QCOMPARE(filled[i].text, testing::inLocale(values[i % 5], locale));
     }
     QCOMPARE(bgridAutofillCells({12.5, 2.25, -3.0, 0.125, 0.65})[4].text,
@@ -276,12 +303,13 @@ void TestTwoTestComparison::autofill()
     const QList<GridCellText> results = bgridResultClearCells();
     QCOMPARE(results.size(), 10);
     for (const GridCellText &cell : results)
-        QVERIFY(cell.row >= 8 && cell.row <= 12 && cell.text.isEmpty());
+        QVERIFY(cell.row >= BgridRow::FirstResult && cell.row <= BgridRow::LastResult &&
+                cell.text.isEmpty());
 }
 
 void TestTwoTestComparison::createCutScores_data()
 {
-    QTest::addColumn<QList<double>>("test1"); // rows 1 to 4
+    QTest::addColumn<QList<double>>("test1"); // the means and standard deviations
     QTest::addColumn<QList<double>>("test2");
     QTest::addColumn<bool>("t1sig");
     QTest::addColumn<bool>("t2sig");
@@ -297,24 +325,25 @@ void TestTwoTestComparison::createCutScores_data()
                                  u"must be greater than zero."_s;
 
     QTest::newRow("both blank") << blank << blank << false << true << false << testSd2
-                                << CellPos{2, 2};
+                                << CellPos{BgridColumn::Test2, BgridRow::TestSd};
     QTest::newRow("test 1 blank") << blank << valid << false << true << true << QString()
                                   << CellPos{};
     QTest::newRow("test 2 blank") << valid << blank << true << false << true << QString()
                                   << CellPos{};
     QTest::newRow("test 2 blank, test 1 sd of Y negative")
         << QList<double>{50.0, 10.0, 100.0, -1.0} << blank << true << false << false << criterionSd1
-        << CellPos{1, 4};
+        << CellPos{BgridColumn::Test1, BgridRow::CriterionSd};
     QTest::newRow("two blanks are checked")
         << QList<double>{kBlank, 10.0, 100.0, kBlank} << valid << true << true << false
-        << criterionSd1 << CellPos{1, 4};
+        << criterionSd1 << CellPos{BgridColumn::Test1, BgridRow::CriterionSd};
     QTest::newRow("one blank is not checked") << QList<double>{50.0, 10.0, 100.0, kBlank} << valid
                                               << true << true << true << QString() << CellPos{};
     QTest::newRow("three blanks are not checked")
         << valid << QList<double>{kBlank, kBlank, kBlank, 15.0} << true << true << true << QString()
         << CellPos{};
-    QTest::newRow("two blanks in test 2") << valid << QList<double>{kBlank, kBlank, 100.0, 15.0}
-                                          << true << true << false << testSd2 << CellPos{2, 2};
+    QTest::newRow("two blanks in test 2")
+        << valid << QList<double>{kBlank, kBlank, 100.0, 15.0} << true << true << false << testSd2
+        << CellPos{BgridColumn::Test2, BgridRow::TestSd};
 }
 
 void TestTwoTestComparison::createCutScores()
@@ -326,7 +355,7 @@ void TestTwoTestComparison::createCutScores()
     QFETCH(bool, opens);
     QFETCH(QString, message);
     QFETCH(CellPos, select);
-    std::array<double, 7> first{}, second{};
+    std::array<double, kBgridInputRows> first{}, second{};
     std::copy(test1.begin(), test1.end(), first.begin());
     std::copy(test2.begin(), test2.end(), second.begin());
     const CreateCutOutcome outcome = createCutChecks(testInputs(first, second));

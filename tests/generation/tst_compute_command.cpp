@@ -2,6 +2,7 @@
 // a rejected settings leaves, unreadable cells, unreachable bounds, a run that goes through, and
 // the samples of repeated runs.
 #include "core/generation/correlated_sample_generator.h"
+#include "core/generation/setup_grid_rows.h"
 #include "core/kernel/random_deviates.h"
 #include "main_window_fixture.h"
 #include "ui/platform/progress_indicator.h"
@@ -12,17 +13,22 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
+
 namespace {
 const QString kX = QStringLiteral("Range Check Warning - X variable ...");
 const QString kY = QStringLiteral("Range Check Warning - Y variable ...");
 
-// "s1=0.5" types 0.5 into sgrid [1,1]; "x3=-1" into xgrid [1,3]; "y4=2" into ygrid [1,4].
+// "s1=0.5" types 0.5 into sgrid's Specified column in SettingsRow 1 (the required correlation);
+// "x3=-1" into xgrid's AxisRow 3 (the minimum); "y4=2" into ygrid's maximum.
 void typeCells(MainWindow &w, const QStringList &cells)
 {
     for (const QString &edit : cells) {
         StringGrid *grid = edit[0] == u's' ? w.sgrid() : edit[0] == u'x' ? w.xgrid() : w.ygrid();
         const int row = edit.mid(1, 1).toInt();
-        QVERIFY(user::typeIntoCell(grid, 1, row, edit.mid(3)));
+        QVERIFY(user::typeIntoCell(grid, SetupColumn::Specified, row, edit.mid(3)));
     }
 }
 
@@ -173,7 +179,8 @@ void TestComputeCommand::rejectedRunSettingsState()
     typeCells(w, {"s1=1.5", "s2=5"});
     fixture.dialogs.expect(DialogKind::Error);
     pressCompute(w);
-    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("1.500"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
+             QStringLiteral("1.500"));
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("1.500")));
     QCOMPARE(w.run().settings.Samplesize, 5);
     QCOMPARE(w.cordat()->rowCount(), 1000); // cleared with the N read before: the default
@@ -182,15 +189,16 @@ void TestComputeCommand::rejectedRunSettingsState()
     fixture.dialogs.expect(DialogKind::Error);
     pressCompute(w);
     QCOMPARE(w.cordat()->rowCount(), 5); // cleared with the N of the previous attempt
-    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0.123"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
+             QStringLiteral("0.123"));
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("0.123")));
     QCOMPARE(w.run().settings.r, 0.12345);
     QCOMPARE(w.cordat()->cell(0, 0), QStringLiteral("Case #"));
     QVERIFY(!w.cordat()->isVisible());
     QVERIFY(!w.pager()->isTabVisible(2));
     QVERIFY(!w.pager()->isTabVisible(3));
-    for (int row = 1; row <= 4; ++row)
-        QCOMPARE(w.sgrid()->cell(2, row), QString());
+    for (int row = SettingsRow::RequiredCorrelation; row <= SettingsRow::Iterations; ++row)
+        QCOMPARE(w.sgrid()->cell(SetupColumn::Actual, row), QString());
 }
 
 void TestComputeCommand::unreadableCellEndsTheCommand_data()
@@ -221,7 +229,7 @@ void TestComputeCommand::unreadableCellEndsTheCommand()
     pressCompute(w);
     QCOMPARE(fixture.dialogs.shown.size(), 1);
     QCOMPARE(fixture.dialogs.shown[0].text, message);
-    QCOMPARE(w.sgrid()->cell(1, 1), rWritten);
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation), rWritten);
     QCOMPARE(w.run().statistics.cnit, 0);
     QVERIFY(w.computeButton()->isEnabled());
     QVERIFY(!w.isRunning());
@@ -238,8 +246,8 @@ void TestComputeCommand::unreachableBoundsKeepThePreviousSample()
     const marlox::Sample shown = w.run().sample;
 
     // No whole number lies between 0.2 and 0.8; the "quite near" question is answered No.
-    QVERIFY(user::clickGridCheckBox(w.xgrid(), 1, 6));
-    QVERIFY(w.xgrid()->checkBoxState(1, 6));
+    QVERIFY(user::clickGridCheckBox(w.xgrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
+    QVERIFY(w.xgrid()->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
     typeCells(w, {"x1=0.5", "x2=1", "x3=0.2", "x4=0.8"});
     fixture.dialogs.expect(DialogKind::SystemBox, DialogAnswer::No);
     fixture.dialogs.expect(DialogKind::SystemBox, DialogAnswer::No);
@@ -260,7 +268,8 @@ void TestComputeCommand::completedRun()
     QCOMPARE(w.run().sample.size(), 300);
     QCOMPARE(w.run().statistics.cnit, 1);
     QVERIFY(std::fabs(w.run().statistics.r_comp + 1.0) < 1e-9);
-    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("-1.000"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
+             QStringLiteral("-1.000"));
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("-1.000")));
     QVERIFY(!w.prog()->isVisible());
     QVERIFY(!w.prog()->isEnabled());

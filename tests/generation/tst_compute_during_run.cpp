@@ -2,6 +2,7 @@
 // the middle of it. Every control that reads or changes the sample, the settings or the
 // results ignores the user until the run ends, however it ends, and then works as before; closing
 // the window stops the run and ends the program without another question.
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/graphs/graph_design.h"
@@ -20,6 +21,9 @@
 #include <QToolButton>
 #include <functional>
 #include <limits>
+
+using marlox::AxisRow;
+using marlox::SetupColumn;
 
 namespace {
 
@@ -220,15 +224,15 @@ void TestComputeDuringRun::integerBoxesTickedDuringARunChangeNothing()
     QVERIFY(fixture.typeSetup({"s1=0.5", "s2=2000", "s4=100000"}));
     const DuringTheRun during(w(), [this] {
         const user::TryingDisabledControls trying;
-        user::clickGridCheckBox(w().xgrid(), 1, 6);
-        user::clickGridCheckBox(w().ygrid(), 1, 6);
+        user::clickGridCheckBox(w().xgrid(), SetupColumn::Specified, AxisRow::IntegersOnly);
+        user::clickGridCheckBox(w().ygrid(), SetupColumn::Specified, AxisRow::IntegersOnly);
     });
     QVERIFY(user::click(w().computeButton()));
     QVERIFY(during.happened());
 
     // The boxes, the table and the axis titles all show the reals that the run drew.
-    QVERIFY(!w().xgrid()->checkBoxState(1, 6));
-    QVERIFY(!w().ygrid()->checkBoxState(1, 6));
+    QVERIFY(!w().xgrid()->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
+    QVERIFY(!w().ygrid()->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
     const QRegularExpression real(QStringLiteral("^-?\\d+\\.\\d{10}$"));
     const QStringList table = user::paintedTexts(w().cordat());
     QVERIFY(table.size() > 10);
@@ -240,8 +244,8 @@ void TestComputeDuringRun::integerBoxesTickedDuringARunChangeNothing()
 
     // Once the run has ended the boxes take clicks again.
     QVERIFY(user::clickTab(w().pager(), QStringLiteral("Correlation Setup && Data")));
-    QVERIFY(user::clickGridCheckBox(w().xgrid(), 1, 6));
-    QVERIFY(w().xgrid()->checkBoxState(1, 6));
+    QVERIFY(user::clickGridCheckBox(w().xgrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
+    QVERIFY(w().xgrid()->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
 }
 
 void TestComputeDuringRun::graphToolsAndCommandsDuringARunChangeNothing()
@@ -249,8 +253,8 @@ void TestComputeDuringRun::graphToolsAndCommandsDuringARunChangeNothing()
     // A first whole-number run, shown as bubbles.
     QVERIFY(fixture.typeSetup({"s1=0.5", "s2=300", "s4=100000", "x1=5", "x2=2", "x3=0", "x4=10",
                                "y1=5", "y2=2", "y3=0", "y4=10"}));
-    QVERIFY(user::clickGridCheckBox(w().xgrid(), 1, 6));
-    QVERIFY(user::clickGridCheckBox(w().ygrid(), 1, 6));
+    QVERIFY(user::clickGridCheckBox(w().xgrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
+    QVERIFY(user::clickGridCheckBox(w().ygrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
     QVERIFY(user::click(w().computeButton()));
     QVERIFY(user::clickTab(w().pager(), QStringLiteral("Correlation Plot")));
     QVERIFY(user::clickButton(&w(), QStringLiteral("Bubble")));
@@ -279,7 +283,7 @@ void TestComputeDuringRun::graphToolsAndCommandsDuringARunChangeNothing()
     QVERIFY(w().Chart1()->series(Chart1Series::Data).isActive());
     QVERIFY(!bubbles.isActive());
     QCOMPARE(bubbles.count(), 0);
-    QVERIFY(w().xgrid()->checkBoxState(1, 6));
+    QVERIFY(w().xgrid()->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
 
     // After the run, "Bubble" shows the new sample's bubbles, once.
     QVERIFY(user::clickTab(w().pager(), QStringLiteral("Correlation Plot")));

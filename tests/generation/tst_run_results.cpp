@@ -1,5 +1,6 @@
 // What a completed run shows: the Actual columns and their colours, the regression grid, the
 // data table, both graphs, the bubble table and the end state of menus and pages.
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/platform/bgr_color.h"
@@ -16,16 +17,21 @@
 #include <span>
 #include <tuple>
 
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
+
 namespace {
 const QColor kBlue = bgrColor(0xFF0000);
 const QColor kRed = bgrColor(0x0000FF);
 
-// Types the values into [1,1], [1,2], ... of the grid; a null value leaves that cell alone.
+// Types the values into the Specified column from the first row below the header on (the rows of
+// SettingsRow or AxisRow in their order); a null value leaves that cell alone.
 void typeCells(StringGrid *grid, const QStringList &values)
 {
     for (int row = 1; row <= values.size(); ++row)
         if (!values[row - 1].isNull())
-            QVERIFY(user::typeIntoCell(grid, 1, row, values[row - 1]));
+            QVERIFY(user::typeIntoCell(grid, SetupColumn::Specified, row, values[row - 1]));
 }
 
 // Whether the cell's text is painted in that colour.
@@ -59,7 +65,8 @@ private:
         MainWindow &w = *fixture.window;
         QVERIFY(user::clickTab(w.pager(), "Correlation Setup && Data"));
         // Plenty of resamples, so that no run stops to ask whether to go on.
-        QVERIFY(user::typeIntoCell(w.sgrid(), 1, 4, "100000"));
+        QVERIFY(user::typeIntoCell(w.sgrid(), SetupColumn::Specified, SettingsRow::Iterations,
+                                   "100000"));
         typeCells(w.sgrid(), sgridValues);
         typeCells(w.xgrid(), xValues);
         typeCells(w.ygrid(), yValues);
@@ -72,9 +79,10 @@ private:
         MainWindow &w = *fixture.window;
         QVERIFY(user::clickTab(w.pager(), "Correlation Setup && Data"));
         for (auto [grid, integers] : {std::pair{w.xgrid(), x}, std::pair{w.ygrid(), y}}) {
-            if (grid->checkBoxState(1, 6) != integers)
-                QVERIFY(user::clickGridCheckBox(grid, 1, 6));
-            QCOMPARE(grid->checkBoxState(1, 6), integers);
+            if (grid->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly) != integers)
+                QVERIFY(
+                    user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::IntegersOnly));
+            QCOMPARE(grid->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly), integers);
         }
     }
 
@@ -91,8 +99,8 @@ void TestRunResults::smallestSample()
     QCOMPARE(w.cordat()->cell(1, 12), QString());
     QCOMPARE(w.cordat()->cell(0, 0), QStringLiteral("Case #"));
     QVERIFY(user::paintedTexts(w.cordat()).contains(QStringLiteral("Case #")));
-    QCOMPARE(w.sgrid()->cell(2, 2), QStringLiteral("11"));
-    QCOMPARE(w.sgrid()->cell(2, 4), QStringLiteral("1"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Actual, SettingsRow::SampleSize), QStringLiteral("11"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Actual, SettingsRow::Iterations), QStringLiteral("1"));
     QVERIFY(w.cordat()->isVisibleTo(&w));
     QVERIFY(w.rgrid()->isVisibleTo(&w));
     QVERIFY(w.label("Label1")->isVisibleTo(&w));
@@ -116,22 +124,29 @@ void TestRunResults::actualColumnsUnderTwoLocales()
     MainWindow &w = *fixture.window;
     run({QStringLiteral("0") + separator + QStringLiteral("15"), "2000"});
     // r written back with three decimals, the sample's r with six.
-    QCOMPARE(w.sgrid()->cell(1, 1), QStringLiteral("0") + separator + QStringLiteral("150"));
+    QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
+             QStringLiteral("0") + separator + QStringLiteral("150"));
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("0") + separator +
                                                    QStringLiteral("150")));
-    QVERIFY(w.sgrid()->cell(2, 1).contains(separator));
-    QCOMPARE(w.sgrid()->cell(2, 1).section(separator, 1).size(), 6);
-    QVERIFY(textShownIn(w.sgrid(), 2, 1, kBlue));
-    QVERIFY(textShownIn(w.sgrid(), 2, 4, kBlue));
+    QVERIFY(
+        w.sgrid()->cell(SetupColumn::Actual, SettingsRow::RequiredCorrelation).contains(separator));
+    QCOMPARE(w.sgrid()
+                 ->cell(SetupColumn::Actual, SettingsRow::RequiredCorrelation)
+                 .section(separator, 1)
+                 .size(),
+             6);
+    QVERIFY(textShownIn(w.sgrid(), SetupColumn::Actual, SettingsRow::RequiredCorrelation, kBlue));
+    QVERIFY(textShownIn(w.sgrid(), SetupColumn::Actual, SettingsRow::Iterations, kBlue));
     for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
-        QVERIFY(textShownIn(grid, 2, 1, kBlue));
-        QVERIFY(textShownIn(grid, 2, 2, kBlue));
-        QVERIFY(textShownIn(grid, 2, 3, kRed)); // a negative minimum
-        QVERIFY(!textShownIn(grid, 2, 3, kBlue));
-        QVERIFY(textShownIn(grid, 2, 4, kBlue));
-        QCOMPARE(grid->floats(2, 2), grid == w.xgrid()
-                                         ? std::round(w.run().statistics.sdv1 * 1e6) / 1e6
-                                         : std::round(w.run().statistics.sdv2 * 1e6) / 1e6);
+        QVERIFY(textShownIn(grid, SetupColumn::Actual, AxisRow::Mean, kBlue));
+        QVERIFY(textShownIn(grid, SetupColumn::Actual, AxisRow::Sd, kBlue));
+        QVERIFY(
+            textShownIn(grid, SetupColumn::Actual, AxisRow::Minimum, kRed)); // a negative minimum
+        QVERIFY(!textShownIn(grid, SetupColumn::Actual, AxisRow::Minimum, kBlue));
+        QVERIFY(textShownIn(grid, SetupColumn::Actual, AxisRow::Maximum, kBlue));
+        QCOMPARE(grid->floats(SetupColumn::Actual, AxisRow::Sd),
+                 grid == w.xgrid() ? std::round(w.run().statistics.sdv1 * 1e6) / 1e6
+                                   : std::round(w.run().statistics.sdv2 * 1e6) / 1e6);
     }
     QVERIFY(w.cordat()->cell(1, 1).contains(separator));
     QCOMPARE(w.cordat()->cell(1, 1).section(separator, 1).size(), 10);
@@ -146,9 +161,9 @@ void TestRunResults::minimumOfZeroIsBlue()
     run({"0.3", "1000"}, {"2", "1", "0", "4"});
     MainWindow &w = *fixture.window;
     QCOMPARE(w.run().statistics.minvalx, 0.0);
-    QCOMPARE(w.xgrid()->cell(2, 3), QStringLiteral("0.000000"));
-    QVERIFY(textShownIn(w.xgrid(), 2, 3, kBlue));
-    QVERIFY(!textShownIn(w.xgrid(), 2, 3, kRed));
+    QCOMPARE(w.xgrid()->cell(SetupColumn::Actual, AxisRow::Minimum), QStringLiteral("0.000000"));
+    QVERIFY(textShownIn(w.xgrid(), SetupColumn::Actual, AxisRow::Minimum, kBlue));
+    QVERIFY(!textShownIn(w.xgrid(), SetupColumn::Actual, AxisRow::Minimum, kRed));
 }
 
 void TestRunResults::mixedAxisTypesInTheDataTable()

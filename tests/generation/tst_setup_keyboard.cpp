@@ -1,12 +1,16 @@
 // The setup page with the keyboard alone: Tab and Shift+Tab walk the cells a user fills in (the
 // Specified column and the two check boxes of each axis), from grid to grid and on to "Compute";
 // the cell that has the keyboard is ringed where a user sees it, also after the reset.
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/platform/string_grid.h"
 #include "user_actions.h"
 
 #include <QApplication>
 #include <QPushButton>
+
+using marlox::AxisRow;
+using marlox::SetupColumn;
 
 class TestSetupKeyboard : public QObject
 {
@@ -132,7 +136,7 @@ void TestSetupKeyboard::tabKeysAtTheGridsEnds()
     QFETCH(int, modifiers);
     QFETCH(QStringList, then);
     if (from == "Compute") {
-        QVERIFY(user::clickGridCell(w().ygrid(), 1, 6));
+        QVERIFY(user::clickGridCell(w().ygrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
         QVERIFY(user::pressKey(Qt::Key_Tab));
         QCOMPARE(QApplication::focusWidget(), w().computeButton());
     } else {
@@ -170,7 +174,7 @@ void TestSetupKeyboard::rejectedSettingHandsTheKeyboardBack()
     QVERIFY(user::typeOnKeyboard("2"));
     QVERIFY(user::pressKey(Qt::Key_Return));
     // Return commits through a queued call.
-    QTRY_COMPARE(w().xgrid()->cell(1, 2), "2");
+    QTRY_COMPARE(w().xgrid()->cell(SetupColumn::Specified, AxisRow::Sd), "2");
 }
 
 QTEST_MAIN(TestSetupKeyboard)

@@ -1,6 +1,7 @@
 // The axes dialog as a user drives it, opened from the graph tools: range edits that are valid or
 // not, the increment worked out from the bounds, the flags a run honours, the colours of the range
 // boxes as painted, "Reset to defaults", and tick-label and legend styles on both graphs.
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/graphs/axes_dialog.h"
 #include "ui/platform/bgr_color.h"
@@ -17,6 +18,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
+
+using marlox::AxisRow;
+
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 Q_DECLARE_METATYPE(AxesDialog::Row)
 
@@ -65,9 +71,12 @@ private slots:
     void init()
     {
         fixture.open();
-        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
-        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 2, "500"));
-        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified,
+                                   SettingsRow::RequiredCorrelation, "0.5"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::SampleSize,
+                                   "500"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::Iterations,
+                                   "100000"));
         compute();
     }
     void cleanup()
@@ -176,7 +185,7 @@ void TestAxesDialog::equalBoundsAreInvalid()
 {
     // On whole-number axes the minimum is a number the user can type exactly.
     for (StringGrid *grid : {w().xgrid(), w().ygrid()})
-        QVERIFY(user::clickGridCheckBox(grid, 1, 6));
+        QVERIFY(user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::IntegersOnly));
     compute();
     const double before = w().Chart1()->axisMaximum(Qt::Horizontal);
     const double incBefore = w().Chart2()->axisIncrement(Qt::Horizontal);

@@ -1,6 +1,7 @@
 // The graph tools driven through the main window: which series each control changes, zoom on the
 // graph in view, the symbol style after a reset, the bubble plot added once per data set, and
 // when the tools show.
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/cutscore/comparison_panel.h"
 #include "ui/graphs/graph_design.h"
@@ -15,6 +16,9 @@
 #include <QPainter>
 #include <QSpinBox>
 #include <QTabWidget>
+
+using marlox::AxisRow;
+using marlox::SetupColumn;
 
 class TestGraphToolsPanel : public QObject
 {
@@ -227,8 +231,8 @@ void TestGraphToolsPanel::toolsFollowThePages()
     QTabWidget *pager = w().pager();
 
     // Only X whole numbers: the note instead of the choice.
-    QVERIFY(user::clickGridCheckBox(w().xgrid(), 1, 6));
-    QVERIFY(w().xgrid()->checkBoxState(1, 6));
+    QVERIFY(user::clickGridCheckBox(w().xgrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
+    QVERIFY(w().xgrid()->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
     QVERIFY(user::clickTab(pager, "Correlation Plot"));
     QVERIFY(tools->isVisible());
     QVERIFY(note->isVisible());
@@ -236,9 +240,9 @@ void TestGraphToolsPanel::toolsFollowThePages()
 
     // The choice follows the boxes, not the data shown; Space ticks the selected box too.
     QVERIFY(user::clickTab(pager, "Correlation Setup && Data"));
-    QVERIFY(user::clickGridCell(w().ygrid(), 1, 6));
+    QVERIFY(user::clickGridCell(w().ygrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
     QTest::keyClick(w().ygrid(), Qt::Key_Space);
-    QVERIFY(w().ygrid()->checkBoxState(1, 6));
+    QVERIFY(w().ygrid()->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
     QVERIFY(user::clickTab(pager, "Cut-Score Graphics"));
     QVERIFY(tools->isVisible());
     QVERIFY(graphtype->isVisible());

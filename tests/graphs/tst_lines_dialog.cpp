@@ -2,6 +2,7 @@
 // and the ellipse on both graphs and the cut-score lines on the cut-score graph alone; boxes run
 // their handlers when set from code, widths do not; a run and the cut regressions tick the boxes
 // of their lines.
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/graphs/lines_dialog.h"
@@ -14,6 +15,9 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QTabWidget>
+
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 using Line = LinesDialog::Line;
 Q_DECLARE_METATYPE(LinesDialog::Line)
@@ -54,9 +58,12 @@ private slots:
     void init()
     {
         fixture.open();
-        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 1, "0.5"));
-        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 2, "1000"));
-        QVERIFY(user::typeIntoCell(w().sgrid(), 1, 4, "100000"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified,
+                                   SettingsRow::RequiredCorrelation, "0.5"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::SampleSize,
+                                   "1000"));
+        QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::Iterations,
+                                   "100000"));
         compute();
     }
     void cleanup() { fixture.close(); }

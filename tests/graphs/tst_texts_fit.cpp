@@ -4,6 +4,8 @@
 // table caption with an extreme cut is drawn smaller but whole, and neighbouring tick labels keep
 // a blank's width apart. The graphs are checked where they are drawn (the texts their one render
 // routine writes, the pixels on screen, the words poppler reads from a printed PDF).
+#include "core/cutscore/agrid_columns.h"
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "readers.h"
 #include "ui/graphs/axes_dialog.h"
@@ -26,7 +28,12 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+using marlox::AxisRow;
+using marlox::SetupColumn;
+
 using namespace Qt::StringLiterals;
+using marlox::AgridColumn;
+using marlox::AgridRow;
 
 namespace {
 
@@ -186,9 +193,9 @@ void TestTextsFit::titlesShowWholeInsideTheGraph()
     QFETCH(QSize, target);
     QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
     StringGrid *grid = diagnostic == u"x" ? w().xgrid() : w().ygrid();
-    QVERIFY(user::clickGridCheckBox(grid, 1, 5));
+    QVERIFY(user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::DiagnosticTitle));
     if (integers)
-        QVERIFY(user::clickGridCheckBox(grid, 1, 6));
+        QVERIFY(user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::IntegersOnly));
     QVERIFY(fixture.typeSetup(setup + QStringList{u"s2=300"_s, u"s4=100000"_s}));
     fixture.compute();
     QVERIFY(w().run().statistics.cnit > 0);
@@ -323,14 +330,14 @@ void TestTextsFit::extremeCutShowsWholeInTheTableCaption()
     QVERIFY(user::typeInto(xcut, u"-99999999"_s));
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Consequences"));
     StringGrid *grid = w().agrid();
-    const QString caption = grid->cell(2, 0);
+    const QString caption = grid->cell(AgridColumn::AboveX, AgridRow::Header);
     QVERIFY2(caption.startsWith(u"Above X-cut of -99999999"_s), qPrintable(caption));
     // The caption as the header paints it: the whole text, inside its column.
     QHeaderView *header = grid->horizontalHeader();
     user::TextRecordingDevice device(header->size());
     header->render(&device, {}, {}, QWidget::DrawChildren);
-    const QRectF column(header->sectionViewportPosition(2), 0, header->sectionSize(2),
-                        header->height());
+    const QRectF column(header->sectionViewportPosition(AgridColumn::AboveX), 0,
+                        header->sectionSize(AgridColumn::AboveX), header->height());
     bool found = false;
     for (const user::DrawnText &text : device.texts()) {
         if (text.text != caption)
@@ -347,7 +354,7 @@ void TestTextsFit::extremeCutShowsWholeInTheTableCaption()
         QPainter painter(&paper);
         grid->render(&painter, QRectF(0, 0, 2100, 2970), unitsPerMm);
     }
-    const double columnWidth = grid->columnWidthPx(2) * 25.4 / 96.0 * unitsPerMm;
+    const double columnWidth = grid->columnWidthPx(AgridColumn::AboveX) * 25.4 / 96.0 * unitsPerMm;
     found = false;
     for (const user::DrawnText &text : paper.texts()) {
         if (text.text != caption)

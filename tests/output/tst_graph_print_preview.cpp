@@ -2,6 +2,7 @@
 // into, its buttons clicked and the graph dragged on the page; every page it prints goes to a PDF
 // printer and is read back with poppler (page size, the graph's rectangle in pixels, text sizes).
 // The current printer it changes is the one the next preview and the table prints use.
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "readers.h"
 #include "ui/output/print_page_view.h"
@@ -23,6 +24,9 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 namespace {
 
@@ -262,7 +266,8 @@ void TestGraphPrintPreview::previewOpensAsTheCommandSetsIt()
     QVERIFY(w().isVisible());
     QVERIFY(fixture.dialogs.printedFiles.isEmpty());
     // Closing the preview is no new activation: the required correlation stays.
-    QCOMPARE(w().sgrid()->cell(1, 1), QStringLiteral("0.500"));
+    QCOMPARE(w().sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
+             QStringLiteral("0.500"));
 }
 
 void TestGraphPrintPreview::printedPageFollowsTheOptions_data()

@@ -1,5 +1,6 @@
 // The output commands of the main window: saving the data table, printing the setup and
 // cut-score tables, and the right-click copies of the grids with their notices.
+#include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "python_reader.h"
 #include "readers.h"
@@ -19,6 +20,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+
+using marlox::AxisRow;
+
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 namespace {
 
@@ -86,8 +92,9 @@ private:
         MainWindow &w = *fixture.window;
         QVERIFY(user::clickTab(w.pager(), u"Correlation Setup && Data"_qs));
         for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
-            if (grid->checkBoxState(1, 6) != integers)
-                QVERIFY(user::clickGridCheckBox(grid, 1, 6));
+            if (grid->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly) != integers)
+                QVERIFY(
+                    user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::IntegersOnly));
         }
         QStringList cells{u"s1="_qs + QLocale().toString(0.5), u"s2="_qs + QString::number(cases),
                           u"s4=100000"_qs};
@@ -446,7 +453,8 @@ void TestOutputCommands::printSetupTables()
     MainWindow &w = *fixture.window;
     fixture.computeSmallRun();
     // A value of its own in the setup grid, to find in the print.
-    QVERIFY(user::typeIntoCell(w.sgrid(), 1, 1, u"0.4321"_qs));
+    QVERIFY(user::typeIntoCell(w.sgrid(), SetupColumn::Specified, SettingsRow::RequiredCorrelation,
+                               u"0.4321"_qs));
     fixture.dialogs.expect(DialogKind::Print);
     QVERIFY(fixture.chooseFromPrintMenu(u"Tables: Correlation Setup"_qs));
     QCOMPARE(fixture.dialogs.printedFiles.size(), 1);

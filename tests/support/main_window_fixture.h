@@ -3,6 +3,7 @@
 // tests act on it as a user does, through the helpers of user_actions.h.
 #pragma once
 
+#include "core/generation/setup_grid_rows.h"
 #include "scripted_dialog_service.h"
 #include "ui/app/main_window.h"
 #include "ui/app/program_windows.h"
@@ -82,9 +83,13 @@ public:
             QVERIFY(user::typeIntoCell(grid, 1, 3, QStringLiteral("0")));
             QVERIFY(user::typeIntoCell(grid, 1, 4, QStringLiteral("10")));
         }
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 1, QLocale().toString(0.5)));
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 2, QStringLiteral("300")));
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 4, QStringLiteral("100000")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
+                                   marlox::SettingsRow::RequiredCorrelation,
+                                   QLocale().toString(0.5)));
+        QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
+                                   marlox::SettingsRow::SampleSize, QStringLiteral("300")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
+                                   marlox::SettingsRow::Iterations, QStringLiteral("100000")));
         compute();
         QVERIFY(window->run().statistics.cnit > 0);
     }
@@ -94,9 +99,13 @@ public:
     void computeSmallRun()
     {
         QVERIFY(user::clickTab(window->pager(), "Correlation Setup && Data"));
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 1, QLocale().toString(0.5)));
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 2, QStringLiteral("200")));
-        QVERIFY(user::typeIntoCell(window->sgrid(), 1, 4, QStringLiteral("100000")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
+                                   marlox::SettingsRow::RequiredCorrelation,
+                                   QLocale().toString(0.5)));
+        QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
+                                   marlox::SettingsRow::SampleSize, QStringLiteral("200")));
+        QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
+                                   marlox::SettingsRow::Iterations, QStringLiteral("100000")));
         compute();
         QVERIFY(window->run().statistics.cnit > 0);
     }
@@ -124,15 +133,18 @@ public:
         return user::chooseMenuEntry(window->control<QToolButton>("Printbutton"), entry, where);
     }
 
-    // Types into the setup grids as a user does: "s2=200" into sgrid [1,2], "x3=-1" into xgrid
-    // [1,3], "y4=2" into ygrid [1,4]. False, and a failed test, when a cell takes no typing.
+    // Types into the Specified column of the setup grids as a user does: "s2=200" into sgrid's
+    // SettingsRow 2 (the sample size), "x3=-1" into xgrid's AxisRow 3 (the minimum), "y4=2" into
+    // ygrid's maximum; the digit is the row's value in its enum, which keeps the tests' tables
+    // short. False, and a failed test, when a cell takes no typing.
     bool typeSetup(const QStringList &cells)
     {
         for (const QString &edit : cells) {
             StringGrid *grid = edit.startsWith(u's')   ? window->sgrid()
                                : edit.startsWith(u'x') ? window->xgrid()
                                                        : window->ygrid();
-            if (!user::typeIntoCell(grid, 1, edit.mid(1, 1).toInt(), edit.mid(3)))
+            if (!user::typeIntoCell(grid, marlox::SetupColumn::Specified, edit.mid(1, 1).toInt(),
+                                    edit.mid(3)))
                 return false;
         }
         return true;

@@ -1,6 +1,7 @@
 #include "ui/cutscore/comparison_panel.h"
 
 #include "core/common/platform_error.h"
+#include "core/generation/setup_grid_rows.h"
 #include "ui/cutscore/grid_cell_access.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/dialog_service.h"
@@ -11,10 +12,6 @@
 #include <QDialog>
 
 using namespace marlox;
-
-namespace {
-constexpr int kRows = 13;
-} // namespace
 
 ComparisonPanel::ComparisonPanel(const SetupGrids &setup, DialogService &dialogs, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::ComparisonPanel>()), m_setup(setup),
@@ -51,20 +48,21 @@ QWidget *ComparisonPanel::autofillButton() const
 
 void ComparisonPanel::selectResultCell()
 {
-    ui->bgrid->selectCell(1, 12);
+    ui->bgrid->selectCell(BgridColumn::Test1, BgridRow::SuccessShare);
 }
 
 void ComparisonPanel::designGrid()
 {
     StringGrid *g = ui->bgrid;
-    g->setColumnCount(3);
-    g->setRowCount(kRows);
-    g->setColumnWidthPx(0, 400);
-    g->setColumnWidthPx(1, 129);
-    g->setColumnWidthPx(2, 129);
+    g->setColumnCount(BgridColumn::Count);
+    g->setRowCount(BgridRow::Count);
+    g->setColumnWidthPx(BgridColumn::Caption, 400);
+    g->setColumnWidthPx(BgridColumn::Test1, 129);
+    g->setColumnWidthPx(BgridColumn::Test2, 129);
     g->setDefaultRowHeightPx(22);
-    g->setCell(1, 0, QStringLiteral("Test 1"));
-    g->setCell(2, 0, QStringLiteral("Test 2"));
+    g->setCell(BgridColumn::Test1, BgridRow::Header, QStringLiteral("Test 1"));
+    g->setCell(BgridColumn::Test2, BgridRow::Header, QStringLiteral("Test 2"));
+    // In the order of BgridRow, below the header.
     const QStringList captions{
         QStringLiteral("Mean Test Score (X)"),
         QStringLiteral("Std. Dev. Test Score (X)"),
@@ -78,12 +76,13 @@ void ComparisonPanel::designGrid()
         QStringLiteral("% Above the Test and Criterion Cut-Scores"),
         QStringLiteral("Taylor-Russell Selection Ratio (SR)"),
         QStringLiteral("Expected Proportion of Successes in the Selected Group")};
-    for (int row = 1; row < kRows; ++row)
-        g->setCell(0, row, captions[row - 1]);
-    for (int row = 0; row < kRows; ++row)
-        g->setFontBold(0, row, true);
-    g->setFontBold(1, 0, true);
-    g->setFontBold(2, 0, true);
+    Q_ASSERT(captions.size() == BgridRow::Count - 1);
+    for (int row = BgridRow::Header + 1; row < BgridRow::Count; ++row)
+        g->setCell(BgridColumn::Caption, row, captions[row - 1]);
+    for (int row = 0; row < BgridRow::Count; ++row)
+        g->setFontBold(BgridColumn::Caption, row, true);
+    g->setFontBold(BgridColumn::Test1, BgridRow::Header, true);
+    g->setFontBold(BgridColumn::Test2, BgridRow::Header, true);
     // The inputs take typing as well as the clipboard; the results only the clipboard.
     g->setEditable(true);
     g->setClipboardEnabled(true);
@@ -92,29 +91,31 @@ void ComparisonPanel::designGrid()
 void ComparisonPanel::styleStartup()
 {
     StringGrid *g = ui->bgrid;
-    for (int row = 0; row < kRows; ++row) {
-        g->setAlignment(1, row, Qt::AlignCenter);
-        g->setAlignment(2, row, Qt::AlignCenter);
-        g->setAlignment(0, row, Qt::AlignRight | Qt::AlignVCenter);
+    constexpr int t1 = BgridColumn::Test1;
+    constexpr int t2 = BgridColumn::Test2;
+    for (int row = 0; row < BgridRow::Count; ++row) {
+        g->setAlignment(t1, row, Qt::AlignCenter);
+        g->setAlignment(t2, row, Qt::AlignCenter);
+        g->setAlignment(BgridColumn::Caption, row, Qt::AlignRight | Qt::AlignVCenter);
     }
-    for (int row = 8; row <= 12; ++row) {
-        for (int col = 1; col <= 2; ++col) {
+    for (int row = BgridRow::FirstResult; row <= BgridRow::LastResult; ++row) {
+        for (int col = t1; col <= t2; ++col) {
             g->setBackground(col, row, bgrColor(0xCEFFFF));
             g->setReadOnly(col, row, true);
         }
-        for (int col = 0; col <= 2; ++col)
+        for (int col = 0; col < BgridColumn::Count; ++col)
             g->setFontColor(col, row, outOfRangeCrimson());
     }
-    g->setFontColor(1, 5, bgrColor(0x326400));
-    g->setFontColor(2, 5, bgrColor(0x326400));
-    for (int row = 11; row <= 12; ++row) {
-        for (int col = 0; col <= 2; ++col) {
+    g->setFontColor(t1, BgridRow::Validity, bgrColor(0x326400));
+    g->setFontColor(t2, BgridRow::Validity, bgrColor(0x326400));
+    for (int row : {BgridRow::SelectionRatio, BgridRow::SuccessShare}) {
+        for (int col = 0; col < BgridColumn::Count; ++col) {
             g->setFontColor(col, row, bgrColor(0xFF0000));
             g->setFontItalic(col, row, true);
         }
     }
-    for (int row = 6; row <= 7; ++row) {
-        for (int col = 1; col <= 2; ++col) {
+    for (int row : {BgridRow::TestCut, BgridRow::CriterionCut}) {
+        for (int col = t1; col <= t2; ++col) {
             g->setBackground(col, row, bgrColor(0xFFF2EA));
             g->setFontColor(col, row, bgrColor(0x4705B3));
         }
@@ -125,10 +126,11 @@ void ComparisonPanel::styleStartup()
 BgridInputs ComparisonPanel::readInputs() const
 {
     BgridInputs inputs;
-    for (int col = 1; col <= 2; ++col)
-        for (int row = 1; row <= 7; ++row)
-            inputs[static_cast<std::size_t>(col - 1)][static_cast<std::size_t>(row - 1)] =
-                readCell(*ui->bgrid, col, row);
+    for (int col = BgridColumn::Test1; col <= BgridColumn::Test2; ++col)
+        for (int row = BgridRow::FirstInput; row <= BgridRow::LastInput; ++row)
+            inputs[static_cast<std::size_t>(col - BgridColumn::Test1)]
+                  [static_cast<std::size_t>(row - BgridRow::FirstInput)] =
+                      readCell(*ui->bgrid, col, row);
     return inputs;
 }
 
@@ -150,15 +152,15 @@ void ComparisonPanel::autofill()
         const StringGrid *grid;
         int row;
         double *value;
-    } from[] = {{&m_setup.x, 1, &source.xmean},
-                {&m_setup.x, 2, &source.xsd},
-                {&m_setup.y, 1, &source.ymean},
-                {&m_setup.y, 2, &source.ysd},
-                {&m_setup.settings, 1, &source.r}};
+    } from[] = {{&m_setup.x, AxisRow::Mean, &source.xmean},
+                {&m_setup.x, AxisRow::Sd, &source.xsd},
+                {&m_setup.y, AxisRow::Mean, &source.ymean},
+                {&m_setup.y, AxisRow::Sd, &source.ysd},
+                {&m_setup.settings, SettingsRow::RequiredCorrelation, &source.r}};
     qsizetype read = 0;
     try {
         for (const auto &cell : from) {
-            *cell.value = cell.grid->floats(1, cell.row);
+            *cell.value = cell.grid->floats(SetupColumn::Specified, cell.row);
             ++read;
         }
     } catch (const PlatformError &) {

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <iterator>
 
 using namespace marlox;
 
@@ -27,12 +28,14 @@ ConsequencesTable::ConsequencesTable(const Widgets &widgets) : m_widgets(widgets
 void ConsequencesTable::designGrid()
 {
     StringGrid *a = m_widgets.agrid;
-    a->setColumnCount(5);
+    a->setColumnCount(AgridColumn::Count);
     a->setRowCount(kAgridRows);
     const int widths[] = {182, 129, 180, 180, 144};
-    for (int col = 0; col < 5; ++col)
+    static_assert(std::size(widths) == AgridColumn::Count);
+    for (int col = 0; col < AgridColumn::Count; ++col)
         a->setColumnWidthPx(col, widths[col]);
     a->setDefaultRowHeightPx(22);
+    // In the order of AgridRow, below the header.
     const char *captions[] = {"Obs. No. of Cases",
                               "Expected No. of Cases",
                               "Obs. % of Total Cases",
@@ -46,37 +49,40 @@ void ConsequencesTable::designGrid()
                               "Mean of Var Y",
                               "SD of Var Y",
                               "Correlation"};
-    for (int row = 1; row <= 13; ++row)
-        a->setCell(0, row, QString::fromLatin1(captions[row - 1]));
-    a->setCell(1, 0, QStringLiteral("Total Dataset"));
+    static_assert(std::size(captions) == kAgridRows - 1);
+    for (int row = AgridRow::Header + 1; row < kAgridRows; ++row)
+        a->setCell(AgridColumn::Caption, row, QString::fromLatin1(captions[row - 1]));
+    a->setCell(AgridColumn::Total, AgridRow::Header, QStringLiteral("Total Dataset"));
 }
 
 void ConsequencesTable::styleGrid()
 {
     StringGrid *a = m_widgets.agrid;
-    for (int row = 0; row <= 13; ++row) {
-        for (int col = 1; col <= 4; ++col)
+    const int expectedCounts[] = {AgridRow::ExpectedCount, AgridRow::ExpectedPercent};
+    const int expectedSuccess[] = {AgridRow::ExpectedSuccessRatio, AgridRow::ExpectedSuccessShare};
+    for (int row = 0; row < kAgridRows; ++row) {
+        for (int col = AgridColumn::Total; col < AgridColumn::Count; ++col)
             a->setAlignment(col, row, Qt::AlignCenter);
-        a->setAlignment(0, row, Qt::AlignRight | Qt::AlignVCenter);
+        a->setAlignment(AgridColumn::Caption, row, Qt::AlignRight | Qt::AlignVCenter);
     }
-    for (int row : {2, 4})
-        a->setFontColor(0, row, kCrimson);
-    for (int row : {6, 8}) {
-        a->setFontColor(0, row, kBlue);
-        a->setFontItalic(0, row, true);
+    for (int row : expectedCounts)
+        a->setFontColor(AgridColumn::Caption, row, kCrimson);
+    for (int row : expectedSuccess) {
+        a->setFontColor(AgridColumn::Caption, row, kBlue);
+        a->setFontItalic(AgridColumn::Caption, row, true);
     }
-    for (int col = 1; col <= 4; ++col) {
-        for (int row : {2, 4, 6, 8})
+    for (int col = AgridColumn::Total; col < AgridColumn::Count; ++col) {
+        for (int row : kAgridExpectedRows)
             a->setBackground(col, row, kCream);
-        for (int row : {2, 4})
+        for (int row : expectedCounts)
             a->setFontColor(col, row, kCrimson);
-        for (int row : {6, 8})
+        for (int row : expectedSuccess)
             a->setFontColor(col, row, kBlack);
-        a->setFontColor(col, 13, kDarkGreen);
+        a->setFontColor(col, AgridRow::Correlation, kDarkGreen);
     }
-    for (int row : {6, 8}) {
-        a->setFontColor(4, row, kBlue);
-        a->setFontItalic(4, row, true);
+    for (int row : expectedSuccess) {
+        a->setFontColor(AgridColumn::AboveBoth, row, kBlue);
+        a->setFontItalic(AgridColumn::AboveBoth, row, true);
     }
     a->setFloatFormat(QStringLiteral("%.6f"));
 }
@@ -118,11 +124,12 @@ void ConsequencesTable::emptyCells()
 
 void ConsequencesTable::emptyAll()
 {
-    for (int col = 1; col <= 4; ++col)
-        for (int row = 1; row <= 13; ++row)
+    for (int col = AgridColumn::Total; col < AgridColumn::Count; ++col)
+        for (int row = AgridRow::Header + 1; row < kAgridRows; ++row)
             m_widgets.agrid->setCell(col, row, QString());
-    for (int col = 2; col <= 4; ++col)
-        m_widgets.agrid->setCell(col, 0, QString());
+    // The Total column keeps its header.
+    for (int col = AgridColumn::AboveX; col < AgridColumn::Count; ++col)
+        m_widgets.agrid->setCell(col, AgridRow::Header, QString());
 }
 
 std::array<QWidget *, 9> ConsequencesTable::cellWidgets() const

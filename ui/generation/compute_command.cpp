@@ -5,6 +5,7 @@
 #include "core/app/run_state.h"
 #include "core/generation/bubble_table.h"
 #include "core/generation/correlated_sample_generator.h"
+#include "core/generation/setup_grid_rows.h"
 #include "core/kernel/random_deviates.h"
 #include "ui/generation/run_results_view.h"
 #include "ui/graphs/graph_design.h"
@@ -106,8 +107,8 @@ void ComputeCommand::resetForRun()
     clearResults();
     m_results.clearAllSeries();
     m_setupGrids.settings.setShowSelection(true);
-    m_setupGrids.x.selectCell(0, 0);
-    m_setupGrids.y.selectCell(0, 0);
+    m_setupGrids.x.selectCell(SetupColumn::Caption, AxisRow::Header);
+    m_setupGrids.y.selectCell(SetupColumn::Caption, AxisRow::Header);
     m_neighbours.dropCutsNotKept();
 }
 
@@ -125,19 +126,20 @@ void ComputeCommand::readRunSettings()
     StringGrid &s = m_setupGrids.settings;
     StringGrid &x = m_setupGrids.x;
     StringGrid &y = m_setupGrids.y;
-    m_run.settings.r = s.floats(1, 1);
-    s.setFloats(1, 1, m_run.settings.r);
-    m_run.settings.Samplesize = s.ints(1, 2);
-    m_run.settings.points = s.ints(1, 3);
-    m_run.settings.iterations = s.ints(1, 4);
-    m_run.settings.xmean = x.floats(1, 1);
-    m_run.settings.xsd = x.floats(1, 2);
-    m_run.settings.xmin = x.floats(1, 3);
-    m_run.settings.xmax = x.floats(1, 4);
-    m_run.settings.ymean = y.floats(1, 1);
-    m_run.settings.ysd = y.floats(1, 2);
-    m_run.settings.ymin = y.floats(1, 3);
-    m_run.settings.ymax = y.floats(1, 4);
+    constexpr int col = SetupColumn::Specified;
+    m_run.settings.r = s.floats(col, SettingsRow::RequiredCorrelation);
+    s.setFloats(col, SettingsRow::RequiredCorrelation, m_run.settings.r);
+    m_run.settings.Samplesize = s.ints(col, SettingsRow::SampleSize);
+    m_run.settings.points = s.ints(col, SettingsRow::PlotPoints);
+    m_run.settings.iterations = s.ints(col, SettingsRow::Iterations);
+    m_run.settings.xmean = x.floats(col, AxisRow::Mean);
+    m_run.settings.xsd = x.floats(col, AxisRow::Sd);
+    m_run.settings.xmin = x.floats(col, AxisRow::Minimum);
+    m_run.settings.xmax = x.floats(col, AxisRow::Maximum);
+    m_run.settings.ymean = y.floats(col, AxisRow::Mean);
+    m_run.settings.ysd = y.floats(col, AxisRow::Sd);
+    m_run.settings.ymin = y.floats(col, AxisRow::Minimum);
+    m_run.settings.ymax = y.floats(col, AxisRow::Maximum);
 }
 
 bool ComputeCommand::settingsAccepted()

@@ -11,6 +11,7 @@
 #include "core/generation/run_titles.h"
 #include "core/generation/scatter_thinning.h"
 #include "core/generation/settings_checks.h"
+#include "core/generation/setup_grid_rows.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/graphs/style_dialogs.h"
 
@@ -217,24 +218,25 @@ void RunResultsView::writeActualColumns()
 {
     StringGrid &s = m_setupGrids.settings;
     s.setFloatFormat(QStringLiteral("%.6f"));
-    s.setFloats(2, 1, m_run.statistics.r_comp);
+    constexpr int col = SetupColumn::Actual;
+    s.setFloats(col, SettingsRow::RequiredCorrelation, m_run.statistics.r_comp);
     s.setFloatFormat(QStringLiteral("%.3f"));
-    s.setInts(2, 2, m_run.settings.Samplesize);
-    s.setInts(2, 3, m_run.settings.points);
-    s.setInts(2, 4, m_run.statistics.cnit);
-    s.setFontColor(2, 1, kBlue);
-    s.setFontColor(2, 4, kBlue);
+    s.setInts(col, SettingsRow::SampleSize, m_run.settings.Samplesize);
+    s.setInts(col, SettingsRow::PlotPoints, m_run.settings.points);
+    s.setInts(col, SettingsRow::Iterations, m_run.statistics.cnit);
+    s.setFontColor(col, SettingsRow::RequiredCorrelation, kBlue);
+    s.setFontColor(col, SettingsRow::Iterations, kBlue);
 
     const auto writeAxis = [](StringGrid &grid, double mean, double sd, double min, double max) {
         grid.setFloatFormat(QStringLiteral("%.6f"));
-        grid.setFloats(2, 1, mean);
-        grid.setFloats(2, 2, sd);
-        grid.setFloats(2, 3, min);
-        grid.setFloats(2, 4, max);
-        grid.setFontColor(2, 1, kBlue);
-        grid.setFontColor(2, 2, kBlue);
-        grid.setFontColor(2, 3, min < 0 ? kRed : kBlue);
-        grid.setFontColor(2, 4, kBlue);
+        grid.setFloats(col, AxisRow::Mean, mean);
+        grid.setFloats(col, AxisRow::Sd, sd);
+        grid.setFloats(col, AxisRow::Minimum, min);
+        grid.setFloats(col, AxisRow::Maximum, max);
+        grid.setFontColor(col, AxisRow::Mean, kBlue);
+        grid.setFontColor(col, AxisRow::Sd, kBlue);
+        grid.setFontColor(col, AxisRow::Minimum, min < 0 ? kRed : kBlue);
+        grid.setFontColor(col, AxisRow::Maximum, kBlue);
     };
     writeAxis(m_setupGrids.x, m_run.statistics.meanv1, m_run.statistics.sdv1,
               m_run.statistics.minvalx, m_run.statistics.maxvalx);

@@ -1,8 +1,13 @@
 #include "ui/generation/setup_page.h"
 
 #include "core/app/run_state.h"
+#include "core/generation/setup_grid_rows.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/string_grid.h"
+
+using marlox::AxisRow;
+using marlox::SettingsRow;
+using marlox::SetupColumn;
 
 namespace {
 const QColor kRed = bgrColor(0x0000FF);
@@ -14,41 +19,44 @@ SetupPage::SetupPage(SetupGrids grids, RunState &run) : m_grids(grids), m_run(ru
 void SetupPage::designGrids()
 {
     const auto designSetupGrid = [](StringGrid &grid, int rows, const QStringList &captions) {
-        grid.setColumnCount(3);
+        grid.setColumnCount(SetupColumn::Count);
         grid.setRowCount(rows);
-        grid.setColumnWidthPx(0, 180);
-        grid.setColumnWidthPx(1, 90);
-        grid.setColumnWidthPx(2, 90);
+        grid.setColumnWidthPx(SetupColumn::Caption, 180);
+        grid.setColumnWidthPx(SetupColumn::Specified, 90);
+        grid.setColumnWidthPx(SetupColumn::Actual, 90);
         grid.setDefaultRowHeightPx(22);
         grid.setEditable(true);
         // The settings are typed one after the other, then "Compute" is next.
         grid.setTabThroughUserCells(true);
+        // The captions in the order of the rows, below the header.
+        Q_ASSERT(captions.size() == rows - 1);
         for (int row = 0; row < captions.size(); ++row)
-            grid.setCell(0, row + 1, captions[row]);
+            grid.setCell(SetupColumn::Caption, row + 1, captions[row]);
     };
-    designSetupGrid(m_grids.settings, 5,
+    designSetupGrid(m_grids.settings, SettingsRow::Count,
                     {QStringLiteral("Required Correlation "), QStringLiteral("Sample Size "),
                      QStringLiteral("Number of Plot Points "),
                      QStringLiteral("Number of Iterations")});
-    m_grids.settings.setCell(0, 0, QStringLiteral(" "));
+    m_grids.settings.setCell(SetupColumn::Caption, SettingsRow::Header, QStringLiteral(" "));
     const QStringList axisCaptions{QStringLiteral("Mean"),
                                    QStringLiteral("Std. Dev."),
                                    QStringLiteral("Minimum"),
                                    QStringLiteral("Maximum"),
                                    QStringLiteral("Diagnostic Axis Title"),
                                    QStringLiteral("Integer Values Only")};
-    designSetupGrid(m_grids.x, 7, axisCaptions);
-    designSetupGrid(m_grids.y, 7, axisCaptions);
+    designSetupGrid(m_grids.x, AxisRow::Count, axisCaptions);
+    designSetupGrid(m_grids.y, AxisRow::Count, axisCaptions);
+    // The header row is row 0 in all three grids.
     for (StringGrid *grid : {&m_grids.settings, &m_grids.x, &m_grids.y}) {
-        grid->setCell(1, 0, QStringLiteral("Specified"));
-        grid->setCell(2, 0, QStringLiteral("Actual"));
+        grid->setCell(SetupColumn::Specified, 0, QStringLiteral("Specified"));
+        grid->setCell(SetupColumn::Actual, 0, QStringLiteral("Actual"));
         // The Actual column shows results only.
         for (int row = 0; row < grid->rowCount(); ++row)
-            grid->setReadOnly(2, row, true);
+            grid->setReadOnly(SetupColumn::Actual, row, true);
     }
     for (StringGrid *grid : {&m_grids.x, &m_grids.y})
-        for (int row = 5; row <= 6; ++row)
-            grid->setReadOnly(1, row, true);
+        for (int row : {AxisRow::DiagnosticTitle, AxisRow::IntegersOnly})
+            grid->setReadOnly(SetupColumn::Specified, row, true);
 }
 
 void SetupPage::showStartValues()
@@ -58,16 +66,17 @@ void SetupPage::showStartValues()
     writeDefaultValues();
 
     StringGrid &s = m_grids.settings;
-    s.setFontBold(0, 1, true);
-    s.setFontBold(1, 1, true);
-    m_run.settings.r = s.floats(1, 1);
-    m_run.settings.Samplesize = s.ints(1, 2);
-    m_run.settings.points = s.ints(1, 3);
-    m_run.settings.iterations = s.ints(1, 4);
+    constexpr int col = SetupColumn::Specified;
+    s.setFontBold(SetupColumn::Caption, SettingsRow::RequiredCorrelation, true);
+    s.setFontBold(col, SettingsRow::RequiredCorrelation, true);
+    m_run.settings.r = s.floats(col, SettingsRow::RequiredCorrelation);
+    m_run.settings.Samplesize = s.ints(col, SettingsRow::SampleSize);
+    m_run.settings.points = s.ints(col, SettingsRow::PlotPoints);
+    m_run.settings.iterations = s.ints(col, SettingsRow::Iterations);
     for (StringGrid *grid : {&m_grids.x, &m_grids.y}) {
-        for (int row = 1; row <= 4; ++row)
-            grid->setFontColor(1, row, grid->floats(1, row) < 0 ? kRed : kBlack);
-        grid->selectCell(0, 1);
+        for (int row = AxisRow::Mean; row <= AxisRow::Maximum; ++row)
+            grid->setFontColor(col, row, grid->floats(col, row) < 0 ? kRed : kBlack);
+        grid->selectCell(SetupColumn::Caption, AxisRow::Mean);
     }
 }
 
@@ -75,17 +84,18 @@ void SetupPage::writeDefaultValues()
 {
     StringGrid &s = m_grids.settings;
     const marlox::RunSettings defaults;
-    s.setFloats(1, 1, 0.0);
-    s.setInts(1, 2, defaults.Samplesize);
-    s.setInts(1, 3, defaults.points);
-    s.setInts(1, 4, defaults.iterations);
+    constexpr int col = SetupColumn::Specified;
+    s.setFloats(col, SettingsRow::RequiredCorrelation, 0.0);
+    s.setInts(col, SettingsRow::SampleSize, defaults.Samplesize);
+    s.setInts(col, SettingsRow::PlotPoints, defaults.points);
+    s.setInts(col, SettingsRow::Iterations, defaults.iterations);
     // The same defaults on both axes: mean, standard deviation, minimum and maximum.
     const double axisValues[] = {defaults.xmean, defaults.xsd, defaults.xmin, defaults.xmax};
     for (StringGrid *grid : {&m_grids.x, &m_grids.y}) {
-        for (int row = 1; row <= 4; ++row)
-            grid->setFloats(1, row, axisValues[row - 1]);
-        grid->addCheckBox(1, 5, false);
-        grid->addCheckBox(1, 6, false);
+        for (int row = AxisRow::Mean; row <= AxisRow::Maximum; ++row)
+            grid->setFloats(col, row, axisValues[row - AxisRow::Mean]);
+        grid->addCheckBox(col, AxisRow::DiagnosticTitle, false);
+        grid->addCheckBox(col, AxisRow::IntegersOnly, false);
     }
     m_run.axisTitles.Xdiagnostic = false;
     m_run.axisTitles.Ydiagnostic = false;
@@ -96,22 +106,22 @@ void SetupPage::writeDefaultValues()
 void SetupPage::styleGrids()
 {
     StringGrid &s = m_grids.settings;
-    for (int row = 0; row <= 4; ++row) {
-        s.setAlignment(0, row, Qt::AlignRight | Qt::AlignVCenter);
-        s.setAlignment(1, row, Qt::AlignCenter);
-        s.setAlignment(2, row, Qt::AlignCenter);
+    for (int row = 0; row < SettingsRow::Count; ++row) {
+        s.setAlignment(SetupColumn::Caption, row, Qt::AlignRight | Qt::AlignVCenter);
+        s.setAlignment(SetupColumn::Specified, row, Qt::AlignCenter);
+        s.setAlignment(SetupColumn::Actual, row, Qt::AlignCenter);
     }
-    s.setFontBold(1, 0, true);
-    s.setFontBold(2, 0, true);
+    s.setFontBold(SetupColumn::Specified, SettingsRow::Header, true);
+    s.setFontBold(SetupColumn::Actual, SettingsRow::Header, true);
     s.setFloatFormat(QStringLiteral("%.3f"));
 
     for (StringGrid *grid : {&m_grids.x, &m_grids.y}) {
-        grid->setFontBold(1, 0, true);
-        grid->setFontBold(2, 0, true);
+        grid->setFontBold(SetupColumn::Specified, AxisRow::Header, true);
+        grid->setFontBold(SetupColumn::Actual, AxisRow::Header, true);
         for (int row = 0; row < grid->rowCount(); ++row) {
-            grid->setAlignment(0, row, Qt::AlignRight | Qt::AlignVCenter);
-            grid->setAlignment(1, row, Qt::AlignCenter);
-            grid->setAlignment(2, row, Qt::AlignCenter);
+            grid->setAlignment(SetupColumn::Caption, row, Qt::AlignRight | Qt::AlignVCenter);
+            grid->setAlignment(SetupColumn::Specified, row, Qt::AlignCenter);
+            grid->setAlignment(SetupColumn::Actual, row, Qt::AlignCenter);
         }
         grid->setFloatFormat(QStringLiteral("%.3f"));
     }
@@ -120,28 +130,36 @@ void SetupPage::styleGrids()
 void SetupPage::readAxisBoxes(Qt::Orientation axis)
 {
     if (axis == Qt::Horizontal) {
-        m_run.axisTitles.Xdiagnostic = m_grids.x.checkBoxState(1, 5);
+        m_run.axisTitles.Xdiagnostic =
+            m_grids.x.checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle);
         m_run.settings.Xnumtype =
-            m_grids.x.checkBoxState(1, 6) ? marlox::kIntegers : marlox::kReals;
+            m_grids.x.checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly)
+                ? marlox::kIntegers
+                : marlox::kReals;
     } else {
-        m_run.axisTitles.Ydiagnostic = m_grids.y.checkBoxState(1, 5);
+        m_run.axisTitles.Ydiagnostic =
+            m_grids.y.checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle);
         m_run.settings.Ynumtype =
-            m_grids.y.checkBoxState(1, 6) ? marlox::kIntegers : marlox::kReals;
+            m_grids.y.checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly)
+                ? marlox::kIntegers
+                : marlox::kReals;
     }
 }
 
 void SetupPage::clearRequiredCorrelation()
 {
-    m_grids.settings.setCell(1, 1, QString());
+    m_grids.settings.setCell(SetupColumn::Specified, SettingsRow::RequiredCorrelation, QString());
 }
 
 void SetupPage::resetToDefaults()
 {
     for (StringGrid *grid : {&m_grids.settings, &m_grids.x, &m_grids.y}) {
         grid->setFloatFormat(QStringLiteral("%.3f"));
-        // The Actual column.
-        for (int row = 1; row <= 4; ++row)
-            grid->setCell(2, row, QString());
+        // The Actual column; its four numbers are in the same rows in all three grids.
+        static_assert(static_cast<int>(SettingsRow::Iterations) ==
+                      static_cast<int>(AxisRow::Maximum));
+        for (int row = SettingsRow::RequiredCorrelation; row <= SettingsRow::Iterations; ++row)
+            grid->setCell(SetupColumn::Actual, row, QString());
     }
     writeDefaultValues();
 }
@@ -149,11 +167,12 @@ void SetupPage::resetToDefaults()
 void SetupPage::editRequiredCorrelation()
 {
     StringGrid &s = m_grids.settings;
-    s.setCell(1, 1, QString());
+    constexpr int col = SetupColumn::Specified;
+    s.setCell(col, SettingsRow::RequiredCorrelation, QString());
     s.setShowSelection(false);
-    s.selectCell(1, 1);
-    m_grids.x.selectCell(0, 0);
-    m_grids.y.selectCell(0, 0);
+    s.selectCell(col, SettingsRow::RequiredCorrelation);
+    m_grids.x.selectCell(SetupColumn::Caption, AxisRow::Header);
+    m_grids.y.selectCell(SetupColumn::Caption, AxisRow::Header);
     s.setFocus();
-    s.editCell(1, 1);
+    s.editCell(col, SettingsRow::RequiredCorrelation);
 }
