@@ -17,7 +17,7 @@ struct BareGeneration
     marlox::Sample sample;
     marlox::SampleStatistics stats;
     double seconds = 0.0;
-    double secondsPerSample() const { return seconds / stats.cnit; }
+    double secondsPerSample() const { return seconds / stats.samplesInRun; }
 };
 
 // Generates from the generator's current state, answering Yes to every question, into `arrays`

@@ -136,22 +136,22 @@ RunTimes computeOnce(MainWindow &window)
     times.whole = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     times.wholeCpu = threadSeconds() - cpuBefore;
     times.bytesPerCase = static_cast<double>(bench::peakResidentKilobytes() - before) * 1024.0 /
-                         window.run().settings.Samplesize;
-    times.samples = window.run().statistics.cnit;
+                         window.run().settings.sampleSize;
+    times.samples = window.run().statistics.samplesInRun;
     times.longestGap = window.lastRunLongestEventGap();
 
     marlox::randomState = window.run().seed;
     const double bareCpuBefore = threadSeconds();
     marlox::Sample &arrays = bareArrays[bareRuns++ % 2];
-    if (arrays.size() != window.run().settings.Samplesize)
+    if (arrays.size() != window.run().settings.sampleSize)
         arrays = marlox::Sample();
     bench::BareGeneration bare =
         bench::generateBareFromState(window.run().settings, std::move(arrays));
     times.bareCpu = threadSeconds() - bareCpuBefore;
     times.bare = bare.seconds;
-    times.sameSample = bare.stats.cnit == times.samples &&
-                       bare.sample.v1 == window.run().sample.v1 &&
-                       bare.sample.cv2 == window.run().sample.cv2;
+    times.sameSample = bare.stats.samplesInRun == times.samples &&
+                       bare.sample.xValues == window.run().sample.xValues &&
+                       bare.sample.yValues == window.run().sample.yValues;
     arrays = std::move(bare.sample);
     return times;
 }
@@ -159,7 +159,7 @@ RunTimes computeOnce(MainWindow &window)
 void measureSaves(MainWindow &window, SilentDialogs &dialogs)
 {
     const QTemporaryDir folder;
-    window.run().paths.lastdirpath = folder.path();
+    window.run().paths.fixedFolder = folder.path();
     for (const char *extension : {"csv", "xlsx", "xls"}) {
         dialogs.pathToSave = folder.filePath(QStringLiteral("data.") + QLatin1String(extension));
         QElapsedTimer timer;
@@ -168,13 +168,13 @@ void measureSaves(MainWindow &window, SilentDialogs &dialogs)
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         if (!QFileInfo::exists(dialogs.pathToSave)) {
             std::printf("save as .%s of %d cases refused after %.3f s\n", extension,
-                        window.run().settings.Samplesize, seconds);
+                        window.run().settings.sampleSize, seconds);
             continue;
         }
         // The last gap holds the file's commit, which waits for the disk.
         std::printf("save as .%s of %d cases: %.3f s, %.1f MB; longest gap between event passes "
                     "%lld ms (goal <= 50)\n",
-                    extension, window.run().settings.Samplesize, seconds,
+                    extension, window.run().settings.sampleSize, seconds,
                     static_cast<double>(QFileInfo(dialogs.pathToSave).size()) / 1e6,
                     static_cast<long long>(window.lastRunLongestEventGap()));
     }

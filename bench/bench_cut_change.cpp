@@ -77,38 +77,39 @@ void plainPass(const double *x, const double *y, int n)
 
 bool sameSums(const marlox::SubsetSums &a, const marlox::SubsetSums &b)
 {
-    return a.n == b.n && a.sumx == b.sumx && a.sumx2 == b.sumx2 && a.sumy == b.sumy &&
-           a.sumy2 == b.sumy2 && a.sumxy == b.sumxy && a.xAllEqual == b.xAllEqual;
+    return a.n == b.n && a.sumX == b.sumX && a.sumXSquared == b.sumXSquared && a.sumY == b.sumY &&
+           a.sumYSquared == b.sumYSquared && a.sumXY == b.sumXY && a.xAllEqual == b.xAllEqual;
 }
 
 void measure(int n, int rounds)
 {
     marlox::RunSettings spec;
-    spec.Samplesize = n;
+    spec.sampleSize = n;
     spec.r = 0.5;
     const bench::BareGeneration run = bench::generateBare(spec);
     const marlox::Sample &sample = run.sample;
-    marlox::CutInputs inputs{sample.v1, sample.cv2, n, run.stats, 0.0, 0.0};
+    marlox::CutInputs inputs{sample.xValues, sample.yValues, n, run.stats, 0.0, 0.0};
 
     std::vector<double> plain, change, before, changeRatio, beforeRatio;
     bool same = true;
     for (int round = 0; round < rounds; ++round) {
         inputs.xcut = -1.0 + 0.1 * (round % 20);
-        plain.push_back(timed([&] { plainPass(sample.v1.data(), sample.cv2.data(), n); }));
+        plain.push_back(timed([&] { plainPass(sample.xValues.data(), sample.yValues.data(), n); }));
         marlox::SumsOfSubsets sums;
         change.push_back(timed([&] {
             sums = marlox::sumsOfSubsets(inputs);
             const marlox::CutRegression x = marlox::xCutRegression(inputs, sums);
-            const marlox::AboveCutsSoFar soFar{x.count, sums.aboveY.n, x.aboveXt1.value_or(0.0),
-                                               x.aboveXt2.value_or(0.0)};
+            const marlox::AboveCutsSoFar soFar{x.count, sums.aboveY.n,
+                                               x.observedShareAboveX.value_or(0.0),
+                                               x.expectedShareAboveX.value_or(0.0)};
             keep = marlox::xYCutRegression(inputs, soFar, sums).count;
         }));
         marlox::SumsOfSubsets old;
         before.push_back(timed([&] {
             for (marlox::CutSubset subset :
                  {marlox::CutSubset::AboveX, marlox::CutSubset::AboveY, marlox::CutSubset::AboveXY})
-                old.of(subset) = reference::sumsAboveOneSubset(subset, sample.v1, sample.cv2, n,
-                                                               inputs.xcut, inputs.ycut);
+                old.of(subset) = reference::sumsAboveOneSubset(
+                    subset, sample.xValues, sample.yValues, n, inputs.xcut, inputs.ycut);
         }));
         same = same && sameSums(sums.aboveX, old.aboveX) && sameSums(sums.aboveY, old.aboveY) &&
                sameSums(sums.aboveXY, old.aboveXY);

@@ -12,7 +12,7 @@
 int main(int argc, char *argv[])
 {
     marlox::RunSettings spec;
-    spec.Samplesize = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    spec.sampleSize = argc > 1 ? std::atoi(argv[1]) : 1000000;
     spec.r = argc > 2 ? std::atof(argv[2]) : 0.5;
     const double bound = argc > 3 ? std::atof(argv[3]) : 8.0;
     const bool whole = argc > 4 && std::strcmp(argv[4], "whole") == 0;
@@ -20,12 +20,12 @@ int main(int argc, char *argv[])
     spec.iterations = capped ? 5 : 100000;
     const double mean = whole ? 50.0 : 0.0;
     const double sd = whole ? 10.0 : 1.0;
-    spec.xmean = spec.ymean = mean;
-    spec.xsd = spec.ysd = sd;
-    spec.xmin = spec.ymin = mean - bound * sd;
-    spec.xmax = spec.ymax = mean + bound * sd;
+    spec.xMean = spec.yMean = mean;
+    spec.xSd = spec.ySd = sd;
+    spec.xMin = spec.yMin = mean - bound * sd;
+    spec.xMax = spec.yMax = mean + bound * sd;
     if (whole)
-        spec.Xnumtype = spec.Ynumtype = marlox::kIntegers;
+        spec.xNumberKind = spec.yNumberKind = marlox::NumberKind::Integers;
     const long before = bench::peakResidentKilobytes();
     marlox::seedRandom();
     bench::BareGeneration run;
@@ -36,7 +36,8 @@ int main(int argc, char *argv[])
     marlox::generateCorrelatedSample(spec, run.sample, run.stats, hooks);
     run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const double bytesPerCase =
-        static_cast<double>(bench::peakResidentKilobytes() - before) * 1024.0 / spec.Samplesize;
-    std::printf("%.6f %d %.1f %.6f\n", run.seconds, run.stats.cnit, bytesPerCase, run.stats.r_comp);
+        static_cast<double>(bench::peakResidentKilobytes() - before) * 1024.0 / spec.sampleSize;
+    std::printf("%.6f %d %.1f %.6f\n", run.seconds, run.stats.samplesInRun, bytesPerCase,
+                run.stats.correlation);
     return 0;
 }

@@ -20,24 +20,24 @@
 // How each axis title is written: with the sample's descriptive statistics or without.
 struct AxisTitleMode
 {
-    bool Xdiagnostic = false;
-    bool Ydiagnostic = false;
+    bool xWithStatistics = false; // Xdiagnostic
+    bool yWithStatistics = false; // Ydiagnostic
 };
 
 // Number of axis increments and the increments a run computed.
 struct AxisIncrements
 {
-    int nincs = 10;
-    double xinc = 0.0;
-    double yinc = 0.0;
+    int incrementCount = 10; // nincs
+    double xIncrement = 0.0;
+    double yIncrement = 0.0;
 };
 
 // Titles shared with the titles dialog.
 struct GraphTitles
 {
-    QString GraphTitle;
-    QString XaxisTitle;
-    QString Yaxistitle;
+    QString graphTitle; // GraphTitle
+    QString xAxisTitle; // XaxisTitle
+    QString yAxisTitle; // Yaxistitle
 };
 
 // The cuts, whether each is set, and what the last cut regressions found.
@@ -49,23 +49,23 @@ struct CutState
     double ycut = 0.0;
     // Statistics of the subsets above the X cut, the Y cut and both (absent: too few cases).
     std::optional<marlox::SubsetStatistics> aboveX, aboveY, aboveXY;
-    bool xcutchanged = false;
-    bool ycutchanged = false;
-    double n_aboveX = 0.0;
-    double n_aboveY = 0.0;
-    double n_aboveXY = 0.0;
-    double aboveXt1 = 0.0; // observed share above the X cut
-    double aboveXt2 = 0.0; // expected share above the X cut
+    bool xCutSet = false;             // xcutchanged
+    bool yCutSet = false;             // ycutchanged
+    double casesAboveX = 0.0;         // n_aboveX
+    double casesAboveY = 0.0;         // n_aboveY
+    double casesAboveXY = 0.0;        // n_aboveXY
+    double observedShareAboveX = 0.0; // observed share above the X cut (aboveXt1)
+    double expectedShareAboveX = 0.0; // expected share above the X cut (aboveXt2)
 };
 
 // Folders and captions.
 struct ProgramPaths
 {
-    QString basedir;     // working folder at start; the help page lies below it
-    QString outpath;     // folder offered by every save dialog
-    QString lastdirpath; // folder of the remembered-folder file
-    QString formtitle;   // the main window caption
-    QString help_file;
+    QString startFolder;   // working folder at start; the help page lies below it (basedir)
+    QString saveFolder;    // folder offered by every save dialog (outpath)
+    QString fixedFolder;   // folder of the remembered-folder file (lastdirpath)
+    QString windowCaption; // the main window caption (formtitle)
+    QString helpPage;      // help_file
 };
 
 struct RunState

@@ -26,11 +26,11 @@ QString percentText(double percentage, const QLocale &locale)
 }
 
 // The means, standard deviations and correlation, in the order of their rows.
-void appendStatistics(QList<GridCellText> &cells, int col, double meanx, double sdx, double meany,
-                      double sdy, double r, const QLocale &locale)
+void appendStatistics(QList<GridCellText> &cells, int col, double meanX, double sdX, double meanY,
+                      double sdY, double r, const QLocale &locale)
 {
     int row = AgridRow::MeanX;
-    for (double v : {meanx, sdx, meany, sdy, r})
+    for (double v : {meanX, sdX, meanY, sdY, r})
         cells.append({col, row++, gridReal(v, locale)});
 }
 
@@ -50,7 +50,7 @@ QList<GridCellText> agridTotalColumn(int N, const SampleStatistics &stats, const
                               {col, AgridRow::ObservedPercent, QStringLiteral("100%")}};
     for (int row = AgridRow::ExpectedPercent; row <= AgridRow::ExpectedSuccessShare; ++row)
         cells.append({col, row, kDash});
-    appendStatistics(cells, col, stats.meanv1, stats.sdv1, stats.meanv2, stats.sdv2, stats.r_comp,
+    appendStatistics(cells, col, stats.meanX, stats.sdX, stats.meanY, stats.sdY, stats.correlation,
                      locale);
     return cells;
 }
@@ -87,15 +87,15 @@ QList<GridCellText> agridSubsetColumn(const AgridColumnValues &values, const QLo
         {col, AgridRow::ObservedPercent, percentText(values.n / values.N * 100.0, locale)});
     if (bothCuts) {
         cells.append({col, AgridRow::ObservedSuccessRatio,
-                      floatFormatText(QStringLiteral("%.3f"), values.aboveXt1, locale)});
+                      floatFormatText(QStringLiteral("%.3f"), values.observedShareAboveX, locale)});
         cells.append({col, AgridRow::ObservedSuccessShare,
                       floatFormatText(QStringLiteral("%.3f"),
-                                      values.n / (values.N * values.aboveXt1), locale)});
+                                      values.n / (values.N * values.observedShareAboveX), locale)});
     } else {
         for (int row = AgridRow::ObservedSuccessRatio; row <= AgridRow::ExpectedSuccessShare; ++row)
             cells.append({col, row, kDash});
     }
-    appendStatistics(cells, col, s.meanx, s.sdx, s.meany, s.sdy, s.r, locale);
+    appendStatistics(cells, col, s.meanX, s.sdX, s.meanY, s.sdY, s.r, locale);
 
     // The expected values come last.
     if (!values.expectedShare) {
@@ -108,12 +108,13 @@ QList<GridCellText> agridSubsetColumn(const AgridColumnValues &values, const QLo
     cells.append({col, AgridRow::ExpectedCount, QString::number(expectedCount(values.N, p))});
     cells.append({col, AgridRow::ExpectedPercent, percentText(p * 100.0, locale)});
     if (bothCuts) {
-        cells.append(
-            {col, AgridRow::ExpectedSuccessRatio, fixedPointText(values.aboveXt2, 5, 3, locale)});
+        cells.append({col, AgridRow::ExpectedSuccessRatio,
+                      fixedPointText(values.expectedShareAboveX, 5, 3, locale)});
         // No share above the X cut in double precision leaves no proportion to give.
-        cells.append(
-            {col, AgridRow::ExpectedSuccessShare,
-             values.aboveXt2 == 0.0 ? kDash : fixedPointText(p / values.aboveXt2, 5, 3, locale)});
+        cells.append({col, AgridRow::ExpectedSuccessShare,
+                      values.expectedShareAboveX == 0.0
+                          ? kDash
+                          : fixedPointText(p / values.expectedShareAboveX, 5, 3, locale)});
     }
     return cells;
 }

@@ -83,7 +83,7 @@ struct AgridColumnValues
     std::optional<double> expectedShare;
     // Both cuts only: the observed and expected shares above the X cut, as the last X regression
     // left them.
-    double aboveXt1 = 0.0, aboveXt2 = 0.0;
+    double observedShareAboveX = 0.0, expectedShareAboveX = 0.0;
 };
 
 // Every row of the subset's column, the expected values last. Too few cases give the header, the

@@ -23,8 +23,8 @@ Common regress(CutSubset subset, const CutInputs &inputs, const SubsetSums &sums
     c.result.subset = subset;
     c.result.count = sums.n;
     c.result.statistics = statisticsOf(sums);
-    c.result.line = subsetLineOf(subset, c.result.statistics, inputs.xcut, inputs.stats.minvalx,
-                                 inputs.stats.maxvalx);
+    c.result.line = subsetLineOf(subset, c.result.statistics, inputs.xcut, inputs.stats.minX,
+                                 inputs.stats.maxX);
     c.result.totalColumn = agridTotalColumn(inputs.N, inputs.stats, locale);
 
     c.values.subset = subset;
@@ -50,7 +50,7 @@ std::optional<double> shareOf(const std::optional<ExpectedShares> &shares,
 
 SumsOfSubsets sumsOfSubsets(const CutInputs &inputs)
 {
-    return sumsAboveEach(inputs.v1, inputs.cv2, inputs.N, inputs.xcut, inputs.ycut);
+    return sumsAboveEach(inputs.xValues, inputs.yValues, inputs.N, inputs.xcut, inputs.ycut);
 }
 
 CutRegression xCutRegression(const CutInputs &inputs, const QLocale &locale)
@@ -76,8 +76,8 @@ CutRegression xCutRegression(const CutInputs &inputs, const SumsOfSubsets &sums,
     c.values.expectedShare = shareOf(c.shares, &ExpectedShares::pX);
     c.result.column = agridSubsetColumn(c.values, locale);
     if (c.result.statistics) {
-        c.result.aboveXt1 = c.result.count / inputs.N;
-        c.result.aboveXt2 = c.values.expectedShare;
+        c.result.observedShareAboveX = c.result.count / inputs.N;
+        c.result.expectedShareAboveX = c.values.expectedShare;
     }
     return c.result;
 }
@@ -96,11 +96,11 @@ CutRegression xYCutRegression(const CutInputs &inputs, const AboveCutsSoFar &soF
 {
     Common c = regress(CutSubset::AboveXY, inputs, sums.aboveXY, locale);
     c.values.expectedShare = shareOf(c.shares, &ExpectedShares::pXY);
-    c.values.aboveXt1 = soFar.aboveXt1;
-    c.values.aboveXt2 = soFar.aboveXt2;
+    c.values.observedShareAboveX = soFar.observedShareAboveX;
+    c.values.expectedShareAboveX = soFar.expectedShareAboveX;
     c.result.column = agridSubsetColumn(c.values, locale);
     if (c.result.statistics)
-        c.result.dichot = dichotABC(soFar.n_aboveX, soFar.n_aboveY, c.result.count);
+        c.result.dichot = dichotABC(soFar.casesAboveX, soFar.casesAboveY, c.result.count);
     return c.result;
 }
 

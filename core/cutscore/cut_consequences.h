@@ -20,35 +20,36 @@ namespace marlox {
 // What the regressions read of the main window.
 struct CutInputs
 {
-    std::span<const double> v1;  // X values, cases 1 to N (index 0 unused)
-    std::span<const double> cv2; // Y values, likewise
-    int N = 0;                   // Samplesize
-    SampleStatistics stats;      // the whole sample's means, sds, r_comp, minvalx and maxvalx
-    double xcut = 0.0;           // the value of xcut
-    double ycut = 0.0;           // the value of ycut
+    std::span<const double> xValues; // X values, cases 1 to N (index 0 unused)
+    std::span<const double> yValues; // Y values, likewise
+    int N = 0;                       // Samplesize
+    SampleStatistics stats;          // the whole sample's means, sds, correlation, minX and maxX
+    double xcut = 0.0;               // the value of xcut
+    double ycut = 0.0;               // the value of ycut
 };
 
 // What the X and Y regressions last left for the both-cuts regression.
 struct AboveCutsSoFar
 {
-    double n_aboveX = 0.0;
-    double n_aboveY = 0.0;
-    double aboveXt1 = 0.0;
-    double aboveXt2 = 0.0;
+    double casesAboveX = 0.0;
+    double casesAboveY = 0.0;
+    double observedShareAboveX = 0.0;
+    double expectedShareAboveX = 0.0;
 };
 
 struct CutRegression
 {
     CutSubset subset = CutSubset::AboveX;
-    double count = 0.0;                         // the new n_aboveX, n_aboveY or n_aboveXY
+    double count = 0.0;                         // the new casesAboveX, casesAboveY or casesAboveXY
     std::optional<SubsetStatistics> statistics; // absent: too few cases
     SubsetLine line;
     QList<GridCellText> totalColumn; // agrid column 1, written first
     QList<GridCellText> column;      // agrid column 2, 3 or 4
-    // X cut, more than five cases only: the new aboveXt1 = n_aboveX / N and aboveXt2 = pX;
-    // aboveXt2 is absent, and its rows show "-", when the sample gives no standardised cut.
-    std::optional<double> aboveXt1;
-    std::optional<double> aboveXt2;
+    // X cut, more than five cases only: the new observedShareAboveX = casesAboveX / N and
+    // expectedShareAboveX = pX; expectedShareAboveX is absent, and its rows show "-", when the
+    // sample gives no standardised cut.
+    std::optional<double> observedShareAboveX;
+    std::optional<double> expectedShareAboveX;
     // Both cuts, more than five cases only: the texts of A, B and C. D follows from the text of B
     // as its edit box holds it (dichotDText).
     std::optional<DichotCells> dichot;
@@ -59,10 +60,10 @@ struct CutRegression
 // for themselves.
 SumsOfSubsets sumsOfSubsets(const CutInputs &inputs);
 
-// Cases with v1 > X cut; the line runs from the X cut to maxvalx.
+// Cases with xValues > X cut; the line runs from the X cut to maxX.
 CutRegression xCutRegression(const CutInputs &inputs, const QLocale &locale = QLocale());
 
-// Cases with cv2 > Y cut; the line runs from minvalx to maxvalx.
+// Cases with yValues > Y cut; the line runs from minX to maxX.
 CutRegression yCutRegression(const CutInputs &inputs, const QLocale &locale = QLocale());
 
 // Cases above both cuts; the X and Y regressions must have run for the same sample and cuts.

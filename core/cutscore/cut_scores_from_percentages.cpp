@@ -54,8 +54,8 @@ bool computeTest(int t, const TestParams &params, const std::array<CellReading, 
         outcome.percentCells.append({t, row, written[row - 1]});
     }
 
-    const double mean[2] = {params.meanx, params.meany};
-    const double sd[2] = {params.sdx, params.sdy};
+    const double mean[2] = {params.meanX, params.meanY};
+    const double sd[2] = {params.sdX, params.sdY};
     for (int row = 1; row <= 2; ++row) {
         // The cut follows the percentage as shown, rounded to two decimals.
         const double shown = celltext::parseReal(written[row - 1], locale).value_or(0.0);
@@ -76,26 +76,27 @@ double cutScoreFor(double mean, double sd, double percentage)
     return mean + sd * inverseNormalCdf(1.0 - percentage / 100.0);
 }
 
-CalculatorOutcome computeCutScores(bool t1sig, bool t2sig, const TestParamsTable &testparams,
+CalculatorOutcome computeCutScores(bool usesTest1, bool usesTest2,
+                                   const TestParamsTable &testParams,
                                    const PercentInputs &percentages, const QLocale &locale)
 {
     CalculatorOutcome outcome;
-    const bool inUse[2] = {t1sig, t2sig};
+    const bool inUse[2] = {usesTest1, usesTest2};
     for (std::size_t i = 0; i < 2; ++i) {
         if (inUse[i] &&
-            !computeTest(static_cast<int>(i) + 1, testparams[i], percentages[i], locale, outcome))
+            !computeTest(static_cast<int>(i) + 1, testParams[i], percentages[i], locale, outcome))
             return outcome;
     }
     outcome.showResults = true;
     return outcome;
 }
 
-CalculatorAutofill calculatorAutofillCells(bool t1sig, bool t2sig,
+CalculatorAutofill calculatorAutofillCells(bool usesTest1, bool usesTest2,
                                            const std::array<std::array<QString, 2>, 2> &cgridTexts,
                                            const QLocale &locale)
 {
     CalculatorAutofill autofill;
-    const bool inUse[2] = {t1sig, t2sig};
+    const bool inUse[2] = {usesTest1, usesTest2};
     for (std::size_t i = 0; i < 2; ++i) {
         if (!inUse[i])
             continue;

@@ -13,10 +13,10 @@
 
 namespace marlox {
 
-// One column of testparams: bgrid rows 1 to 4 of its test, kept from one showing to the next.
+// One column of testParams: bgrid rows 1 to 4 of its test, kept from one showing to the next.
 struct TestParams
 {
-    double meanx = 0.0, sdx = 0.0, meany = 0.0, sdy = 0.0;
+    double meanX = 0.0, sdX = 0.0, meanY = 0.0, sdY = 0.0;
 };
 using TestParamsTable = std::array<TestParams, 2>; // [t - 1]
 
@@ -36,11 +36,12 @@ struct CalculatorOutcome
     bool showResults = false;          // Label2, cgrid and "Autofill" are shown
 };
 
-// "Compute" for test 1 when t1sig and then test 2 when t2sig: the range checks, the percentages
-// written back, and the cuts from the percentages as their two-decimal texts read back. A
-// percentage that reads back as 0 or 100 has no finite cut and gives its own message instead.
+// "Compute" for test 1 when usesTest1 and then test 2 when usesTest2: the range checks, the
+// percentages written back, and the cuts from the percentages as their two-decimal texts read back.
+// A percentage that reads back as 0 or 100 has no finite cut and gives its own message instead.
 // The cells of a test that passed stay written when a later one fails.
-CalculatorOutcome computeCutScores(bool t1sig, bool t2sig, const TestParamsTable &testparams,
+CalculatorOutcome computeCutScores(bool usesTest1, bool usesTest2,
+                                   const TestParamsTable &testParams,
                                    const PercentInputs &percentages,
                                    const QLocale &locale = QLocale());
 
@@ -51,7 +52,7 @@ struct CalculatorAutofill
     QList<GridCellText> bgridCells;
     std::optional<CellPos> unreadable;
 };
-CalculatorAutofill calculatorAutofillCells(bool t1sig, bool t2sig,
+CalculatorAutofill calculatorAutofillCells(bool usesTest1, bool usesTest2,
                                            const std::array<std::array<QString, 2>, 2> &cgridTexts,
                                            const QLocale &locale = QLocale());
 

@@ -35,12 +35,12 @@ struct Running
 
 // Whether some case of the subset has an X other than the subset's first: one look per pair of
 // cases, which ends at the first such case.
-bool xDiffers(const double *v1, const double *cv2, std::size_t last, CutSubset subset, double xcut,
-              double ycut)
+bool xDiffers(const double *xValues, const double *yValues, std::size_t last, CutSubset subset,
+              double xcut, double ycut)
 {
     const auto above = [&](std::size_t i) {
-        const bool x = v1[i] > xcut;
-        const bool y = cv2[i] > ycut;
+        const bool x = xValues[i] > xcut;
+        const bool y = yValues[i] > ycut;
         return subset == CutSubset::AboveX ? x : subset == CutSubset::AboveY ? y : x && y;
     };
     std::size_t i = 1;
@@ -48,15 +48,15 @@ bool xDiffers(const double *v1, const double *cv2, std::size_t last, CutSubset s
         ++i;
     if (i > last)
         return false;
-    const double first = v1[i];
+    const double first = xValues[i];
     for (++i; i <= last; ++i) {
-        if (v1[i] != first && above(i))
+        if (xValues[i] != first && above(i))
             return true;
     }
     return false;
 }
 
-SubsetSums sumsOf(const Running &r, double sumxy)
+SubsetSums sumsOf(const Running &r, double sumXY)
 {
     const double n = static_cast<double>(_mm_cvtsi128_si64(r.count) +
                                          _mm_cvtsi128_si64(_mm_unpackhi_epi64(r.count, r.count)));
@@ -65,7 +65,7 @@ SubsetSums sumsOf(const Running &r, double sumxy)
             _mm_cvtsd_f64(r.sumOfSquares),
             _mm_cvtsd_f64(_mm_unpackhi_pd(r.sum, r.sum)),
             _mm_cvtsd_f64(_mm_unpackhi_pd(r.sumOfSquares, r.sumOfSquares)),
-            sumxy,
+            sumXY,
             true};
 }
 
@@ -132,7 +132,7 @@ SumsOfSubsets sumsAboveEachBaseline(const double *xs, const double *ys, std::siz
     const __m128d xcuts = _mm_set1_pd(xcut);
     const __m128d ycuts = _mm_set1_pd(ycut);
     Running aboveX, aboveY, aboveXY;
-    __m128d sumxy = _mm_setzero_pd(); // (sum xy above X, sum xy above Y)
+    __m128d sumXY = _mm_setzero_pd(); // (sum xy above X, sum xy above Y)
     double sumxyBoth = 0.0;
     const auto addPair = [&](__m128d x, __m128d y) {
         const __m128d xAbove = _mm_cmpgt_pd(x, xcuts);
@@ -153,7 +153,7 @@ SumsOfSubsets sumsAboveEachBaseline(const double *xs, const double *ys, std::siz
             const __m128d product = both(products);
             const __m128d inXOrY =
                 low ? _mm_unpacklo_pd(xAbove, yAbove) : _mm_unpackhi_pd(xAbove, yAbove);
-            sumxy = _mm_add_pd(sumxy, _mm_and_pd(inXOrY, product));
+            sumXY = _mm_add_pd(sumXY, _mm_and_pd(inXOrY, product));
             sumxyBoth += _mm_cvtsd_f64(_mm_and_pd(inBoth, product));
         }
         aboveX.count2(xAbove);
@@ -169,21 +169,21 @@ SumsOfSubsets sumsAboveEachBaseline(const double *xs, const double *ys, std::siz
         addPair(_mm_move_sd(lowest, _mm_load_sd(xs + i)), _mm_move_sd(lowest, _mm_load_sd(ys + i)));
     }
 
-    return {sumsOf(aboveX, _mm_cvtsd_f64(sumxy)),
-            sumsOf(aboveY, _mm_cvtsd_f64(_mm_unpackhi_pd(sumxy, sumxy))),
+    return {sumsOf(aboveX, _mm_cvtsd_f64(sumXY)),
+            sumsOf(aboveY, _mm_cvtsd_f64(_mm_unpackhi_pd(sumXY, sumXY))),
             sumsOf(aboveXY, sumxyBoth)};
 }
 
 } // namespace
 
-SumsOfSubsets sumsAboveEach(std::span<const double> v1, std::span<const double> cv2, int N,
+SumsOfSubsets sumsAboveEach(std::span<const double> xValues, std::span<const double> yValues, int N,
                             double xcut, double ycut)
 {
-    const std::size_t held = std::min(v1.size(), cv2.size()); // index 0 is not a case
+    const std::size_t held = std::min(xValues.size(), yValues.size()); // index 0 is not a case
     const std::size_t last =
         held == 0 ? 0 : std::min(held - 1, static_cast<std::size_t>(std::max(N, 0)));
-    const double *xs = v1.data();
-    const double *ys = cv2.data();
+    const double *xs = xValues.data();
+    const double *ys = yValues.data();
     // Every path gives the same bits.
     SumsOfSubsets sums = activeSimdPath() == SimdPath::Avx2
                              ? sumsAboveEachAvx2(xs, ys, last, xcut, ycut)
@@ -196,33 +196,33 @@ SumsOfSubsets sumsAboveEach(std::span<const double> v1, std::span<const double> 
     return sums;
 }
 
-SubsetSums sumsAbove(CutSubset subset, std::span<const double> v1, std::span<const double> cv2,
-                     int N, double xcut, double ycut)
+SubsetSums sumsAbove(CutSubset subset, std::span<const double> xValues,
+                     std::span<const double> yValues, int N, double xcut, double ycut)
 {
-    return sumsAboveEach(v1, cv2, N, xcut, ycut).of(subset);
+    return sumsAboveEach(xValues, yValues, N, xcut, ycut).of(subset);
 }
 
 std::optional<SubsetStatistics> statisticsOf(const SubsetSums &sums)
 {
     if (tooFewCases(sums.n))
         return std::nullopt;
-    const SumStatistics from =
-        statisticsOfSums(sums.n, sums.sumx, sums.sumx2, sums.sumy, sums.sumy2, sums.sumxy);
+    const SumStatistics from = statisticsOfSums(sums.n, sums.sumX, sums.sumXSquared, sums.sumY,
+                                                sums.sumYSquared, sums.sumXY);
     SubsetStatistics s;
-    s.meanx = from.meanx;
-    s.meany = from.meany;
-    s.sdx = from.sdx;
-    s.sdy = from.sdy;
-    s.r1 = from.r1;
-    s.r2 = from.r2;
+    s.meanX = from.meanX;
+    s.meanY = from.meanY;
+    s.sdX = from.sdX;
+    s.sdY = from.sdY;
+    s.correlationNumerator = from.correlationNumerator;
+    s.denominatorSquared = from.denominatorSquared;
     s.r = from.r;
     if (!sums.xAllEqual)
-        s.line = regressionOfYOnX(s.meanx, s.sdx, s.meany, s.sdy, s.r);
+        s.line = regressionOfYOnX(s.meanX, s.sdX, s.meanY, s.sdY, s.r);
     return s;
 }
 
 SubsetLine subsetLineOf(CutSubset subset, const std::optional<SubsetStatistics> &statistics,
-                        double xcut, double minvalx, double maxvalx)
+                        double xcut, double minX, double maxX)
 {
     SubsetLine line;
     if (!statistics)
@@ -232,8 +232,8 @@ SubsetLine subsetLineOf(CutSubset subset, const std::optional<SubsetStatistics> 
         return line;
     }
     line.change = SeriesChange::Draw;
-    const double x0 = subset == CutSubset::AboveY ? minvalx : xcut;
-    line.ends = FitLineEnds(*statistics->line, x0, maxvalx);
+    const double x0 = subset == CutSubset::AboveY ? minX : xcut;
+    line.ends = fitLineEnds(*statistics->line, x0, maxX);
     return line;
 }
 

@@ -18,7 +18,7 @@ enum class CutSubset { AboveX = 0, AboveY = 1, AboveXY = 2 };
 struct SubsetSums
 {
     double n = 0.0; // cases above, a whole number held as a double
-    double sumx = 0.0, sumx2 = 0.0, sumy = 0.0, sumy2 = 0.0, sumxy = 0.0;
+    double sumX = 0.0, sumXSquared = 0.0, sumY = 0.0, sumYSquared = 0.0, sumXY = 0.0;
     bool xAllEqual = true; // no two X values of the subset differ
 };
 
@@ -38,14 +38,14 @@ struct SumsOfSubsets
     }
 };
 
-// Cases 1 to N (index 0 unused) with v1[i] > xcut, cv2[i] > ycut, or both; every test is strict,
-// so a case equal to a cut is not above it. Cases the arrays do not hold are not counted. All
-// three subsets are summed in one pass over the sample.
-SumsOfSubsets sumsAboveEach(std::span<const double> v1, std::span<const double> cv2, int N,
+// Cases 1 to N (index 0 unused) with xValues[i] > xcut, yValues[i] > ycut, or both; every test is
+// strict, so a case equal to a cut is not above it. Cases the arrays do not hold are not counted.
+// All three subsets are summed in one pass over the sample.
+SumsOfSubsets sumsAboveEach(std::span<const double> xValues, std::span<const double> yValues, int N,
                             double xcut, double ycut);
 // One subset's sums (the same pass).
-SubsetSums sumsAbove(CutSubset subset, std::span<const double> v1, std::span<const double> cv2,
-                     int N, double xcut, double ycut);
+SubsetSums sumsAbove(CutSubset subset, std::span<const double> xValues,
+                     std::span<const double> yValues, int N, double xcut, double ycut);
 
 // Five cases or fewer are too few for statistics: the table says so instead.
 inline constexpr double kMostCasesTooFew = 5.0;
@@ -56,11 +56,12 @@ inline bool tooFewCases(double n)
 
 struct SubsetStatistics
 {
-    double meanx = 0.0, sdx = 0.0, meany = 0.0, sdy = 0.0; // n - 1 in the denominators
-    double r1 = 0.0, r2 = 0.0; // numerator and squared denominator of the correlation
-    double r = 0.0;            // r_aboveX, r_aboveY or r_aboveXY: 0 unless r2 is positive
+    double meanX = 0.0, sdX = 0.0, meanY = 0.0, sdY = 0.0; // n - 1 in the denominators
+    // numerator and squared denominator of the correlation
+    double correlationNumerator = 0.0, denominatorSquared = 0.0;
+    double r = 0.0; // r_aboveX, r_aboveY or r_aboveXY: 0 unless denominatorSquared is positive
     // a (b0) and b (b1) of Y on X; absent when every X of the subset is equal, where the slope
-    // sdy / sdx x r is undefined.
+    // sdY / sdX x r is undefined.
     std::optional<Regression> line;
 };
 
@@ -78,9 +79,9 @@ struct SubsetLine
     std::array<QPointF, 2> ends{}; // only for Draw
 };
 
-// The line from x0 to maxvalx, where x0 is the X cut for the subsets above X and above both, and
-// minvalx for the subset above Y.
+// The line from x0 to maxX, where x0 is the X cut for the subsets above X and above both, and
+// minX for the subset above Y.
 SubsetLine subsetLineOf(CutSubset subset, const std::optional<SubsetStatistics> &statistics,
-                        double xcut, double minvalx, double maxvalx);
+                        double xcut, double minX, double maxX);
 
 } // namespace marlox

@@ -13,19 +13,19 @@ QString roundedText(double v)
 
 } // namespace
 
-DichotCells dichotABC(double n_aboveX, double n_aboveY, double n_aboveXY)
+DichotCells dichotABC(double casesAboveX, double casesAboveY, double casesAboveXY)
 {
-    return {roundedText(n_aboveXY), roundedText(n_aboveX - n_aboveXY),
-            roundedText(n_aboveY - n_aboveXY)};
+    return {roundedText(casesAboveXY), roundedText(casesAboveX - casesAboveXY),
+            roundedText(casesAboveY - casesAboveXY)};
 }
 
-std::optional<QString> dichotDText(int N, double n_aboveY, const QString &bText)
+std::optional<QString> dichotDText(int N, double casesAboveY, const QString &bText)
 {
     bool ok = false;
     const qlonglong B = bText.toLongLong(&ok);
     if (!ok)
         return std::nullopt;
-    return roundedText(N - n_aboveY - static_cast<double>(B));
+    return roundedText(N - casesAboveY - static_cast<double>(B));
 }
 
 } // namespace marlox

@@ -7,16 +7,16 @@
 
 namespace marlox {
 
-// The plain integer texts of A = Round(n_aboveXY), B = Round(n_aboveX - n_aboveXY) and
-// C = Round(n_aboveY - n_aboveXY), for the edit boxes Edit1 to Edit3.
+// The plain integer texts of A = Round(casesAboveXY), B = Round(casesAboveX - casesAboveXY) and
+// C = Round(casesAboveY - casesAboveXY), for the edit boxes Edit1 to Edit3.
 struct DichotCells
 {
     QString A, B, C;
 };
-DichotCells dichotABC(double n_aboveX, double n_aboveY, double n_aboveXY);
+DichotCells dichotABC(double casesAboveX, double casesAboveY, double casesAboveXY);
 
-// D = Round(N - n_aboveY - B) for Edit4, with B the integer read back from the text of its edit
+// D = Round(N - casesAboveY - B) for Edit4, with B the integer read back from the text of its edit
 // box, so that A + B + C + D = N. Absent when that text is not an integer.
-std::optional<QString> dichotDText(int N, double n_aboveY, const QString &bText);
+std::optional<QString> dichotDText(int N, double casesAboveY, const QString &bText);
 
 } // namespace marlox

@@ -19,14 +19,14 @@ ExpectedShares sharesAbove(double h, double k, double r)
 std::optional<ExpectedShares> sampleSharesAbove(double xcut, double ycut,
                                                 const SampleStatistics &stats)
 {
-    if (!(stats.sdv1 > 0.0) || !(stats.sdv2 > 0.0))
+    if (!(stats.sdX > 0.0) || !(stats.sdY > 0.0))
         return std::nullopt;
-    const double h = (xcut - stats.meanv1) / stats.sdv1;
-    const double k = (ycut - stats.meanv2) / stats.sdv2;
+    const double h = (xcut - stats.meanX) / stats.sdX;
+    const double k = (ycut - stats.meanY) / stats.sdY;
     // A standard deviation so small that the quotient overflows leaves no usable cut either.
     if (!std::isfinite(h) || !std::isfinite(k))
         return std::nullopt;
-    return sharesAbove(h, k, stats.r_comp);
+    return sharesAbove(h, k, stats.correlation);
 }
 
 long long expectedCount(int N, double share)

@@ -16,12 +16,13 @@ struct ExpectedShares
     double pXY = 0.0; // P(X > h, Y > k)
 };
 
-// pX = normalCdf(10) - bivariateNormalCdf(h, 10, r), pY = normalCdf(10) - bivariateNormalCdf(10, k, r),
-// pXY = 1 - normalCdf(h) - normalCdf(k) + bivariateNormalCdf(h, k, r), each evaluated left to right.
+// pX = normalCdf(10) - bivariateNormalCdf(h, 10, r), pY = normalCdf(10) - bivariateNormalCdf(10, k,
+// r), pXY = 1 - normalCdf(h) - normalCdf(k) + bivariateNormalCdf(h, k, r), each evaluated left to
+// right.
 ExpectedShares sharesAbove(double h, double k, double r);
 
 // The shares of the sample's own normal model: h and k standardised by the whole sample's means
-// and standard deviations, r = r_comp. Absent when sdv1 or sdv2 is not positive (or a cut
+// and standard deviations, r = correlation. Absent when sdX or sdY is not positive (or a cut
 // standardised by it is not finite), where a standardised cut does not exist.
 std::optional<ExpectedShares> sampleSharesAbove(double xcut, double ycut,
                                                 const SampleStatistics &stats);

@@ -122,12 +122,12 @@ QList<GridCellText> emptiedRows(int first, int last)
 
 ExpectedShares comparisonShares(const ComparisonTest &test)
 {
-    const double zX = (test.xcut - test.meanx) / test.sdx;
-    const double zY = (test.ycut - test.meany) / test.sdy;
+    const double zX = (test.xcut - test.meanX) / test.sdX;
+    const double zY = (test.ycut - test.meanY) / test.sdY;
     return sharesAbove(zX, zY, test.validity);
 }
 
-std::array<QString, kBgridResultRows> ComparisonResultTexts(const ExpectedShares &shares,
+std::array<QString, kBgridResultRows> comparisonResultTexts(const ExpectedShares &shares,
                                                             const QLocale &locale)
 {
     const auto percent = [&](double share) {
@@ -164,7 +164,7 @@ BgridOutcome compareTests(const BgridInputs &inputs, const QLocale &locale)
                 return outcome;
             ComparisonTest &test = tests[static_cast<std::size_t>(col - BgridColumn::Test1)];
             // In the order of the input rows.
-            double *const working[] = {&test.meanx,    &test.sdx,  &test.meany, &test.sdy,
+            double *const working[] = {&test.meanX,    &test.sdX,  &test.meanY, &test.sdY,
                                        &test.validity, &test.xcut, &test.ycut};
             static_assert(std::size(working) == kBgridInputRows);
             *working[row - BgridRow::FirstInput] = *value;
@@ -173,8 +173,8 @@ BgridOutcome compareTests(const BgridInputs &inputs, const QLocale &locale)
     }
 
     using Texts = std::array<QString, kBgridResultRows>;
-    const Texts first = ComparisonResultTexts(comparisonShares(tests[0]), locale);
-    const Texts second = ComparisonResultTexts(comparisonShares(tests[1]), locale);
+    const Texts first = comparisonResultTexts(comparisonShares(tests[0]), locale);
+    const Texts second = comparisonResultTexts(comparisonShares(tests[1]), locale);
     const auto text = [](const Texts &texts, int row) {
         return texts[static_cast<std::size_t>(row - BgridRow::FirstResult)];
     };
@@ -207,12 +207,12 @@ CreateCutOutcome createCutChecks(const BgridInputs &inputs)
     };
 
     if (k == 4) {
-        outcome.t1sig = false;
+        outcome.usesTest1 = false;
         if (!testPasses(2))
             return outcome;
     }
     if (j == 4) {
-        outcome.t2sig = false;
+        outcome.usesTest2 = false;
         if (!testPasses(1))
             return outcome;
     }
@@ -236,7 +236,7 @@ QList<GridCellText> bgridAutofillCells(const ComparisonAutofillSource &source,
     QList<GridCellText> cells;
     for (int col = BgridColumn::Test1; col <= BgridColumn::Test2; ++col) {
         int row = BgridRow::TestMean;
-        for (double v : {source.xmean, source.xsd, source.ymean, source.ysd, source.r})
+        for (double v : {source.xMean, source.xSd, source.yMean, source.ySd, source.r})
             cells.append({col, row++, floatFormatText(kSixDecimals, v, locale)});
     }
     return cells;

@@ -57,7 +57,7 @@ using BgridInputs = std::array<std::array<CellReading, kBgridInputRows>, 2>;
 // The working values of one test (meant1x, sdt1x, meant1y, sdt1y, rt1, xt1cut, yt1cut for test 1).
 struct ComparisonTest
 {
-    double meanx = 0.0, sdx = 0.0, meany = 0.0, sdy = 0.0;
+    double meanX = 0.0, sdX = 0.0, meanY = 0.0, sdY = 0.0;
     double validity = 0.0;
     double xcut = 0.0, ycut = 0.0;
 };
@@ -68,7 +68,7 @@ ExpectedShares comparisonShares(const ComparisonTest &test);
 
 // The result rows of one test: three percentages, the selection ratio and the proportion of
 // successes pXY / pX, which is "-" when pX is 0 in double precision.
-std::array<QString, kBgridResultRows> ComparisonResultTexts(const ExpectedShares &shares,
+std::array<QString, kBgridResultRows> comparisonResultTexts(const ExpectedShares &shares,
                                                             const QLocale &locale = QLocale());
 
 // How a command of the comparison grid ended. The cells are written in this order whatever the
@@ -90,8 +90,8 @@ BgridOutcome compareTests(const BgridInputs &inputs, const QLocale &locale = QLo
 // deviations (the means and standard deviations only). The calculator opens when no check failed.
 struct CreateCutOutcome : BgridOutcome
 {
-    bool t1sig = true;
-    bool t2sig = true;
+    bool usesTest1 = true;
+    bool usesTest2 = true;
     bool openCalculator = false;
 };
 CreateCutOutcome createCutChecks(const BgridInputs &inputs);
@@ -99,10 +99,10 @@ CreateCutOutcome createCutChecks(const BgridInputs &inputs);
 // The settings that "Autofill" copies, each read as a real from its setup grid cell.
 struct ComparisonAutofillSource
 {
-    double xmean = 0.0; // xgrid
-    double xsd = 0.0;   // xgrid
-    double ymean = 0.0; // ygrid
-    double ysd = 0.0;   // ygrid
+    double xMean = 0.0; // xgrid
+    double xSd = 0.0;   // xgrid
+    double yMean = 0.0; // ygrid
+    double ySd = 0.0;   // ygrid
     double r = 0.0;     // sgrid, the required correlation
 };
 

@@ -6,9 +6,9 @@
 
 namespace marlox {
 
-double axisIncrement(double minval, double maxval, bool integers, int nincs)
+double axisIncrement(double minval, double maxval, bool integers, int incrementCount)
 {
-    const double inc = (maxval - minval) / nincs;
+    const double inc = (maxval - minval) / incrementCount;
     if (!integers)
         return inc;
     const double whole = roundHalfEven(inc);

@@ -5,15 +5,16 @@
 namespace marlox {
 
 // Every run divides an axis into this many increments.
-inline constexpr int kRunNincs = 10;
+inline constexpr int kRunIncrementCount = 10;
 
 // The axes dialog's range edits take values in [-9999999, 9999998]; setting one clamps.
 inline constexpr double kAxisEditLowest = -9999999.0;
 inline constexpr double kAxisEditHighest = 9999998.0;
 
-// (maxval - minval) / nincs; on a whole-number axis rounded to the nearest whole number
+// (maxval - minval) / incrementCount; on a whole-number axis rounded to the nearest whole number
 // (ties to even) and at least 1. A real axis with no observed range gets 0.
-double axisIncrement(double minval, double maxval, bool integers, int nincs = kRunNincs);
+double axisIncrement(double minval, double maxval, bool integers,
+                     int incrementCount = kRunIncrementCount);
 
 // What the axes dialog's edits of one axis show.
 struct AxisEdits

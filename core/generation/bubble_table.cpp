@@ -24,14 +24,14 @@ double wholeValue(double v)
 BubbleRadiusLine bubbleRadii(int testmin, int testmax)
 {
     BubbleRadiusLine line;
-    line.minradius = testmax - testmin + 1 < 6 ? 0.025 : 0.05;
-    line.maxradius = 0.4;
+    line.minRadius = testmax - testmin + 1 < 6 ? 0.025 : 0.05;
+    line.maxRadius = 0.4;
     if (testmin == testmax) {
-        line.b1slope = 0.0;
-        line.b0intercept = (line.minradius + line.maxradius) / 2.0;
+        line.slope = 0.0;
+        line.intercept = (line.minRadius + line.maxRadius) / 2.0;
     } else {
-        line.b1slope = (line.maxradius - line.minradius) / (testmax - testmin);
-        line.b0intercept = line.minradius - line.b1slope * testmin;
+        line.slope = (line.maxRadius - line.minRadius) / (testmax - testmin);
+        line.intercept = line.minRadius - line.slope * testmin;
     }
     return line;
 }
@@ -110,21 +110,21 @@ template <typename Pass> void inChunks(int last, const std::function<void()> &pr
 
 // The distinct pairs of cases 1 to last, counted in a grid over the observed whole-number
 // ranges; nothing when that grid would be too large or a value is not finite.
-std::optional<PairCounts> countInGrid(const double *v1, const double *cv2, int last,
+std::optional<PairCounts> countInGrid(const double *xValues, const double *yValues, int last,
                                       const std::function<void()> &progress)
 {
     if (last < 1)
         return PairCounts{};
     // Rounding to the nearest whole number keeps the order, so the rounded extremes are the
     // extremes of the rounded values.
-    double minX = v1[1], maxX = v1[1], minY = cv2[1], maxY = cv2[1];
+    double minX = xValues[1], maxX = xValues[1], minY = yValues[1], maxY = yValues[1];
     bool ordered = true; // no NaN
     inChunks(last, progress, [&](int first, int end) {
         double lowX = minX, highX = maxX, lowY = minY, highY = maxY;
         bool numbers = ordered;
         for (int i = first; i <= end; ++i) {
-            const double x = v1[i];
-            const double y = cv2[i];
+            const double x = xValues[i];
+            const double y = yValues[i];
             numbers = numbers && x == x && y == y;
             lowX = x < lowX ? x : lowX;
             highX = x > highX ? x : highX;
@@ -144,8 +144,8 @@ std::optional<PairCounts> countInGrid(const double *v1, const double *cv2, int l
     inChunks(last, progress, [&](int first, int end) {
         std::size_t count = 0;
         for (int i = first; i <= end; ++i, ++count) {
-            xs[count] = roundHalfEven(v1[i]);
-            ys[count] = roundHalfEven(cv2[i]);
+            xs[count] = roundHalfEven(xValues[i]);
+            ys[count] = roundHalfEven(yValues[i]);
         }
         grid.add(xs.data(), ys.data(), count);
     });
@@ -153,15 +153,15 @@ std::optional<PairCounts> countInGrid(const double *v1, const double *cv2, int l
 }
 
 // The same through a hash table of the pairs, for ranges too wide for a grid.
-PairCounts countInHashTable(const double *v1, const double *cv2, int last,
+PairCounts countInHashTable(const double *xValues, const double *yValues, int last,
                             const std::function<void()> &progress)
 {
     PairIndex indexOfPair;
     PairCounts pairs;
     inChunks(last, progress, [&](int first, int end) {
         for (int i = first; i <= end; ++i) {
-            const double x = wholeValue(v1[i]);
-            const double y = wholeValue(cv2[i]);
+            const double x = wholeValue(xValues[i]);
+            const double y = wholeValue(yValues[i]);
             const auto [at, isNew] = indexOfPair.findOrInsert(x, y, static_cast<int>(pairs.size()));
             if (isNew)
                 pairs.push_back({x, y, 1});
@@ -174,27 +174,27 @@ PairCounts countInHashTable(const double *v1, const double *cv2, int last,
 
 } // namespace
 
-BubbleTable buildBubbleTable(std::span<const double> v1, std::span<const double> cv2, int N,
-                             const std::function<void()> &progress)
+BubbleTable buildBubbleTable(std::span<const double> xValues, std::span<const double> yValues,
+                             int N, const std::function<void()> &progress)
 {
-    const std::size_t stored = std::min(v1.size(), cv2.size());
+    const std::size_t stored = std::min(xValues.size(), yValues.size());
     const int last = stored == 0 ? 0
                                  : static_cast<int>(std::min<std::size_t>(
                                        static_cast<std::size_t>(std::max(N, 0)), stored - 1));
-    std::optional<PairCounts> pairs = countInGrid(v1.data(), cv2.data(), last, progress);
+    std::optional<PairCounts> pairs = countInGrid(xValues.data(), yValues.data(), last, progress);
     if (!pairs)
-        pairs = countInHashTable(v1.data(), cv2.data(), last, progress);
+        pairs = countInHashTable(xValues.data(), yValues.data(), last, progress);
     return bubbleTableOfPairs(*pairs);
 }
 
 BubbleTable bubbleTableOfPairs(const PairCounts &pairs)
 {
     BubbleTable table;
-    table.xidval.push_back(0.0);
-    table.ycatsperx.push_back(0);
-    table.yidval.emplace_back();
-    table.yidcount.emplace_back();
-    table.yradius.emplace_back();
+    table.distinctX.push_back(0.0);
+    table.distinctYCount.push_back(0);
+    table.distinctY.emplace_back();
+    table.pairCount.emplace_back();
+    table.bubbleRadius.emplace_back();
 
     // Rows by X in order of first appearance; within a row, Y in order of first appearance.
     // The rows are counted first, so that each is allocated once at its size.
@@ -202,43 +202,43 @@ BubbleTable bubbleTableOfPairs(const PairCounts &pairs)
     std::vector<int> rowOfPair;
     rowOfPair.reserve(pairs.size());
     for (const PairCount &pair : pairs) {
-        const int row = rowOfX.findOrInsert(pair.x, 0.0, table.ict + 1).first;
-        if (row > table.ict) {
-            ++table.ict;
-            table.xidval.push_back(pair.x);
-            table.ycatsperx.push_back(0);
+        const int row = rowOfX.findOrInsert(pair.x, 0.0, table.distinctXCount + 1).first;
+        if (row > table.distinctXCount) {
+            ++table.distinctXCount;
+            table.distinctX.push_back(pair.x);
+            table.distinctYCount.push_back(0);
         }
-        ++table.ycatsperx[row];
+        ++table.distinctYCount[row];
         rowOfPair.push_back(row);
     }
-    table.yidval.resize(table.ict + 1);
-    table.yidcount.resize(table.ict + 1);
-    table.yradius.resize(table.ict + 1);
-    for (int j = 1; j <= table.ict; ++j) {
-        table.yidval[j].reserve(table.ycatsperx[j] + 1);
-        table.yidval[j].push_back(0.0);
-        table.yidcount[j].reserve(table.ycatsperx[j] + 1);
-        table.yidcount[j].push_back(0);
+    table.distinctY.resize(table.distinctXCount + 1);
+    table.pairCount.resize(table.distinctXCount + 1);
+    table.bubbleRadius.resize(table.distinctXCount + 1);
+    for (int j = 1; j <= table.distinctXCount; ++j) {
+        table.distinctY[j].reserve(table.distinctYCount[j] + 1);
+        table.distinctY[j].push_back(0.0);
+        table.pairCount[j].reserve(table.distinctYCount[j] + 1);
+        table.pairCount[j].push_back(0);
     }
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        table.yidval[rowOfPair[i]].push_back(pairs[i].y);
-        table.yidcount[rowOfPair[i]].push_back(pairs[i].count);
+        table.distinctY[rowOfPair[i]].push_back(pairs[i].y);
+        table.pairCount[rowOfPair[i]].push_back(pairs[i].count);
     }
 
-    if (table.ict == 0)
+    if (table.distinctXCount == 0)
         return table;
-    int testmin = table.yidcount[1][1];
+    int testmin = table.pairCount[1][1];
     int testmax = testmin;
-    for (int j = 1; j <= table.ict; ++j) {
-        const auto counts = std::span(table.yidcount[j]).subspan(1);
+    for (int j = 1; j <= table.distinctXCount; ++j) {
+        const auto counts = std::span(table.pairCount[j]).subspan(1);
         testmin = std::min(testmin, *std::min_element(counts.begin(), counts.end()));
         testmax = std::max(testmax, *std::max_element(counts.begin(), counts.end()));
     }
     const BubbleRadiusLine line = bubbleRadii(testmin, testmax);
-    for (int j = 1; j <= table.ict; ++j) {
-        table.yradius[j].assign(table.yidcount[j].size(), 0.0);
-        for (int k = 1; k <= table.ycatsperx[j]; ++k)
-            table.yradius[j][k] = line.radius(table.yidcount[j][k]);
+    for (int j = 1; j <= table.distinctXCount; ++j) {
+        table.bubbleRadius[j].assign(table.pairCount[j].size(), 0.0);
+        for (int k = 1; k <= table.distinctYCount[j]; ++k)
+            table.bubbleRadius[j][k] = line.radius(table.pairCount[j][k]);
     }
     return table;
 }

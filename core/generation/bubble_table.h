@@ -17,34 +17,38 @@ namespace marlox {
 // doubles like the sample itself.
 struct BubbleTable
 {
-    int ict = 0;                // distinct X values
-    std::vector<double> xidval; // [j], j = 1 to ict, in order of first appearance by case
-    std::vector<int> ycatsperx; // [j]: distinct Y values among the cases at X = xidval[j]
-    std::vector<std::vector<double>> yidval;  // [j][k], k = 1 to ycatsperx[j], first appearance
-    std::vector<std::vector<int>> yidcount;   // [j][k]: cases at (xidval[j], yidval[j][k])
-    std::vector<std::vector<double>> yradius; // [j][k]: the bubble's radius
-    int bubble_sig = 0; // set to 1 by the bubble plot once it has added these bubbles
+    int distinctXCount = 0; // distinct X values (ict)
+    // [j], j = 1 to distinctXCount, in order of first appearance by case
+    std::vector<double> distinctX; // xidval
+    // ycatsperx
+    std::vector<int> distinctYCount; // [j]: distinct Y values among the cases at X = distinctX[j]
+    // [j][k], k = 1 to distinctYCount[j], first appearance
+    std::vector<std::vector<double>> distinctY; // yidval
+    // yidcount
+    std::vector<std::vector<int>> pairCount; // [j][k]: cases at (distinctX[j], distinctY[j][k])
+    std::vector<std::vector<double>> bubbleRadius; // [j][k]: the bubble's radius (yradius)
+    bool plotted = false; // bubble_sig: set once the bubble plot has added these bubbles
 };
 
-// The straight line from a count to a radius: testmin cases give minradius, testmax cases give
-// maxradius = 0.4. minradius is 0.025 when fewer than six counts are possible from testmin to
+// The straight line from a count to a radius: testmin cases give minRadius, testmax cases give
+// maxRadius = 0.4. minRadius is 0.025 when fewer than six counts are possible from testmin to
 // testmax, else 0.05. When every pair has the same count the slope is 0 and every radius is
-// (minradius + maxradius) / 2 = 0.2125.
+// (minRadius + maxRadius) / 2 = 0.2125.
 struct BubbleRadiusLine
 {
-    double minradius = 0.0;
-    double maxradius = 0.0;
-    double b1slope = 0.0;
-    double b0intercept = 0.0;
-    double radius(int count) const { return count * b1slope + b0intercept; }
+    double minRadius = 0.0;
+    double maxRadius = 0.0;
+    double slope = 0.0;
+    double intercept = 0.0;
+    double radius(int count) const { return count * slope + intercept; }
 };
 BubbleRadiusLine bubbleRadii(int testmin, int testmax);
 
 // Passes over cases 1 to N of the sample; values are taken as their nearest whole number. Meant
 // for samples whose two axes are both whole-number axes. `progress` runs every few thousand
 // cases.
-BubbleTable buildBubbleTable(std::span<const double> v1, std::span<const double> cv2, int N,
-                             const std::function<void()> &progress = {});
+BubbleTable buildBubbleTable(std::span<const double> xValues, std::span<const double> yValues,
+                             int N, const std::function<void()> &progress = {});
 
 // The table of a sample whose distinct pairs were counted already, in the order of their first
 // case.

@@ -23,8 +23,8 @@ struct CaseScaling
 {
     double r = 0.0;
     double rootFactor = 1.0; // sqrt(1 - r^2)
-    double xmean = 0.0, xsd = 1.0, xmin = 0.0, xmax = 0.0;
-    double ymean = 0.0, ysd = 1.0, ymin = 0.0, ymax = 0.0;
+    double xMean = 0.0, xSd = 1.0, xMin = 0.0, xMax = 0.0;
+    double yMean = 0.0, ySd = 1.0, yMin = 0.0, yMax = 0.0;
     bool xIntegers = false, yIntegers = false;
 
     // The case of deviates z1 and z2; true when it lies inside the bounds (inclusive, compared
@@ -32,9 +32,9 @@ struct CaseScaling
     bool caseOf(double z1, double z2, double &x, double &y) const
     {
         const double standardY = rootFactor * z2 + r * z1;
-        x = axisValue(z1, xsd, xmean, xIntegers);
-        y = axisValue(standardY, ysd, ymean, yIntegers);
-        return xmin <= x && x <= xmax && ymin <= y && y <= ymax;
+        x = axisValue(z1, xSd, xMean, xIntegers);
+        y = axisValue(standardY, ySd, yMean, yIntegers);
+        return xMin <= x && x <= xMax && yMin <= y && y <= yMax;
     }
 };
 

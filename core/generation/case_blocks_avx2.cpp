@@ -38,10 +38,10 @@ MARLOX_AVX2 KeptCases keepCasesIn(const CaseScaling &s, const double *deviates, 
 {
     const __m256d r = _mm256_set1_pd(s.r);
     const __m256d rootFactor = _mm256_set1_pd(s.rootFactor);
-    const __m256d xsd = _mm256_set1_pd(s.xsd), xmean = _mm256_set1_pd(s.xmean);
-    const __m256d ysd = _mm256_set1_pd(s.ysd), ymean = _mm256_set1_pd(s.ymean);
-    const __m256d xmin = _mm256_set1_pd(s.xmin), xmax = _mm256_set1_pd(s.xmax);
-    const __m256d ymin = _mm256_set1_pd(s.ymin), ymax = _mm256_set1_pd(s.ymax);
+    const __m256d xSd = _mm256_set1_pd(s.xSd), xMean = _mm256_set1_pd(s.xMean);
+    const __m256d ySd = _mm256_set1_pd(s.ySd), yMean = _mm256_set1_pd(s.yMean);
+    const __m256d xMin = _mm256_set1_pd(s.xMin), xMax = _mm256_set1_pd(s.xMax);
+    const __m256d yMin = _mm256_set1_pd(s.yMin), yMax = _mm256_set1_pd(s.yMax);
     KeptCases kept;
     std::size_t k = 0;
     for (; k + 4 <= cases; k += 4) {
@@ -52,10 +52,10 @@ MARLOX_AVX2 KeptCases keepCasesIn(const CaseScaling &s, const double *deviates, 
         const __m256d z2 = _mm256_permute4x64_pd(_mm256_unpackhi_pd(a, b), 0xD8);
         const __m256d standardY =
             _mm256_add_pd(_mm256_mul_pd(rootFactor, z2), _mm256_mul_pd(r, z1));
-        const __m256d x = axisValues<xIntegers>(z1, xsd, xmean);
-        const __m256d y = axisValues<yIntegers>(standardY, ysd, ymean);
+        const __m256d x = axisValues<xIntegers>(z1, xSd, xMean);
+        const __m256d y = axisValues<yIntegers>(standardY, ySd, yMean);
         const unsigned keep = static_cast<unsigned>(
-            _mm256_movemask_pd(_mm256_and_pd(inside(x, xmin, xmax), inside(y, ymin, ymax))));
+            _mm256_movemask_pd(_mm256_and_pd(inside(x, xMin, xMax), inside(y, yMin, yMax))));
         const __m256i order =
             _mm256_load_si256(reinterpret_cast<const __m256i *>(lanes::kPackIndices.index[keep]));
         storeKept(xs + kept.count, x, order);

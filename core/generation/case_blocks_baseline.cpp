@@ -38,10 +38,10 @@ KeptCases keepCasesIn(const CaseScaling &s, const double *deviates, std::size_t 
 {
     const __m128d r = _mm_set1_pd(s.r);
     const __m128d rootFactor = _mm_set1_pd(s.rootFactor);
-    const __m128d xsd = _mm_set1_pd(s.xsd), xmean = _mm_set1_pd(s.xmean);
-    const __m128d ysd = _mm_set1_pd(s.ysd), ymean = _mm_set1_pd(s.ymean);
-    const __m128d xmin = _mm_set1_pd(s.xmin), xmax = _mm_set1_pd(s.xmax);
-    const __m128d ymin = _mm_set1_pd(s.ymin), ymax = _mm_set1_pd(s.ymax);
+    const __m128d xSd = _mm_set1_pd(s.xSd), xMean = _mm_set1_pd(s.xMean);
+    const __m128d ySd = _mm_set1_pd(s.ySd), yMean = _mm_set1_pd(s.yMean);
+    const __m128d xMin = _mm_set1_pd(s.xMin), xMax = _mm_set1_pd(s.xMax);
+    const __m128d yMin = _mm_set1_pd(s.yMin), yMax = _mm_set1_pd(s.yMax);
     KeptCases kept;
     std::size_t k = 0;
     for (; k + 2 <= cases; k += 2) {
@@ -50,10 +50,10 @@ KeptCases keepCasesIn(const CaseScaling &s, const double *deviates, std::size_t 
         const __m128d z1 = _mm_unpacklo_pd(a, b);
         const __m128d z2 = _mm_unpackhi_pd(a, b);
         const __m128d standardY = _mm_add_pd(_mm_mul_pd(rootFactor, z2), _mm_mul_pd(r, z1));
-        const __m128d x = axisValues<xIntegers>(z1, xsd, xmean);
-        const __m128d y = axisValues<yIntegers>(standardY, ysd, ymean);
+        const __m128d x = axisValues<xIntegers>(z1, xSd, xMean);
+        const __m128d y = axisValues<yIntegers>(standardY, ySd, yMean);
         const unsigned keep = static_cast<unsigned>(
-            _mm_movemask_pd(_mm_and_pd(inside(x, xmin, xmax), inside(y, ymin, ymax))));
+            _mm_movemask_pd(_mm_and_pd(inside(x, xMin, xMax), inside(y, yMin, yMax))));
         // Both lanes are stored; a rejected one is overwritten by the next kept case.
         const std::size_t second = kept.count + (keep & 1u);
         _mm_storel_pd(xs + kept.count, x);

@@ -5,11 +5,11 @@
 
 namespace marlox {
 
-std::vector<QPointF> ellipsePoints(double r_comp, double meanv1, double sdv1, double meanv2,
-                                   double sdv2)
+std::vector<QPointF> ellipsePoints(double correlation, double meanX, double sdX, double meanY,
+                                   double sdY)
 {
     constexpr double konst = 57.29577951308232; // degrees per radian
-    const double r = std::clamp(r_comp, -1.0, 1.0);
+    const double r = std::clamp(correlation, -1.0, 1.0);
     const double a = std::sqrt(std::fabs(r) + 1.0) * kEllipseChisq;
     const double b = std::sqrt(1.0 - std::fabs(r)) * kEllipseChisq;
     const double theta = std::atan(r);
@@ -21,8 +21,8 @@ std::vector<QPointF> ellipsePoints(double r_comp, double meanv1, double sdv1, do
     for (int i = 1; i <= 361; ++i) {
         const double x = std::sin(i / konst) * a;
         const double y = std::cos(i / konst) * b;
-        points.emplace_back((x * ctheta - y * stheta) * sdv1 + meanv1,
-                            (x * stheta + y * ctheta) * sdv2 + meanv2);
+        points.emplace_back((x * ctheta - y * stheta) * sdX + meanX,
+                            (x * stheta + y * ctheta) * sdY + meanY);
     }
     return points;
 }

@@ -11,10 +11,10 @@ namespace marlox {
 inline constexpr double kEllipseChisq = 2.4477469;
 
 // 361 points in data units, one per whole degree from 1 to 361, so the last repeats the first
-// and closes the curve. In standard units the semi-axes are kEllipseChisq x sqrt(1 + |r_comp|)
-// and kEllipseChisq x sqrt(1 - |r_comp|), turned by atan(r_comp). r_comp is clamped into
-// [-1, 1] first: a perfectly linear sample can come out a rounding step past +-1.
-std::vector<QPointF> ellipsePoints(double r_comp, double meanv1, double sdv1, double meanv2,
-                                   double sdv2);
+// and closes the curve. In standard units the semi-axes are kEllipseChisq x sqrt(1 + |correlation|)
+// and kEllipseChisq x sqrt(1 - |correlation|), turned by atan(correlation). correlation is clamped
+// into [-1, 1] first: a perfectly linear sample can come out a rounding step past +-1.
+std::vector<QPointF> ellipsePoints(double correlation, double meanX, double sdX, double meanY,
+                                   double sdY);
 
 } // namespace marlox

@@ -28,7 +28,7 @@ struct BlockBuffers
 
 struct RunningSums
 {
-    double sv1 = 0.0, sv1sq = 0.0, sv2 = 0.0, sv2sq = 0.0, sxy = 0.0;
+    double sumX = 0.0, sumXSquared = 0.0, sumY = 0.0, sumYSquared = 0.0, sumXY = 0.0;
 };
 
 // The ends start beyond every value, so that the first case sets them, however large it is.
@@ -36,8 +36,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct ObservedRanges
 {
-    double minvalx = kInfinity, minvaly = kInfinity;
-    double maxvalx = -kInfinity, maxvaly = -kInfinity;
+    double minX = kInfinity, minY = kInfinity;
+    double maxX = -kInfinity, maxY = -kInfinity;
 };
 
 // Stores the kept cases of a block in the sample and adds them, in case order, to the sums and
@@ -49,11 +49,11 @@ struct ObservedRanges
 [[gnu::noinline]] void addCases(const double *keptX, const double *keptY, std::size_t count,
                                 double *xs, double *ys, RunningSums &sums, ObservedRanges &ranges)
 {
-    __m128d sum = _mm_setr_pd(sums.sv1, sums.sv2);
-    __m128d sumOfSquares = _mm_setr_pd(sums.sv1sq, sums.sv2sq);
-    double sxy = sums.sxy;
-    __m128d lowest = _mm_setr_pd(ranges.minvalx, ranges.minvaly);
-    __m128d highest = _mm_setr_pd(ranges.maxvalx, ranges.maxvaly);
+    __m128d sum = _mm_setr_pd(sums.sumX, sums.sumY);
+    __m128d sumOfSquares = _mm_setr_pd(sums.sumXSquared, sums.sumYSquared);
+    double sumXY = sums.sumXY;
+    __m128d lowest = _mm_setr_pd(ranges.minX, ranges.minY);
+    __m128d highest = _mm_setr_pd(ranges.maxX, ranges.maxY);
     for (std::size_t j = 0; j < count; ++j) {
         const double x = keptX[j];
         const double y = keptY[j];
@@ -62,31 +62,31 @@ struct ObservedRanges
         const __m128d xy = _mm_setr_pd(x, y);
         sum = _mm_add_pd(sum, xy);
         sumOfSquares = _mm_add_pd(sumOfSquares, _mm_mul_pd(xy, xy));
-        sxy += x * y;
+        sumXY += x * y;
         highest = _mm_max_pd(xy, highest);
         lowest = _mm_min_pd(xy, lowest);
     }
-    sums.sv1 = _mm_cvtsd_f64(sum);
-    sums.sv2 = _mm_cvtsd_f64(_mm_unpackhi_pd(sum, sum));
-    sums.sv1sq = _mm_cvtsd_f64(sumOfSquares);
-    sums.sv2sq = _mm_cvtsd_f64(_mm_unpackhi_pd(sumOfSquares, sumOfSquares));
-    sums.sxy = sxy;
-    ranges.minvalx = _mm_cvtsd_f64(lowest);
-    ranges.minvaly = _mm_cvtsd_f64(_mm_unpackhi_pd(lowest, lowest));
-    ranges.maxvalx = _mm_cvtsd_f64(highest);
-    ranges.maxvaly = _mm_cvtsd_f64(_mm_unpackhi_pd(highest, highest));
+    sums.sumX = _mm_cvtsd_f64(sum);
+    sums.sumY = _mm_cvtsd_f64(_mm_unpackhi_pd(sum, sum));
+    sums.sumXSquared = _mm_cvtsd_f64(sumOfSquares);
+    sums.sumYSquared = _mm_cvtsd_f64(_mm_unpackhi_pd(sumOfSquares, sumOfSquares));
+    sums.sumXY = sumXY;
+    ranges.minX = _mm_cvtsd_f64(lowest);
+    ranges.minY = _mm_cvtsd_f64(_mm_unpackhi_pd(lowest, lowest));
+    ranges.maxX = _mm_cvtsd_f64(highest);
+    ranges.maxY = _mm_cvtsd_f64(_mm_unpackhi_pd(highest, highest));
 }
 
 } // namespace
 
-bool withinTolerance(double r, double r_comp)
+bool withinTolerance(double r, double correlation)
 {
-    return std::fabs(r - r_comp) < kTolerance;
+    return std::fabs(r - correlation) < kTolerance;
 }
 
-QString resampleQuestion(int cnit, int iterations)
+QString resampleQuestion(int samplesInRun, int iterations)
 {
-    return QString::number(cnit) +
+    return QString::number(samplesInRun) +
            QStringLiteral(" resample iterations have already taken place.") + QLatin1Char('\r') +
            QStringLiteral("Do you want to continue for up to another <") +
            QString::number(iterations) + QStringLiteral("> resamples?") + QLatin1Char('\r') +
@@ -102,29 +102,30 @@ QString unreachableBoundsMessage()
 
 void computeStatistics(int n, SampleStatistics &s)
 {
-    s.xn = n;
-    const SumStatistics sums = statisticsOfSums(s.xn, s.sv1, s.sv1sq, s.sv2, s.sv2sq, s.sxy);
-    s.meanv1 = sums.meanx;
-    s.meanv2 = sums.meany;
-    s.sdv1 = sums.sdx;
-    s.sdv2 = sums.sdy;
-    s.r1 = sums.r1;
-    s.r2 = sums.r2;
-    s.r_comp = sums.r;
+    s.caseCount = n;
+    const SumStatistics sums =
+        statisticsOfSums(s.caseCount, s.sumX, s.sumXSquared, s.sumY, s.sumYSquared, s.sumXY);
+    s.meanX = sums.meanX;
+    s.meanY = sums.meanY;
+    s.sdX = sums.sdX;
+    s.sdY = sums.sdY;
+    s.correlationNumerator = sums.correlationNumerator;
+    s.denominatorSquared = sums.denominatorSquared;
+    s.correlation = sums.r;
 }
 
 QString nonFiniteStatistic(const SampleStatistics &s)
 {
     const auto finite = [](auto... values) { return (std::isfinite(values) && ...); };
-    if (!finite(s.meanv1))
+    if (!finite(s.meanX))
         return QStringLiteral("X mean");
-    if (!finite(s.sdv1))
+    if (!finite(s.sdX))
         return QStringLiteral("X standard deviation");
-    if (!finite(s.meanv2))
+    if (!finite(s.meanY))
         return QStringLiteral("Y mean");
-    if (!finite(s.sdv2))
+    if (!finite(s.sdY))
         return QStringLiteral("Y standard deviation");
-    if (!finite(s.r1, s.r2, s.r_comp))
+    if (!finite(s.correlationNumerator, s.denominatorSquared, s.correlation))
         return QStringLiteral("correlation");
     return {};
 }
@@ -141,17 +142,17 @@ GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &samp
                                            SampleStatistics &s, const GenerationHooks &hooks,
                                            std::optional<PairCounts> *pairs)
 {
-    const int n = spec.Samplesize;
+    const int n = spec.sampleSize;
     sample.resize(n);
     const std::size_t cases = n > 0 ? static_cast<std::size_t>(n) : 0;
     const CaseScaling scaling{spec.r,           std::sqrt(1.0 - spec.r * spec.r),
-                              spec.xmean,       spec.xsd,
-                              spec.xmin,        spec.xmax,
-                              spec.ymean,       spec.ysd,
-                              spec.ymin,        spec.ymax,
+                              spec.xMean,       spec.xSd,
+                              spec.xMin,        spec.xMax,
+                              spec.yMean,       spec.ySd,
+                              spec.yMin,        spec.yMax,
                               spec.xIntegers(), spec.yIntegers()};
-    double *const xs = sample.v1.data();
-    double *const ys = sample.cv2.data();
+    double *const xs = sample.xValues.data();
+    double *const ys = sample.yValues.data();
     BlockBuffers block;
     const auto reportCases = [&hooks](std::size_t kept) {
         if (hooks.progressCases) {
@@ -164,10 +165,10 @@ GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &samp
     // Whole values inside the bounds lie between the whole numbers next to the bounds.
     PairGrid grid;
     if (pairs != nullptr && scaling.xIntegers && scaling.yIntegers)
-        grid = PairGrid(std::ceil(spec.xmin), std::floor(spec.xmax), std::ceil(spec.ymin),
-                        std::floor(spec.ymax), pairGridCellLimit(n));
-    s.nit = 0;
-    s.cnit = 0;
+        grid = PairGrid(std::ceil(spec.xMin), std::floor(spec.xMax), std::ceil(spec.yMin),
+                        std::floor(spec.yMax), pairGridCellLimit(n));
+    s.samplesSinceQuestion = 0;
+    s.samplesInRun = 0;
     ObservedRanges ranges;
     for (;;) {
         RunningSums sums;
@@ -194,33 +195,33 @@ GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &samp
             i += kept.count;
             reportCases(kept.count);
         }
-        s.sv1 = sums.sv1;
-        s.sv1sq = sums.sv1sq;
-        s.sv2 = sums.sv2;
-        s.sv2sq = sums.sv2sq;
-        s.sxy = sums.sxy;
+        s.sumX = sums.sumX;
+        s.sumXSquared = sums.sumXSquared;
+        s.sumY = sums.sumY;
+        s.sumYSquared = sums.sumYSquared;
+        s.sumXY = sums.sumXY;
         computeStatistics(n, s);
         if (!nonFiniteStatistic(s).isEmpty())
             return GenerationOutcome::NotFinite;
         hooks.progress();
-        ++s.nit;
-        ++s.cnit;
-        if (withinTolerance(spec.r, s.r_comp))
+        ++s.samplesSinceQuestion;
+        ++s.samplesInRun;
+        if (withinTolerance(spec.r, s.correlation))
             break;
-        if (s.nit == spec.iterations) {
+        if (s.samplesSinceQuestion == spec.iterations) {
             hooks.showProgress(false);
-            if (!hooks.askToGoOn(resampleQuestion(s.cnit, spec.iterations)))
+            if (!hooks.askToGoOn(resampleQuestion(s.samplesInRun, spec.iterations)))
                 break; // the current sample is accepted although it misses the tolerance
-            s.nit = 0;
+            s.samplesSinceQuestion = 0;
             hooks.showProgress(true);
             hooks.progress();
         }
     }
     // The ranges of the accepted sample, found while its cases were added.
-    s.minvalx = ranges.minvalx;
-    s.minvaly = ranges.minvaly;
-    s.maxvalx = ranges.maxvalx;
-    s.maxvaly = ranges.maxvaly;
+    s.minX = ranges.minX;
+    s.minY = ranges.minY;
+    s.maxX = ranges.maxX;
+    s.maxY = ranges.maxY;
     if (pairs != nullptr)
         *pairs = grid.usable() ? std::optional(grid.pairs()) : std::nullopt;
     return GenerationOutcome::Accepted;

@@ -36,10 +36,10 @@ enum class GenerationOutcome {
 inline constexpr long kMaximumRedraws = 10000000;
 
 // True when a sample's correlation is close enough to the required one.
-bool withinTolerance(double r, double r_comp);
+bool withinTolerance(double r, double correlation);
 
 // The question asked after every `iterations` samples that miss the tolerance.
-QString resampleQuestion(int cnit, int iterations);
+QString resampleQuestion(int samplesInRun, int iterations);
 
 // The error that ends a run when no case can be drawn inside the bounds.
 QString unreachableBoundsMessage();

@@ -50,9 +50,9 @@ QString DataTableView::text(int col, int row, const QLocale &locale) const
     case 0:
         return QString::number(row);
     case 1:
-        return index < v1.size() ? valueText(v1[index], xIntegers, locale) : QString();
+        return index < xValues.size() ? valueText(xValues[index], xIntegers, locale) : QString();
     default:
-        return index < cv2.size() ? valueText(cv2[index], yIntegers, locale) : QString();
+        return index < yValues.size() ? valueText(yValues[index], yIntegers, locale) : QString();
     }
 }
 
@@ -65,9 +65,9 @@ double DataTableView::value(int col, int row) const
     case 0:
         return row;
     case 1:
-        return index < v1.size() ? shownValue(v1[index], xIntegers) : 0.0;
+        return index < xValues.size() ? shownValue(xValues[index], xIntegers) : 0.0;
     default:
-        return index < cv2.size() ? shownValue(cv2[index], yIntegers) : 0.0;
+        return index < yValues.size() ? shownValue(yValues[index], yIntegers) : 0.0;
     }
 }
 

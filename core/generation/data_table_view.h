@@ -1,5 +1,5 @@
 // The texts of the data table cordat, read straight from the sample: the table is a view over
-// v1 and cv2, not a second copy of them as text.
+// xValues and yValues, not a second copy of them as text.
 #pragma once
 
 #include <QLocale>
@@ -10,8 +10,8 @@ namespace marlox {
 
 struct DataTableView
 {
-    std::span<const double> v1;  // X values, cases 1 to N (index 0 unused)
-    std::span<const double> cv2; // Y values, likewise
+    std::span<const double> xValues; // X values, cases 1 to N (index 0 unused)
+    std::span<const double> yValues; // Y values, likewise
     int N = 0;
     bool xIntegers = false; // a whole-number X axis: column 1 shows plain integers
     bool yIntegers = false;

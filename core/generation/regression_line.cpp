@@ -4,13 +4,13 @@
 
 namespace marlox {
 
-std::optional<Regression> regressionOfYOnX(double meanv1, double sdv1, double meanv2, double sdv2,
-                                           double r_comp)
+std::optional<Regression> regressionOfYOnX(double meanX, double sdX, double meanY, double sdY,
+                                           double correlation)
 {
-    if (!(sdv1 > 0.0))
+    if (!(sdX > 0.0))
         return std::nullopt;
-    const double b1 = sdv2 / sdv1 * r_comp;
-    return Regression{meanv2 - b1 * meanv1, b1};
+    const double b1 = sdY / sdX * correlation;
+    return Regression{meanY - b1 * meanX, b1};
 }
 
 QString undefinedRegressionText()
@@ -25,10 +25,9 @@ QString regressionCellText(const std::optional<Regression> &line, int row, const
     return floatFormatText(QStringLiteral("%.6f"), row == 0 ? line->b0 : line->b1, locale);
 }
 
-std::array<QPointF, 2> FitLineEnds(const Regression &line, double minvalx, double maxvalx)
+std::array<QPointF, 2> fitLineEnds(const Regression &line, double minX, double maxX)
 {
-    return {QPointF(minvalx, line.b1 * minvalx + line.b0),
-            QPointF(maxvalx, line.b1 * maxvalx + line.b0)};
+    return {QPointF(minX, line.b1 * minX + line.b0), QPointF(maxX, line.b1 * maxX + line.b0)};
 }
 
 } // namespace marlox

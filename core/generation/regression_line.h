@@ -16,11 +16,11 @@ struct Regression
     double b1 = 0.0; // slope
 };
 
-// b1 = sdv2 / sdv1 x r_comp (divided first, then multiplied), b0 = meanv2 - b1 x meanv1.
-// No value when sdv1 is not positive: with every X equal the slope is undefined, and the
+// b1 = sdY / sdX x correlation (divided first, then multiplied), b0 = meanY - b1 x meanX.
+// No value when sdX is not positive: with every X equal the slope is undefined, and the
 // division is not performed.
-std::optional<Regression> regressionOfYOnX(double meanv1, double sdv1, double meanv2, double sdv2,
-                                           double r_comp);
+std::optional<Regression> regressionOfYOnX(double meanX, double sdX, double meanY, double sdY,
+                                           double correlation);
 
 // Shown in both value cells of the regression grid when the slope is undefined.
 QString undefinedRegressionText();
@@ -30,8 +30,8 @@ QString undefinedRegressionText();
 QString regressionCellText(const std::optional<Regression> &line, int row,
                            const QLocale &locale = QLocale());
 
-// (minvalx, b1 x minvalx + b0) and (maxvalx, b1 x maxvalx + b0): the fit line spans the observed
+// (minX, b1 x minX + b0) and (maxX, b1 x maxX + b0): the fit line spans the observed
 // X range, whatever the axis range is.
-std::array<QPointF, 2> FitLineEnds(const Regression &line, double minvalx, double maxvalx);
+std::array<QPointF, 2> fitLineEnds(const Regression &line, double minX, double maxX);
 
 } // namespace marlox

@@ -5,22 +5,23 @@
 
 namespace marlox {
 
-inline const QString kIntegers = QStringLiteral("Integers");
-inline const QString kReals = QStringLiteral("Reals");
+// How an axis's values are drawn: as reals, or rounded to whole numbers ("Integers"
+// in the setup grids and the axis titles).
+enum class NumberKind { Reals, Integers };
 
 struct RunSettings
 {
     double r = 0.0;        // required correlation
-    int Samplesize = 1000; // N
+    int sampleSize = 1000; // N (Samplesize)
     int points = 1000;     // cases to plot
     int iterations = 200;  // resamples between two questions
-    double xmean = 0.0, xsd = 1.0, xmin = -8.0, xmax = 8.0;
-    double ymean = 0.0, ysd = 1.0, ymin = -8.0, ymax = 8.0;
-    QString Xnumtype = kReals; // "Integers" or "Reals"
-    QString Ynumtype = kReals;
+    double xMean = 0.0, xSd = 1.0, xMin = -8.0, xMax = 8.0;
+    double yMean = 0.0, ySd = 1.0, yMin = -8.0, yMax = 8.0;
+    NumberKind xNumberKind = NumberKind::Reals; // Xnumtype
+    NumberKind yNumberKind = NumberKind::Reals; // Ynumtype
 
-    bool xIntegers() const { return Xnumtype == kIntegers; }
-    bool yIntegers() const { return Ynumtype == kIntegers; }
+    bool xIntegers() const { return xNumberKind == NumberKind::Integers; }
+    bool yIntegers() const { return yNumberKind == NumberKind::Integers; }
 };
 
 } // namespace marlox

@@ -8,11 +8,12 @@
 namespace marlox {
 
 // The axis type word: "Integers" for a whole-number axis, else "Reals".
-QString numtypeText(bool integers);
+QString numberKindText(bool integers);
 
 // "Specified r = 0.500     Actual r = 0.501     Iterations = 3": the required and the sample
 // correlation with three decimals, then the number of samples drawn.
-QString graphTitleText(double r, double r_comp, int cnit, const QLocale &locale = QLocale());
+QString graphTitleText(double r, double correlation, int samplesInRun,
+                       const QLocale &locale = QLocale());
 
 // The axis type word alone, or with diagnostic set the axis' mean, standard deviation and
 // observed range before it: "M = 0.0123,  SD = 0.9987, Min = -3.1000, Max = 3.2000 ...Reals".

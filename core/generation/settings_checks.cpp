@@ -24,54 +24,54 @@ std::vector<FailedCheck> failedChecks(const RunSettings &s)
 
     error(s.r >= -1.0 && s.r <= 1.0,
           "The correlation must be between -1.0 and +1.0;  please re-specify", sgrid);
-    error(s.Samplesize > 10, "The sample size must be > 10; please re-specify", sgrid);
+    error(s.sampleSize > 10, "The sample size must be > 10; please re-specify", sgrid);
     // The arrays of a larger sample would not fit a desktop's memory.
-    error(s.Samplesize <= kLargestSampleSize,
+    error(s.sampleSize <= kLargestSampleSize,
           "The sample size must not exceed 10,000,000; please re-specify", sgrid);
     // Without a question after some resamples an unreachable tolerance would never end.
     error(s.iterations >= 1, "The number of iterations must be at least 1; please re-specify",
           sgrid);
-    error(s.xsd != 0.0, "The X variable standard deviation is set to 0.0; please re-specify",
+    error(s.xSd != 0.0, "The X variable standard deviation is set to 0.0; please re-specify",
           xgrid);
-    error(s.ysd != 0.0, "The Y variable standard deviation is set to 0.0; please re-specify",
+    error(s.ySd != 0.0, "The Y variable standard deviation is set to 0.0; please re-specify",
           ygrid);
-    error(s.xmin < s.xmax,
+    error(s.xMin < s.xMax,
           "The maximum value set for the X-variable is equal to or smaller than the minimum value "
           "- please re-specify",
           xgrid);
-    error(s.ymin < s.ymax,
+    error(s.yMin < s.yMax,
           "The maximum value set for the Y-variable is equal to or smaller than the minimum value "
           "- please re-specify",
           ygrid);
-    range(s.xmax > s.xmean, RangeWarning,
+    range(s.xMax > s.xMean, RangeWarning,
           "The X-axis variable mean exceeds or is equal to the maximum value bound, you must "
           "change it",
           xgrid);
-    range(s.xmin < s.xmean, RangeWarning,
+    range(s.xMin < s.xMean, RangeWarning,
           "The X-axis variable mean is lower than or is equal to the minimum value bound, you "
           "must change it",
           xgrid);
-    range(s.ymax > s.ymean, RangeWarning,
+    range(s.yMax > s.yMean, RangeWarning,
           "The Y-axis variable mean exceeds or is equal to the maximum value bound, you must "
           "change it",
           ygrid);
-    range(s.ymin < s.ymean, RangeWarning,
+    range(s.yMin < s.yMean, RangeWarning,
           "The Y-axis variable mean is lower than or is equal to the minimum value bound, you "
           "must change it",
           ygrid);
-    range(s.xsd < s.xmax - s.xmean, RangeQuestion,
+    range(s.xSd < s.xMax - s.xMean, RangeQuestion,
           "The X-axis variable mean is quite near to the maximum value bound, do you want to "
           "change it?",
           xgrid);
-    range(s.ysd < s.ymax - s.ymean, RangeQuestion,
+    range(s.ySd < s.yMax - s.yMean, RangeQuestion,
           "The Y-axis variable mean is quite near to the maximum value bound, do you want to "
           "change it?",
           ygrid);
-    range(s.xsd <= s.xmean - s.xmin, RangeQuestion,
+    range(s.xSd <= s.xMean - s.xMin, RangeQuestion,
           "The X-axis variable mean is quite near to the minimum value bound, do you want to "
           "change it?",
           xgrid);
-    range(s.ysd <= s.ymean - s.ymin, RangeQuestion,
+    range(s.ySd <= s.yMean - s.yMin, RangeQuestion,
           "The Y-axis variable mean is quite near to the minimum value bound, do you want to "
           "change it?",
           ygrid);

@@ -5,17 +5,19 @@
 
 namespace marlox {
 
-SumStatistics statisticsOfSums(double n, double sumx, double sumx2, double sumy, double sumy2,
-                               double sumxy)
+SumStatistics statisticsOfSums(double n, double sumX, double sumXSquared, double sumY,
+                               double sumYSquared, double sumXY)
 {
     SumStatistics s;
-    s.meanx = sumx / n;
-    s.meany = sumy / n;
-    s.sdx = std::sqrt(std::max((sumx2 - n * s.meanx * s.meanx) / (n - 1.0), 0.0));
-    s.sdy = std::sqrt(std::max((sumy2 - n * s.meany * s.meany) / (n - 1.0), 0.0));
-    s.r1 = n * sumxy - sumx * sumy;
-    s.r2 = std::max((n * sumx2 - sumx * sumx) * (n * sumy2 - sumy * sumy), 0.0);
-    s.r = s.r2 == 0.0 ? 0.0 : s.r1 / std::sqrt(s.r2);
+    s.meanX = sumX / n;
+    s.meanY = sumY / n;
+    s.sdX = std::sqrt(std::max((sumXSquared - n * s.meanX * s.meanX) / (n - 1.0), 0.0));
+    s.sdY = std::sqrt(std::max((sumYSquared - n * s.meanY * s.meanY) / (n - 1.0), 0.0));
+    s.correlationNumerator = n * sumXY - sumX * sumY;
+    s.denominatorSquared =
+        std::max((n * sumXSquared - sumX * sumX) * (n * sumYSquared - sumY * sumY), 0.0);
+    s.r = s.denominatorSquared == 0.0 ? 0.0
+                                      : s.correlationNumerator / std::sqrt(s.denominatorSquared);
     return s;
 }
 

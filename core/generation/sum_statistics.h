@@ -7,15 +7,16 @@ namespace marlox {
 
 struct SumStatistics
 {
-    double meanx = 0.0, meany = 0.0;
-    double sdx = 0.0, sdy = 0.0; // n - 1 in the denominators
-    double r1 = 0.0;             // n sum(xy) - sum(x) sum(y)
-    double r2 = 0.0;             // the squared denominator of the correlation, never below 0
-    double r = 0.0;              // the correlation, 0 when r2 is 0
+    double meanX = 0.0, meanY = 0.0;
+    double sdX = 0.0, sdY = 0.0;       // n - 1 in the denominators
+    double correlationNumerator = 0.0; // n sum(xy) - sum(x) sum(y)
+    double denominatorSquared = 0.0;   // the squared denominator of the correlation, never below 0
+    double r = 0.0;                    // the correlation, 0 when denominatorSquared is 0
 };
 
-// Cancellation can leave a variance or r2 a rounding step below 0: it is taken as 0.
-SumStatistics statisticsOfSums(double n, double sumx, double sumx2, double sumy, double sumy2,
-                               double sumxy);
+// Cancellation can leave a variance or denominatorSquared a rounding step below 0: it
+// is taken as 0.
+SumStatistics statisticsOfSums(double n, double sumX, double sumXSquared, double sumY,
+                               double sumYSquared, double sumXY);
 
 } // namespace marlox

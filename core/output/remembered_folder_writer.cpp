@@ -14,19 +14,19 @@ QString folderOfSavedFile(const QString &savedFile)
     return last < 0 ? QString() : native.left(last + 1);
 }
 
-QString writeRememberedFolder(const QString &lastdirpath, const QString &savedFile)
+QString writeRememberedFolder(const QString &fixedFolder, const QString &savedFile)
 {
     const QString spath = folderOfSavedFile(savedFile);
     // UTF-8, as the start-up reader expects; the line ends as on Windows, which the reader
     // accepts everywhere.
-    saveBytes(lastdirpath + pathSeparator() + QStringLiteral("lastdir.txt"),
+    saveBytes(fixedFolder + pathSeparator() + QStringLiteral("lastdir.txt"),
               spath.toUtf8() + "\r\n");
     return spath;
 }
 
 void rememberFolderOf(const QString &savedFile, ProgramPaths &paths)
 {
-    paths.outpath = writeRememberedFolder(paths.lastdirpath, savedFile);
+    paths.saveFolder = writeRememberedFolder(paths.fixedFolder, savedFile);
 }
 
 } // namespace marlox

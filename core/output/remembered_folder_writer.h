@@ -12,14 +12,14 @@ namespace marlox {
 // empty when the name holds none.
 QString folderOfSavedFile(const QString &savedFile);
 
-// Creates lastdirpath/lastdir.txt anew holding one line, folderOfSavedFile(savedFile) ended by
-// CR LF, and returns that folder. The folder lastdirpath is never created: when it is missing
+// Creates fixedFolder/lastdir.txt anew holding one line, folderOfSavedFile(savedFile) ended by
+// CR LF, and returns that folder. The folder fixedFolder is never created: when it is missing
 // or the file cannot be written, throws PlatformError.
-QString writeRememberedFolder(const QString &lastdirpath, const QString &savedFile);
+QString writeRememberedFolder(const QString &fixedFolder, const QString &savedFile);
 
 // Call after a file was saved completely: writes the remembered-folder file in
-// paths.lastdirpath and then sets paths.outpath to the saved file's folder. When the file
-// cannot be written, throws PlatformError and outpath keeps its old value.
+// paths.fixedFolder and then sets paths.saveFolder to the saved file's folder. When the file
+// cannot be written, throws PlatformError and saveFolder keeps its old value.
 void rememberFolderOf(const QString &savedFile, ProgramPaths &paths);
 
 } // namespace marlox

@@ -1,7 +1,7 @@
 #include "core/output/workbook_writer.h"
 
-#include "core/output/save_bytes.h"
 #include "core/common/platform_error.h"
+#include "core/output/save_bytes.h"
 
 #include <QLocale>
 

@@ -265,7 +265,7 @@ void TestCaptionsFit::everyCaptionFitsItsControl()
     QVERIFY(
         user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::Iterations, "100000"));
     QVERIFY(user::clickButton(&w(), "Compute"));
-    QVERIFY(w().run().statistics.cnit > 0);
+    QVERIFY(w().run().statistics.samplesInRun > 0);
     check.walk(&w(), "setup page after a run");
 
     QVERIFY(user::clickTab(w().pager(), "Correlation Plot"));

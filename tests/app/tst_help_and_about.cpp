@@ -33,7 +33,7 @@ void TestHelpAndAbout::helpOpensThePageBelowTheStartFolder()
     fixture.dialogs.expect(DialogKind::Shell);
     QVERIFY(user::chooseMenuEntry(helpMenu(), "Help"));
     QCOMPARE(fixture.dialogs.shown.last().text, QDir::currentPath() + "/HTML/index.html");
-    QCOMPARE(fixture.window->run().paths.help_file, fixture.dialogs.shown.last().text);
+    QCOMPARE(fixture.window->run().paths.helpPage, fixture.dialogs.shown.last().text);
 }
 
 void TestHelpAndAbout::aboutWindow_data()

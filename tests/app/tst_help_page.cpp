@@ -166,16 +166,16 @@ QStringList programMessages()
     QStringList messages;
     marlox::RunSettings failsEverything;
     failsEverything.r = 2;
-    failsEverything.Samplesize = 5;
+    failsEverything.sampleSize = 5;
     failsEverything.iterations = 0;
-    for (double *axis : {&failsEverything.xsd, &failsEverything.ysd})
+    for (double *axis : {&failsEverything.xSd, &failsEverything.ySd})
         *axis = 0;
     // Mean between bounds that are the wrong way round: every bound check fails.
-    failsEverything.xmin = failsEverything.ymin = 1;
-    failsEverything.xmax = failsEverything.ymax = 0;
-    failsEverything.xmean = failsEverything.ymean = 0.5;
+    failsEverything.xMin = failsEverything.yMin = 1;
+    failsEverything.xMax = failsEverything.yMax = 0;
+    failsEverything.xMean = failsEverything.yMean = 0.5;
     marlox::RunSettings tooLarge;
-    tooLarge.Samplesize = marlox::kLargestSampleSize + 1;
+    tooLarge.sampleSize = marlox::kLargestSampleSize + 1;
     for (const marlox::RunSettings &spec : {failsEverything, tooLarge})
         for (const marlox::FailedCheck &check : marlox::failedChecks(spec))
             messages << check.text;

@@ -73,7 +73,7 @@ void TestResetToDefaults::init()
     QVERIFY(
         user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::Iterations, "100000"));
     fixture.compute();
-    QVERIFY(w().run().statistics.cnit > 0);
+    QVERIFY(w().run().statistics.samplesInRun > 0);
     QVERIFY(user::clickTab(w().pager(), "Cut-Score Graphics"));
     for (const char *name : {"xcutbox", "ycutbox", "sticky"})
         QVERIFY(user::click(box(name)));
@@ -105,10 +105,10 @@ void TestResetToDefaults::setupAndResultGrids()
     QCOMPARE(w().sgrid()->cell(SetupColumn::Specified, SettingsRow::Iterations),
              QStringLiteral("200"));
     QCOMPARE(w().sgrid()->cell(SetupColumn::Actual, SettingsRow::RequiredCorrelation), QString());
-    QCOMPARE(w().run().settings.Xnumtype, QStringLiteral("Reals"));
-    QVERIFY(!w().run().axisTitles.Xdiagnostic && !w().run().axisTitles.Ydiagnostic);
+    QCOMPARE(w().run().settings.xNumberKind, marlox::NumberKind::Reals);
+    QVERIFY(!w().run().axisTitles.xWithStatistics && !w().run().axisTitles.yWithStatistics);
     // The last run's settings stay until the next run reads new ones.
-    QCOMPARE(w().run().settings.xmean, 50.0);
+    QCOMPARE(w().run().settings.xMean, 50.0);
 
     QCOMPARE(w().rgrid()->cell(1, 0), QString());
     QVERIFY(!w().rgrid()->isHidden());
@@ -129,7 +129,7 @@ void TestResetToDefaults::cutsAreSwitchedOff()
 {
     for (const char *name : {"xcutbox", "xcutbox2", "ycutbox", "ycutbox2", "sticky", "sticky2"})
         QVERIFY2(!box(name)->isChecked(), name);
-    QVERIFY(!w().run().cuts.xcutchanged && !w().run().cuts.ycutchanged);
+    QVERIFY(!w().run().cuts.xCutSet && !w().run().cuts.yCutSet);
     for (int index = Chart2Series::XCut; index <= Chart2Series::AboveBothCuts; ++index)
         QVERIFY(!w().Chart2()->series(index).isActive());
     QVERIFY(w().label("Label26")->isHidden());

@@ -82,7 +82,7 @@ void TestStartup::setupGridDefaults()
              QStringLiteral("1000"));
     QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::Iterations),
              QStringLiteral("200"));
-    QCOMPARE(w.run().settings.Samplesize, 1000);
+    QCOMPARE(w.run().settings.sampleSize, 1000);
     QCOMPARE(w.run().settings.iterations, 200);
     for (StringGrid *grid : {w.xgrid(), w.ygrid()}) {
         for (int row = AxisRow::Mean; row <= AxisRow::Maximum; ++row) {
@@ -100,9 +100,9 @@ void TestStartup::setupGridDefaults()
         QVERIFY(!grid->checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle));
         QVERIFY(!grid->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
     }
-    QCOMPARE(w.run().settings.Xnumtype, QStringLiteral("Reals"));
-    QCOMPARE(w.run().settings.Ynumtype, QStringLiteral("Reals"));
-    QVERIFY(!w.run().axisTitles.Xdiagnostic);
+    QCOMPARE(w.run().settings.xNumberKind, marlox::NumberKind::Reals);
+    QCOMPARE(w.run().settings.yNumberKind, marlox::NumberKind::Reals);
+    QVERIFY(!w.run().axisTitles.xWithStatistics);
 }
 
 void TestStartup::frameAfterStart()
@@ -110,8 +110,8 @@ void TestStartup::frameAfterStart()
     fixture.open();
     MainWindow &w = *fixture.window;
     QCOMPARE(w.windowTitle(), QStringLiteral("MarLox v.1.2"));
-    QCOMPARE(w.run().paths.formtitle, QStringLiteral("MarLox v.1.2"));
-    QCOMPARE(w.run().paths.basedir, QDir::currentPath());
+    QCOMPARE(w.run().paths.windowCaption, QStringLiteral("MarLox v.1.2"));
+    QCOMPARE(w.run().paths.startFolder, QDir::currentPath());
     QCOMPARE(w.pager()->currentIndex(), 0);
     QVERIFY(w.pager()->isTabVisible(0));
     for (int page = 1; page <= 3; ++page)
@@ -120,7 +120,7 @@ void TestStartup::frameAfterStart()
          {"s_splot", "s_cplot", "s_cordat", "p_splot", "p_cplot", "p_table1", "p_table2"})
         QVERIFY2(!w.menuEntry(entry)->isEnabled(), entry);
     QVERIFY(w.menuEntry("Option31")->isEnabled());
-    QVERIFY(!w.run().cuts.xcutchanged && !w.run().cuts.ycutchanged);
+    QVERIFY(!w.run().cuts.xCutSet && !w.run().cuts.yCutSet);
     QVERIFY(!w.splash()->isVisible());
     QCOMPARE(user::paintedTexts(w.splash()), QStringList({"Marlox", "  v1.2"}));
 }
@@ -158,19 +158,19 @@ void TestStartup::gridCheckBoxesSetTheAxisTypes()
     // alone.
     w.xgrid()->setCheckBoxState(SetupColumn::Specified, AxisRow::IntegersOnly, true);
     w.ygrid()->setCheckBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle, true);
-    QCOMPARE(w.run().settings.Xnumtype, QStringLiteral("Reals"));
+    QCOMPARE(w.run().settings.xNumberKind, marlox::NumberKind::Reals);
     QVERIFY(user::clickGridCheckBox(w.xgrid(), SetupColumn::Specified, AxisRow::DiagnosticTitle));
     QVERIFY(w.xgrid()->checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle));
-    QVERIFY(w.run().axisTitles.Xdiagnostic);
-    QCOMPARE(w.run().settings.Xnumtype, QStringLiteral("Integers"));
-    QVERIFY(!w.run().axisTitles.Ydiagnostic);
-    QCOMPARE(w.run().settings.Ynumtype, QStringLiteral("Reals"));
+    QVERIFY(w.run().axisTitles.xWithStatistics);
+    QCOMPARE(w.run().settings.xNumberKind, marlox::NumberKind::Integers);
+    QVERIFY(!w.run().axisTitles.yWithStatistics);
+    QCOMPARE(w.run().settings.yNumberKind, marlox::NumberKind::Reals);
     QVERIFY(user::clickGridCheckBox(w.xgrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
     QVERIFY(!w.xgrid()->checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly));
-    QCOMPARE(w.run().settings.Xnumtype, QStringLiteral("Reals"));
+    QCOMPARE(w.run().settings.xNumberKind, marlox::NumberKind::Reals);
     QVERIFY(user::clickGridCheckBox(w.ygrid(), SetupColumn::Specified, AxisRow::IntegersOnly));
-    QVERIFY(w.run().axisTitles.Ydiagnostic);
-    QCOMPARE(w.run().settings.Ynumtype, QStringLiteral("Integers"));
+    QVERIFY(w.run().axisTitles.yWithStatistics);
+    QCOMPARE(w.run().settings.yNumberKind, marlox::NumberKind::Integers);
 }
 
 void TestStartup::rememberedFolder_data()
@@ -239,9 +239,9 @@ void TestStartup::rememberedFolder()
     fixture.open();
     started = true;
     writer.join();
-    QCOMPARE(fixture.window->run().paths.outpath,
+    QCOMPARE(fixture.window->run().paths.saveFolder,
              expected == QStringLiteral("*") ? fixed : expected);
-    QCOMPARE(fixture.window->run().paths.lastdirpath, fixed);
+    QCOMPARE(fixture.window->run().paths.fixedFolder, fixed);
 }
 
 void TestStartup::everyColourPickerOpensTheColourDialog_data()

@@ -86,7 +86,7 @@ void TestUserSession::wholeNumberRunWithBubblesAndAnXCut()
     QCOMPARE(user::shownOnScreen(headerRow), user::painted(headerRow));
     int above = 0;
     for (int i = 1; i <= w().run().sample.size(); ++i)
-        above += w().run().sample.v1[i] > 55.0;
+        above += w().run().sample.xValues[i] > 55.0;
     QVERIFY(above > 0 && above < 500);
     QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount),
              QString::number(above));

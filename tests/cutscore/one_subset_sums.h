@@ -34,22 +34,22 @@ template <CutSubset subset> inline __m128d aboveMask(__m128d xAbove, __m128d yAb
 // sum still takes the cases one after the other, X's sums in one lane and Y's in the other,
 // while the count and the extremes of X, which do not depend on order, take both at once.
 template <CutSubset subset>
-inline SubsetSums sumsOver(const double *v1, const double *cv2, std::size_t last, double xcut,
-                           double ycut)
+inline SubsetSums sumsOver(const double *xValues, const double *yValues, std::size_t last,
+                           double xcut, double ycut)
 {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     const __m128d xcuts = _mm_set1_pd(xcut);
     const __m128d ycuts = _mm_set1_pd(ycut);
     __m128d sum = _mm_setzero_pd();          // (sum x, sum y)
     __m128d sumOfSquares = _mm_setzero_pd(); // (sum x^2, sum y^2)
-    double sumxy = 0.0;
+    double sumXY = 0.0;
     __m128d lowestX = _mm_set1_pd(kInfinity);
     __m128d highestX = _mm_set1_pd(-kInfinity);
     long long above = 0;
     const auto addCase = [&](__m128d xy, double product) {
         sum = _mm_add_pd(sum, xy);
         sumOfSquares = _mm_add_pd(sumOfSquares, _mm_mul_pd(xy, xy));
-        sumxy += product;
+        sumXY += product;
     };
     const auto addPair = [&](__m128d xs, __m128d ys) {
         const __m128d mask = aboveMask<subset>(_mm_cmpgt_pd(xs, xcuts), _mm_cmpgt_pd(ys, ycuts));
@@ -66,12 +66,12 @@ inline SubsetSums sumsOver(const double *v1, const double *cv2, std::size_t last
     };
     std::size_t i = 1;
     for (; i + 1 <= last; i += 2)
-        addPair(_mm_loadu_pd(v1 + i), _mm_loadu_pd(cv2 + i));
+        addPair(_mm_loadu_pd(xValues + i), _mm_loadu_pd(yValues + i));
     if (i == last) {
         // The last case alone; the lane beyond it is a case below every cut.
         const __m128d lowest = _mm_set1_pd(-kInfinity);
-        addPair(_mm_move_sd(lowest, _mm_load_sd(v1 + i)),
-                _mm_move_sd(lowest, _mm_load_sd(cv2 + i)));
+        addPair(_mm_move_sd(lowest, _mm_load_sd(xValues + i)),
+                _mm_move_sd(lowest, _mm_load_sd(yValues + i)));
     }
     const double n = static_cast<double>(above);
     const double lowest =
@@ -83,27 +83,30 @@ inline SubsetSums sumsOver(const double *v1, const double *cv2, std::size_t last
             _mm_cvtsd_f64(sumOfSquares),
             _mm_cvtsd_f64(_mm_unpackhi_pd(sum, sum)),
             _mm_cvtsd_f64(_mm_unpackhi_pd(sumOfSquares, sumOfSquares)),
-            sumxy,
+            sumXY,
             n == 0.0 || lowest == highest};
 }
 
 } // namespace detail
 
-inline SubsetSums sumsAboveOneSubset(CutSubset subset, std::span<const double> v1,
-                                     std::span<const double> cv2, int N, double xcut, double ycut)
+inline SubsetSums sumsAboveOneSubset(CutSubset subset, std::span<const double> xValues,
+                                     std::span<const double> yValues, int N, double xcut,
+                                     double ycut)
 {
-    const std::size_t held = std::min(v1.size(), cv2.size());
+    const std::size_t held = std::min(xValues.size(), yValues.size());
     const std::size_t last =
         held == 0 ? 0 : std::min(held - 1, static_cast<std::size_t>(std::max(N, 0)));
     switch (subset) {
     case CutSubset::AboveX:
-        return detail::sumsOver<CutSubset::AboveX>(v1.data(), cv2.data(), last, xcut, ycut);
+        return detail::sumsOver<CutSubset::AboveX>(xValues.data(), yValues.data(), last, xcut,
+                                                   ycut);
     case CutSubset::AboveY:
-        return detail::sumsOver<CutSubset::AboveY>(v1.data(), cv2.data(), last, xcut, ycut);
+        return detail::sumsOver<CutSubset::AboveY>(xValues.data(), yValues.data(), last, xcut,
+                                                   ycut);
     case CutSubset::AboveXY:
         break;
     }
-    return detail::sumsOver<CutSubset::AboveXY>(v1.data(), cv2.data(), last, xcut, ycut);
+    return detail::sumsOver<CutSubset::AboveXY>(xValues.data(), yValues.data(), last, xcut, ycut);
 }
 
 } // namespace reference

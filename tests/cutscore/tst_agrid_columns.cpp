@@ -22,10 +22,10 @@ const double kUndefined = std::nan("");
 SubsetStatistics someStatistics()
 {
     SubsetStatistics s;
-    s.meanx = 1.5;
-    s.sdx = 0.25;
-    s.meany = -2.0;
-    s.sdy = 0.5000004;
+    s.meanX = 1.5;
+    s.sdX = 0.25;
+    s.meanY = -2.0;
+    s.sdY = 0.5000004;
     s.r = 0.4;
     return s;
 }
@@ -70,11 +70,11 @@ void TestAgridColumns::totalColumn()
     QFETCH(QLocale, locale);
     const testing::DefaultLocale userLocale(locale);
     SampleStatistics stats;
-    stats.meanv1 = 0.0123456789;
-    stats.sdv1 = 0.98765;
-    stats.meanv2 = -0.5;
-    stats.sdv2 = 1.25;
-    stats.r_comp = 0.5004999;
+    stats.meanX = 0.0123456789;
+    stats.sdX = 0.98765;
+    stats.meanY = -0.5;
+    stats.sdY = 1.25;
+    stats.correlation = 0.5004999;
     const QList<GridCellText> cells = agridTotalColumn(1000, stats);
     const QStringList expected{u"1000"_s,     u"-"_s,        u"100%"_s,      u"-"_s,
                                u"-"_s,        u"-"_s,        u"-"_s,         u"-"_s,
@@ -125,8 +125,8 @@ void TestAgridColumns::subsetColumn_data()
     QTest::addColumn<int>("N");
     QTest::addColumn<double>("n");
     QTest::addColumn<double>("share"); // NaN: no standardised cut
-    QTest::addColumn<double>("aboveXt1");
-    QTest::addColumn<double>("aboveXt2");
+    QTest::addColumn<double>("observedShareAboveX");
+    QTest::addColumn<double>("expectedShareAboveX");
     QTest::addColumn<QStringList>("rows"); // every row in the C locale
 
     const QString dash = u"-"_s;
@@ -154,7 +154,7 @@ void TestAgridColumns::subsetColumn_data()
             << locale << CutSubset::AboveY << 1003 << 6.0 << 0.5 << 0.0 << 0.0
             << expectedRows(yHeader, u"6"_s,
                             {u"502"_s, u"0.60%"_s, u"50.00%"_s, dash, dash, dash, dash});
-        // N = 1000, n_aboveX = 200, n_aboveXY = 150: 0.200 and 150 / 200 = 0.750.
+        // N = 1000, casesAboveX = 200, casesAboveXY = 150: 0.200 and 150 / 200 = 0.750.
         row("above both") << locale << CutSubset::AboveXY << 1000 << 150.0 << kPXY << 0.2 << kPX
                           << expectedRows(xyHeader, u"150"_s,
                                           {u"127"_s, u"15.00%"_s, u"12.74%"_s, u"0.200"_s,
@@ -191,8 +191,8 @@ void TestAgridColumns::subsetColumn()
     QFETCH(int, N);
     QFETCH(double, n);
     QFETCH(double, share);
-    QFETCH(double, aboveXt1);
-    QFETCH(double, aboveXt2);
+    QFETCH(double, observedShareAboveX);
+    QFETCH(double, expectedShareAboveX);
     QFETCH(QStringList, rows);
     const testing::DefaultLocale userLocale(locale);
 
@@ -206,8 +206,8 @@ void TestAgridColumns::subsetColumn()
         values.statistics = someStatistics();
     if (!std::isnan(share))
         values.expectedShare = share;
-    values.aboveXt1 = aboveXt1;
-    values.aboveXt2 = aboveXt2;
+    values.observedShareAboveX = observedShareAboveX;
+    values.expectedShareAboveX = expectedShareAboveX;
 
     const QList<GridCellText> cells = agridSubsetColumn(values);
     const int col = agridColumnOf(subset);

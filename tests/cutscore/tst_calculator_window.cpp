@@ -331,7 +331,7 @@ void TestCalculatorWindow::testNotInUse()
         QCOMPARE(columnText(sgrid(), 1, 1, 2), "|");
         QCOMPARE(columnText(cgrid(), 1, 1, 2), "|");
         QCOMPARE(columnText(cgrid(), 2, 1, 2), "50.00000|100.00000");
-        QCOMPARE(calculator()->testparams[1].sdy, 15.0);
+        QCOMPARE(calculator()->testParams[1].sdY, 15.0);
 
         // Typing with Tab stays in the columns shown.
         QVERIFY(user::clickGridCell(&sgrid(), 2, 1));
@@ -352,15 +352,15 @@ void TestCalculatorWindow::eachShowingStartsEmpty()
         QVERIFY(user::click(calculator()->closeGlyph()));
     });
 
-    // Test 1 left out this time: its testparams stay from the last showing that used it.
+    // Test 1 left out this time: its testParams stay from the last showing that used it.
     showFor("", "10|2|20|4", [&] {
         QCOMPARE(columnText(sgrid(), 1, 1, 2) + "/" + columnText(sgrid(), 2, 1, 2), "|/|");
         QCOMPARE(columnText(cgrid(), 1, 1, 2) + "/" + columnText(cgrid(), 2, 1, 2), "|/|");
         QCOMPARE(results(), QList<bool>({false, false, false}));
-        QCOMPARE(calculator()->testparams[0].meanx, 50.0);
-        QCOMPARE(calculator()->testparams[0].sdy, 15.0);
-        QCOMPARE(calculator()->testparams[1].meanx, 10.0);
-        QCOMPARE(calculator()->testparams[1].sdy, 4.0);
+        QCOMPARE(calculator()->testParams[0].meanX, 50.0);
+        QCOMPARE(calculator()->testParams[0].sdY, 15.0);
+        QCOMPARE(calculator()->testParams[1].meanX, 10.0);
+        QCOMPARE(calculator()->testParams[1].sdY, 4.0);
         QVERIFY(!sgrid().isColumnHidden(2));
     });
 }
@@ -379,9 +379,9 @@ void TestCalculatorWindow::unreadableMeanEndsTheActivation()
     fixture.dialogs.onWindow = nullptr;
     QCOMPARE(fixture.dialogs.shown.last().text, "Cell does not contain a float value");
     QVERIFY(shownAfterTheMessage);
-    QCOMPARE(calculator()->testparams[0].sdx, 10.0);
+    QCOMPARE(calculator()->testParams[0].sdX, 10.0);
     // Test 2 was not reached.
-    QCOMPARE(calculator()->testparams[1].sdx, 0.0);
+    QCOMPARE(calculator()->testParams[1].sdX, 0.0);
 }
 
 void TestCalculatorWindow::typingHidesTheResults()

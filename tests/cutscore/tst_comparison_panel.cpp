@@ -521,8 +521,8 @@ void TestComparisonPanel::createCutScores_data()
     QTest::addColumn<QString>("test2");
     QTest::addColumn<QString>("message"); // empty: the calculator opens
     QTest::addColumn<QPoint>("selected");
-    QTest::addColumn<bool>("t1sig");
-    QTest::addColumn<bool>("t2sig");
+    QTest::addColumn<bool>("usesTest1");
+    QTest::addColumn<bool>("usesTest2");
     const QString valid = "50|10|100|15";
     const QString blank = "|||";
     QTest::newRow("both blank") << blank << blank << kSdX2
@@ -550,8 +550,8 @@ void TestComparisonPanel::createCutScores()
     QFETCH(QString, test2);
     QFETCH(QString, message);
     QFETCH(QPoint, selected);
-    QFETCH(bool, t1sig);
-    QFETCH(bool, t2sig);
+    QFETCH(bool, usesTest1);
+    QFETCH(bool, usesTest2);
     open();
     QVERIFY(typeTests(test1, test2));
     QVERIFY(user::clickGridCell(&bgrid(), BgridColumn::Test1, BgridRow::CriterionCut));
@@ -568,10 +568,10 @@ void TestComparisonPanel::createCutScores()
     }
     QVERIFY(click("Create Cut-Scores"));
     fixture.dialogs.onWindow = nullptr;
-    QCOMPARE(panel->t1sig, t1sig);
-    QCOMPARE(panel->t2sig, t2sig);
+    QCOMPARE(panel->usesTest1, usesTest1);
+    QCOMPARE(panel->usesTest2, usesTest2);
     if (message.isEmpty()) {
-        QCOMPARE(shownColumns, QList<bool>({t1sig, t2sig}));
+        QCOMPARE(shownColumns, QList<bool>({usesTest1, usesTest2}));
         QCOMPARE(bgrid().selectedRange(), QRect(BgridColumn::Test1, BgridRow::CriterionCut, 1, 1));
     } else {
         QCOMPARE(fixture.dialogs.shown.last().text, message);

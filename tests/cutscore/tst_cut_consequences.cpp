@@ -18,11 +18,11 @@ namespace {
 // 700 above neither; no value lies between 0 and 0.5, so cuts at 0 find the same cases.
 struct BuiltSample
 {
-    std::vector<double> v1, cv2;
+    std::vector<double> xValues, yValues;
     BuiltSample()
     {
-        v1.push_back(0.0);
-        cv2.push_back(0.0);
+        xValues.push_back(0.0);
+        yValues.push_back(0.0);
         for (int i = 1; i <= 1000; ++i) {
             const double spread = i / 1000.0;
             if (i <= 150)
@@ -37,8 +37,8 @@ struct BuiltSample
     }
     void add(double x, double y)
     {
-        v1.push_back(x);
-        cv2.push_back(y);
+        xValues.push_back(x);
+        yValues.push_back(y);
     }
 };
 
@@ -46,13 +46,13 @@ struct BuiltSample
 CutInputs testInputs(const BuiltSample &sample, double xcut, double ycut)
 {
     CutInputs inputs;
-    inputs.v1 = sample.v1;
-    inputs.cv2 = sample.cv2;
-    inputs.N = static_cast<int>(sample.v1.size()) - 1;
-    inputs.stats.sdv1 = 1.0;
-    inputs.stats.sdv2 = 1.0;
-    inputs.stats.minvalx = -2.0;
-    inputs.stats.maxvalx = 2.0;
+    inputs.xValues = sample.xValues;
+    inputs.yValues = sample.yValues;
+    inputs.N = static_cast<int>(sample.xValues.size()) - 1;
+    inputs.stats.sdX = 1.0;
+    inputs.stats.sdY = 1.0;
+    inputs.stats.minX = -2.0;
+    inputs.stats.maxX = 2.0;
     inputs.xcut = xcut;
     inputs.ycut = ycut;
     return inputs;
@@ -69,19 +69,19 @@ ThreeRegressions runAll(const CutInputs &inputs)
     r.x = xCutRegression(inputs);
     r.y = yCutRegression(inputs);
     AboveCutsSoFar soFar;
-    soFar.n_aboveX = r.x.count;
-    soFar.n_aboveY = r.y.count;
-    soFar.aboveXt1 = r.x.aboveXt1.value_or(0.0);
-    soFar.aboveXt2 = r.x.aboveXt2.value_or(0.0);
+    soFar.casesAboveX = r.x.count;
+    soFar.casesAboveY = r.y.count;
+    soFar.observedShareAboveX = r.x.observedShareAboveX.value_or(0.0);
+    soFar.expectedShareAboveX = r.x.expectedShareAboveX.value_or(0.0);
     r.xy = xYCutRegression(inputs, soFar);
     return r;
 }
 
 // A + B + C + D as the window fills the edit boxes: D from B's text.
-qlonglong dichotSum(const CutRegression &xy, int N, double n_aboveY)
+qlonglong dichotSum(const CutRegression &xy, int N, double casesAboveY)
 {
     const DichotCells &cells = *xy.dichot;
-    const std::optional<QString> d = dichotDText(N, n_aboveY, cells.B);
+    const std::optional<QString> d = dichotDText(N, casesAboveY, cells.B);
     return cells.A.toLongLong() + cells.B.toLongLong() + cells.C.toLongLong() +
            (d ? d->toLongLong() : -1);
 }
@@ -129,8 +129,8 @@ void TestCutConsequences::selectionRatioAndSuccesses()
     QCOMPARE(r.x.count, 200.0);
     QCOMPARE(r.y.count, 250.0);
     QCOMPARE(r.xy.count, 150.0);
-    QCOMPARE(r.x.aboveXt1, std::optional<double>(0.2));
-    QVERIFY(!r.y.aboveXt1 && !r.xy.aboveXt1);
+    QCOMPARE(r.x.observedShareAboveX, std::optional<double>(0.2));
+    QVERIFY(!r.y.observedShareAboveX && !r.xy.observedShareAboveX);
     QCOMPARE(testing::textAt(r.x.column, AgridColumn::AboveX, AgridRow::Header),
              testing::inLocale(u"Above X-cut of 0.5000"_s, locale));
     QCOMPARE(testing::textAt(r.y.column, AgridColumn::AboveY, AgridRow::Header),
@@ -170,7 +170,7 @@ void TestCutConsequences::independenceAtTheMeans()
              u"250"_s);
     QCOMPARE(testing::textAt(r.xy.column, AgridColumn::AboveBoth, AgridRow::ExpectedPercent),
              u"25.00%"_s);
-    QCOMPARE(r.x.aboveXt2, std::optional<double>(0.5));
+    QCOMPARE(r.x.expectedShareAboveX, std::optional<double>(0.5));
     QCOMPARE(testing::textAt(r.xy.column, AgridColumn::AboveBoth, AgridRow::ExpectedSuccessRatio),
              u"0.500"_s);
     QCOMPARE(testing::textAt(r.xy.column, AgridColumn::AboveBoth, AgridRow::ExpectedSuccessShare),
@@ -195,7 +195,7 @@ void TestCutConsequences::fiveOrSixCasesAboveTheCut()
     const CutRegression x = xCutRegression(testInputs(sample, xcut, -10.0));
     QCOMPARE(x.count, enough ? 6.0 : 5.0);
     QCOMPARE(x.statistics.has_value(), enough);
-    QCOMPARE(x.aboveXt1.has_value(), enough);
+    QCOMPARE(x.observedShareAboveX.has_value(), enough);
     QCOMPARE(x.line.change, enough ? SeriesChange::Draw : SeriesChange::Keep);
     QCOMPARE(testing::textAt(x.column, AgridColumn::AboveX, AgridRow::ObservedPercent) ==
                  u"too few cases"_s,
@@ -204,7 +204,8 @@ void TestCutConsequences::fiveOrSixCasesAboveTheCut()
              enough ? u"6"_s : u"5"_s);
 
     // Above both cuts takes the same cases (Y above -10 for all): no A to D with five.
-    AboveCutsSoFar soFar{x.count, 1000.0, x.aboveXt1.value_or(0.0), x.aboveXt2.value_or(0.0)};
+    AboveCutsSoFar soFar{x.count, 1000.0, x.observedShareAboveX.value_or(0.0),
+                         x.expectedShareAboveX.value_or(0.0)};
     const CutRegression xy = xYCutRegression(testInputs(sample, xcut, -10.0), soFar);
     QCOMPARE(xy.dichot.has_value(), enough);
     QCOMPARE(testing::textAt(xy.column, AgridColumn::AboveBoth, AgridRow::Correlation) ==
@@ -219,7 +220,7 @@ void TestCutConsequences::cutBelowTheSmallestValue()
     QCOMPARE(testing::textAt(x.column, AgridColumn::AboveX, AgridRow::ObservedCount), u"1000"_s);
     QCOMPARE(testing::textAt(x.column, AgridColumn::AboveX, AgridRow::ObservedPercent),
              u"100.00%"_s);
-    QCOMPARE(x.aboveXt1, std::optional<double>(1.0));
+    QCOMPARE(x.observedShareAboveX, std::optional<double>(1.0));
 }
 
 void TestCutConsequences::everyXEqualAboveTheCut()
@@ -228,12 +229,12 @@ void TestCutConsequences::everyXEqualAboveTheCut()
     const std::vector<double> x{0, 1, 2, 3, 3, 3, 3, 3, 3, 1, 2};
     const std::vector<double> y{0, 1, 1, 2, 5, 3, 8, 1, 4, 2, 2};
     CutInputs inputs;
-    inputs.v1 = x;
-    inputs.cv2 = y;
+    inputs.xValues = x;
+    inputs.yValues = y;
     inputs.N = 10;
-    inputs.stats.sdv1 = 0.8;
-    inputs.stats.sdv2 = 2.0;
-    inputs.stats.maxvalx = 3.0;
+    inputs.stats.sdX = 0.8;
+    inputs.stats.sdY = 2.0;
+    inputs.stats.maxX = 3.0;
     inputs.xcut = 2.5;
     const CutRegression r = xCutRegression(inputs);
     QCOMPARE(r.line.change, SeriesChange::Clear);
@@ -249,10 +250,10 @@ void TestCutConsequences::noStandardisedCut()
 {
     const BuiltSample sample;
     CutInputs inputs = testInputs(sample, 0.5, 0.5);
-    inputs.stats.sdv2 = 0.0;
+    inputs.stats.sdY = 0.0;
     const ThreeRegressions r = runAll(inputs);
-    QVERIFY(r.x.aboveXt1.has_value());
-    QVERIFY(!r.x.aboveXt2.has_value());
+    QVERIFY(r.x.observedShareAboveX.has_value());
+    QVERIFY(!r.x.expectedShareAboveX.has_value());
     for (int row : {AgridRow::ExpectedCount, AgridRow::ExpectedPercent})
         QCOMPARE(testing::textAt(r.x.column, AgridColumn::AboveX, row), u"-"_s);
     for (int row : kAgridExpectedRows)

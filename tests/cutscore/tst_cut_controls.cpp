@@ -76,7 +76,7 @@ private:
         QVERIFY(user::typeIntoCell(w().sgrid(), SetupColumn::Specified, SettingsRow::Iterations,
                                    "100000"));
         QVERIFY(user::clickButton(&w(), "Compute"));
-        QVERIFY(w().run().statistics.cnit > 0);
+        QVERIFY(w().run().statistics.samplesInRun > 0);
     }
     // Shows the page that holds the control, as a user goes there to reach it.
     bool showPageOf(QWidget *control)
@@ -120,8 +120,8 @@ private:
     int casesAbove(double xcut) const
     {
         int count = 0;
-        for (int i = 1; i <= fixture.window->run().settings.Samplesize; ++i)
-            count += fixture.window->run().sample.v1[i] > xcut;
+        for (int i = 1; i <= fixture.window->run().settings.sampleSize; ++i)
+            count += fixture.window->run().sample.xValues[i] > xcut;
         return count;
     }
     // Crimson with white text, or white with black text, as painted.
@@ -156,26 +156,26 @@ void TestCutControls::switchingXOnFromEitherPage()
         QVERIFY(clickBox("ycutbox"));
     QVERIFY(clickBox(qPrintable(clicked)));
     QVERIFY(box("xcutbox")->isChecked() && box("xcutbox2")->isChecked());
-    QCOMPARE(spin("xcut")->value(), w().run().statistics.meanv1);
-    QCOMPARE(spin("xcut2")->value(), w().run().statistics.meanv1);
+    QCOMPARE(spin("xcut")->value(), w().run().statistics.meanX);
+    QCOMPARE(spin("xcut2")->value(), w().run().statistics.meanX);
     QVERIFY(!spin("xcut")->isHidden());
     QCOMPARE(spin("xcut2")->maximum(), 999999999.0);
     QCOMPARE(spin("xcut")->maximum(), 99999999.0);
     Series &line = w().Chart2()->series(Chart2Series::XCut);
     QCOMPARE(line.count(), 2);
-    QCOMPARE(line.point(0), QPointF(w().run().statistics.meanv1, w().run().statistics.minvaly));
-    QCOMPARE(line.point(1), QPointF(w().run().statistics.meanv1, w().run().statistics.maxvaly));
+    QCOMPARE(line.point(0), QPointF(w().run().statistics.meanX, w().run().statistics.minY));
+    QCOMPARE(line.point(1), QPointF(w().run().statistics.meanX, w().run().statistics.maxY));
     QVERIFY(line.isActive());
     QVERIFY(w().Chart2()->series(Chart2Series::AboveXCut).isActive());
     QVERIFY(w().agrid()->cell(AgridColumn::AboveX, AgridRow::Header).startsWith("Above X-cut of "));
     QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount).toInt(),
-             casesAbove(w().run().statistics.meanv1));
+             casesAbove(w().run().statistics.meanX));
     QCOMPARE(w().agrid()->cell(AgridColumn::Total, AgridRow::ObservedCount),
              QStringLiteral("1000"));
     QVERIFY(w().pager()->isTabVisible(2));
     for (const char *entry : {"s_cplot", "p_cplot", "p_table2"})
         QVERIFY(w().menuEntry(entry)->isEnabled());
-    QVERIFY(w().run().cuts.xcutchanged);
+    QVERIFY(w().run().cuts.xCutSet);
     // The cells A to D show only with both cuts set.
     QCOMPARE(w().label("Label26")->isHidden(), !fromConsequences);
 
@@ -202,17 +202,17 @@ void TestCutControls::switchingYOffWithBothCutsOn()
     QVERIFY(user::paintedTexts(w().agrid()).contains(QStringLiteral("Above X & Y-cuts")));
     // Each subset's regression line on its own series: the line of the cases above Y starts at
     // the smallest X, the others at the X cut.
-    const double xcut = w().run().statistics.meanv1;
+    const double xcut = w().run().statistics.meanX;
     const QList<QPair<int, double>> subsetLines{
         {Chart2Series::AboveXCut, xcut},
-        {Chart2Series::AboveYCut, w().run().statistics.minvalx},
+        {Chart2Series::AboveYCut, w().run().statistics.minX},
         {Chart2Series::AboveBothCuts, xcut}};
     for (const auto &[index, x0] : subsetLines) {
         const Series &line = w().Chart2()->series(index);
         QVERIFY(line.isActive());
         QCOMPARE(line.count(), 2);
         QCOMPARE(line.point(0).x(), x0);
-        QCOMPARE(line.point(1).x(), w().run().statistics.maxvalx);
+        QCOMPARE(line.point(1).x(), w().run().statistics.maxX);
     }
 
     QVERIFY(clickBox("ycutbox"));
@@ -231,8 +231,8 @@ void TestCutControls::switchingYOffWithBothCutsOn()
     QVERIFY(w().label("Label26")->isHidden());
     for (const char *entry : {"s_cplot", "p_cplot", "p_table2"})
         QVERIFY(w().menuEntry(entry)->isEnabled());
-    QVERIFY(!w().run().cuts.ycutchanged);
-    QVERIFY(w().run().cuts.xcutchanged);
+    QVERIFY(!w().run().cuts.yCutSet);
+    QVERIFY(w().run().cuts.xCutSet);
 }
 
 void TestCutControls::switchingOffFromEitherPage_data()
@@ -277,8 +277,8 @@ void TestCutControls::switchingOffFromEitherPage()
                  .isEmpty());
     QVERIFY(w().label("Label26")->isHidden());
     QVERIFY(!w().pager()->isTabVisible(2));
-    QCOMPARE(xAxis ? w().run().cuts.xcutchanged : w().run().cuts.ycutchanged, false);
-    QCOMPARE(xAxis ? w().run().cuts.ycutchanged : w().run().cuts.xcutchanged, true);
+    QCOMPARE(xAxis ? w().run().cuts.xCutSet : w().run().cuts.yCutSet, false);
+    QCOMPARE(xAxis ? w().run().cuts.yCutSet : w().run().cuts.xCutSet, true);
 }
 
 void TestCutControls::typedValues_data()
@@ -297,9 +297,9 @@ void TestCutControls::typedValues()
     QFETCH(bool, crimson);
     QFETCH(bool, redrawn);
     QVERIFY(clickBox("xcutbox"));
-    const double v = where == "max"   ? w().run().statistics.maxvalx
-                     : where == "min" ? w().run().statistics.minvalx
-                                      : w().run().statistics.minvalx - 1.0;
+    const double v = where == "max"   ? w().run().statistics.maxX
+                     : where == "min" ? w().run().statistics.minX
+                                      : w().run().statistics.minX - 1.0;
     // Typed key by key: every shorter text already set the cut, so "before" is what the last
     // keystroke but one left.
     const QString typed = exactText(v);
@@ -332,9 +332,9 @@ void TestCutControls::typedValues()
         QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount), columnBefore);
 
     // A usable value afterwards, typed on the consequences page, turns both boxes white again.
-    QVERIFY(typeCut("xcut2", exactText(w().run().statistics.meanv1)));
+    QVERIFY(typeCut("xcut2", exactText(w().run().statistics.meanX)));
     QCOMPARE(spin("xcut")->backgroundColor(), QColor(Qt::white));
-    QCOMPARE(spin("xcut")->value(), w().run().statistics.meanv1);
+    QCOMPARE(spin("xcut")->value(), w().run().statistics.meanX);
     QCOMPARE(user::mostCommonColor(shownField(spin("xcut2"))), QColor(Qt::white));
     QVERIFY(headerShownUpToDate());
     QVERIFY(showPageOf(spin("xcut")));
@@ -386,7 +386,7 @@ void TestCutControls::steppedValues()
     FloatSpinEdit *stepped = spin(qPrintable(name));
     FloatSpinEdit *mirror = spin(qPrintable(mirrorName));
     QVERIFY(clickBox(xAxis ? "xcutbox" : "ycutbox"));
-    const double mean = xAxis ? w().run().statistics.meanv1 : w().run().statistics.meanv2;
+    const double mean = xAxis ? w().run().statistics.meanX : w().run().statistics.meanY;
     QCOMPARE(stepped->value(), mean);
 
     QVERIFY(showPageOf(stepped));
@@ -434,7 +434,7 @@ void TestCutControls::stickyThroughANewRun()
     QVERIFY(box("xcutbox")->isChecked() && box("xcutbox2")->isChecked());
     QCOMPARE(spin("xcut")->value(), 0.25);
     QVERIFY(w().Chart2()->series(Chart2Series::XCut).isActive());
-    QCOMPARE(w().Chart2()->series(Chart2Series::XCut).point(1).y(), w().run().statistics.maxvaly);
+    QCOMPARE(w().Chart2()->series(Chart2Series::XCut).point(1).y(), w().run().statistics.maxY);
     QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount).toInt(),
              casesAbove(0.25));
     QVERIFY(w().pager()->isTabVisible(2));
@@ -448,7 +448,7 @@ void TestCutControls::stickyThroughANewRun()
     QVERIFY(!box("sticky2")->isChecked());
     compute();
     QVERIFY(!box("xcutbox")->isChecked() && !box("xcutbox2")->isChecked());
-    QVERIFY(!w().run().cuts.xcutchanged);
+    QVERIFY(!w().run().cuts.xCutSet);
     QVERIFY(!w().pager()->isTabVisible(2));
     QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount), QString());
 
@@ -466,7 +466,7 @@ void TestCutControls::keptCutAboveTheNewMaximum()
     QVERIFY(user::clickTab(w().pager(), "Correlation Setup && Data"));
     QVERIFY(user::typeIntoCell(w().xgrid(), SetupColumn::Specified, AxisRow::Maximum, "4"));
     compute();
-    QVERIFY(w().run().statistics.maxvalx <= 4);
+    QVERIFY(w().run().statistics.maxX <= 4);
     QVERIFY(clickBox("sticky"));
     QVERIFY(clickBox("xcutbox"));
     QVERIFY(typeCut("xcut", "5")); // above any value of the sample: shown crimson, not drawn
@@ -517,7 +517,8 @@ void TestCutControls::dichotCellsLeaveWithTheirResult()
         QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount),
                  QStringLiteral("0"));
     } else {
-        std::vector<double> xs(w().run().sample.v1.begin() + 1, w().run().sample.v1.end());
+        std::vector<double> xs(w().run().sample.xValues.begin() + 1,
+                               w().run().sample.xValues.end());
         std::ranges::sort(xs, std::greater());
         QVERIFY(typeCut("xcut", exactText(xs[2])));
         QCOMPARE(w().agrid()->cell(AgridColumn::AboveX, AgridRow::ObservedCount),
@@ -587,7 +588,7 @@ void TestCutControls::crimsonFollowsTheNewSample()
     QVERIFY(typeCut("xcut", typed));
     const double cut = typed.toDouble();
     const marlox::SampleStatistics *s = &w().run().statistics;
-    QVERIFY(painted(!(cut < s->maxvalx)));
+    QVERIFY(painted(!(cut < s->maxX)));
 
     if (reset)
         QVERIFY(user::clickButton(&w(), "Clear data and Reset all controls to Defaults"));
@@ -597,7 +598,7 @@ void TestCutControls::crimsonFollowsTheNewSample()
     if (!sticky)
         QVERIFY(clickBox("xcutbox"));
     const double shown = spin("xcut")->value();
-    QCOMPARE(!(s->minvalx <= shown && shown < s->maxvalx), crimson);
+    QCOMPARE(!(s->minX <= shown && shown < s->maxX), crimson);
     QVERIFY(painted(crimson));
 }
 

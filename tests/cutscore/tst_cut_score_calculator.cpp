@@ -63,8 +63,8 @@ void TestCutScoreCalculator::cutScores_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("test");
-    QTest::addColumn<double>("meanx");
-    QTest::addColumn<double>("meany");
+    QTest::addColumn<double>("meanX");
+    QTest::addColumn<double>("meanY");
     QTest::addColumn<double>("P");
     QTest::addColumn<double>("Q");
     QTest::addColumn<QStringList>("shown"); // the percentages as written back, C locale
@@ -98,8 +98,8 @@ void TestCutScoreCalculator::cutScores()
 {
     QFETCH(QLocale, locale);
     QFETCH(int, test);
-    QFETCH(double, meanx);
-    QFETCH(double, meany);
+    QFETCH(double, meanX);
+    QFETCH(double, meanY);
     QFETCH(double, P);
     QFETCH(double, Q);
     QFETCH(QStringList, shown);
@@ -111,8 +111,8 @@ void TestCutScoreCalculator::cutScores()
     // The other test is not in use, so its cells, not a number here, are never read.
     percentages[static_cast<std::size_t>(2 - test)] = {kNotANumber, kNotANumber};
     TestParamsTable params = kParams;
-    params[static_cast<std::size_t>(test - 1)].meanx = meanx;
-    params[static_cast<std::size_t>(test - 1)].meany = meany;
+    params[static_cast<std::size_t>(test - 1)].meanX = meanX;
+    params[static_cast<std::size_t>(test - 1)].meanY = meanY;
     const CalculatorOutcome outcome = computeCutScores(test == 1, test == 2, params, percentages);
     QVERIFY2(outcome.message.isEmpty(), qPrintable(outcome.message));
     QVERIFY(!outcome.unreadable);
@@ -130,7 +130,7 @@ void TestCutScoreCalculator::cutScores()
 void TestCutScoreCalculator::checks_data()
 {
     QTest::addColumn<QList<CellReading>>("cells"); // [1,1], [1,2], [2,1], [2,2]
-    QTest::addColumn<bool>("t1sig");
+    QTest::addColumn<bool>("usesTest1");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("percentCells");
     QTest::addColumn<int>("cutCells");
@@ -172,13 +172,13 @@ void TestCutScoreCalculator::checks_data()
 void TestCutScoreCalculator::checks()
 {
     QFETCH(QList<CellReading>, cells);
-    QFETCH(bool, t1sig);
+    QFETCH(bool, usesTest1);
     QFETCH(QString, message);
     QFETCH(int, percentCells);
     QFETCH(int, cutCells);
     const PercentInputs percentages{std::array<CellReading, 2>{cells[0], cells[1]},
                                     std::array<CellReading, 2>{cells[2], cells[3]}};
-    const CalculatorOutcome outcome = computeCutScores(t1sig, true, kParams, percentages);
+    const CalculatorOutcome outcome = computeCutScores(usesTest1, true, kParams, percentages);
     QCOMPARE(outcome.message, message);
     QCOMPARE(outcome.showResults, message.isEmpty());
     QCOMPARE(outcome.percentCells.size(), percentCells);

@@ -117,21 +117,21 @@ void TestCutSubset::sumsAsCaseByCase()
             if (!above)
                 continue;
             expected.n += 1.0;
-            expected.sumx += x[i];
-            expected.sumx2 += x[i] * x[i];
-            expected.sumy += y[i];
-            expected.sumy2 += y[i] * y[i];
-            expected.sumxy += x[i] * y[i];
+            expected.sumX += x[i];
+            expected.sumXSquared += x[i] * x[i];
+            expected.sumY += y[i];
+            expected.sumYSquared += y[i] * y[i];
+            expected.sumXY += x[i] * y[i];
             lowest = std::min(lowest, x[i]);
             highest = std::max(highest, x[i]);
         }
         const SubsetSums sums = sumsAbove(subset, x, y, N, xcut, ycut);
         QCOMPARE(sums.n, expected.n);
-        QCOMPARE(bits(sums.sumx), bits(expected.sumx));
-        QCOMPARE(bits(sums.sumx2), bits(expected.sumx2));
-        QCOMPARE(bits(sums.sumy), bits(expected.sumy));
-        QCOMPARE(bits(sums.sumy2), bits(expected.sumy2));
-        QCOMPARE(bits(sums.sumxy), bits(expected.sumxy));
+        QCOMPARE(bits(sums.sumX), bits(expected.sumX));
+        QCOMPARE(bits(sums.sumXSquared), bits(expected.sumXSquared));
+        QCOMPARE(bits(sums.sumY), bits(expected.sumY));
+        QCOMPARE(bits(sums.sumYSquared), bits(expected.sumYSquared));
+        QCOMPARE(bits(sums.sumXY), bits(expected.sumXY));
         QCOMPARE(sums.xAllEqual, expected.n == 0.0 || lowest == highest);
     }
 }
@@ -157,14 +157,14 @@ void TestCutSubset::onePassEqualsOnePassPerSubset()
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         RunSettings spec;
         spec.r = r;
-        spec.Samplesize = 2000 + 37 * static_cast<int>(seed);
+        spec.sampleSize = 2000 + 37 * static_cast<int>(seed);
         spec.iterations = 100000;
         if (integers) {
-            spec.Xnumtype = spec.Ynumtype = kIntegers;
-            spec.xmean = spec.ymean = 50.0;
-            spec.xsd = spec.ysd = 10.0;
-            spec.xmin = spec.ymin = 0.0;
-            spec.xmax = spec.ymax = 100.0;
+            spec.xNumberKind = spec.yNumberKind = NumberKind::Integers;
+            spec.xMean = spec.yMean = 50.0;
+            spec.xSd = spec.ySd = 10.0;
+            spec.xMin = spec.yMin = 0.0;
+            spec.xMax = spec.yMax = 100.0;
         }
         randomState = seed;
         Sample sample;
@@ -172,22 +172,23 @@ void TestCutSubset::onePassEqualsOnePassPerSubset()
         const GenerationHooks hooks{[] {}, [](const QString &) { return true; }, [](bool) {},
                                     [](int) {}};
         QCOMPARE(generateCorrelatedSample(spec, sample, stats, hooks), GenerationOutcome::Accepted);
-        const int N = spec.Samplesize;
-        QList<std::pair<double, double>> cuts{{stats.meanv1, stats.meanv2},
-                                              {stats.minvalx - 1.0, stats.maxvaly},
-                                              {stats.maxvalx, stats.minvaly - 1.0},
-                                              {stats.maxvalx - 0.5, stats.maxvaly - 0.5}};
+        const int N = spec.sampleSize;
+        QList<std::pair<double, double>> cuts{{stats.meanX, stats.meanY},
+                                              {stats.minX - 1.0, stats.maxY},
+                                              {stats.maxX, stats.minY - 1.0},
+                                              {stats.maxX - 0.5, stats.maxY - 0.5}};
         for (int k = 1; k <= 8; ++k)
-            cuts.append({sample.v1[k * N / 9], sample.cv2[(9 - k) * N / 9]});
+            cuts.append({sample.xValues[k * N / 9], sample.yValues[(9 - k) * N / 9]});
         for (const auto &[xcut, ycut] : cuts) {
             for (SimdPath path : supportedSimdPaths()) {
                 QVERIFY(setActiveSimdPath(path));
-                const SumsOfSubsets all = sumsAboveEach(sample.v1, sample.cv2, N, xcut, ycut);
+                const SumsOfSubsets all =
+                    sumsAboveEach(sample.xValues, sample.yValues, N, xcut, ycut);
                 for (CutSubset subset :
                      {CutSubset::AboveX, CutSubset::AboveY, CutSubset::AboveXY}) {
                     const SubsetSums &got = all.of(subset);
-                    const SubsetSums expected =
-                        reference::sumsAboveOneSubset(subset, sample.v1, sample.cv2, N, xcut, ycut);
+                    const SubsetSums expected = reference::sumsAboveOneSubset(
+                        subset, sample.xValues, sample.yValues, N, xcut, ycut);
                     const QByteArray where =
                         QStringLiteral("%5 path, seed %1, cuts %2 %3, subset %4")
                             .arg(seed)
@@ -196,11 +197,11 @@ void TestCutSubset::onePassEqualsOnePassPerSubset()
                             .arg(int(subset))
                             .arg(QLatin1String(simdPathName(path)))
                             .toUtf8();
-                    QVERIFY2(got.n == expected.n && bits(got.sumx) == bits(expected.sumx) &&
-                                 bits(got.sumx2) == bits(expected.sumx2) &&
-                                 bits(got.sumy) == bits(expected.sumy) &&
-                                 bits(got.sumy2) == bits(expected.sumy2) &&
-                                 bits(got.sumxy) == bits(expected.sumxy) &&
+                    QVERIFY2(got.n == expected.n && bits(got.sumX) == bits(expected.sumX) &&
+                                 bits(got.sumXSquared) == bits(expected.sumXSquared) &&
+                                 bits(got.sumY) == bits(expected.sumY) &&
+                                 bits(got.sumYSquared) == bits(expected.sumYSquared) &&
+                                 bits(got.sumXY) == bits(expected.sumXY) &&
                                  got.xAllEqual == expected.xAllEqual,
                              where.constData());
                 }
@@ -235,10 +236,10 @@ void TestCutSubset::statisticsOfTheSubset()
     const auto s = statisticsOf(sumsAbove(CutSubset::AboveX, kX, kY, 8, 2.0, 0.0));
     QVERIFY(s.has_value());
     const double tolerance = 1e-12;
-    QVERIFY(qAbs(s->meanx - 5.5) < tolerance);
-    QVERIFY(qAbs(s->meany - 5.5) < tolerance);
-    QVERIFY(qAbs(s->sdx - 1.8708286933869707) < tolerance);
-    QVERIFY(qAbs(s->sdy - 1.8708286933869707) < tolerance);
+    QVERIFY(qAbs(s->meanX - 5.5) < tolerance);
+    QVERIFY(qAbs(s->meanY - 5.5) < tolerance);
+    QVERIFY(qAbs(s->sdX - 1.8708286933869707) < tolerance);
+    QVERIFY(qAbs(s->sdY - 1.8708286933869707) < tolerance);
     QVERIFY(qAbs(s->r - 23.0 / 35.0) < tolerance);
     QVERIFY(s->line.has_value());
     QVERIFY(qAbs(s->line->b1 - 23.0 / 35.0) < tolerance);
@@ -251,9 +252,9 @@ void TestCutSubset::everyYEqualGivesAFlatLine()
     const std::vector<double> y{0, 9, 4, 4, 4, 4, 4, 4};
     const auto s = statisticsOf(sumsAbove(CutSubset::AboveX, x, y, 7, 1.0, 0.0));
     QVERIFY(s.has_value());
-    QCOMPARE(s->r2, 0.0);
+    QCOMPARE(s->denominatorSquared, 0.0);
     QCOMPARE(s->r, 0.0);
-    QCOMPARE(s->sdy, 0.0);
+    QCOMPARE(s->sdY, 0.0);
     QVERIFY(s->line.has_value());
     QCOMPARE(s->line->b1, 0.0);
     QCOMPARE(s->line->b0, 4.0);
@@ -280,8 +281,8 @@ void TestCutSubset::everyXEqualGivesNoLine()
     const auto s = statisticsOf(sumsAbove(CutSubset::AboveX, x, y, N, xcut, 0.0));
     QVERIFY(s.has_value());
     QVERIFY(!s->line.has_value());
-    QVERIFY(qAbs(s->meanx - x.back()) < 1e-15);
-    QVERIFY(s->sdx >= 0.0 && s->sdx < 1e-7);
+    QVERIFY(qAbs(s->meanX - x.back()) < 1e-15);
+    QVERIFY(s->sdX >= 0.0 && s->sdX < 1e-7);
     QCOMPARE(subsetLineOf(CutSubset::AboveX, s, xcut, 0.0, 9.0).change, SeriesChange::Clear);
 }
 
@@ -289,7 +290,7 @@ void TestCutSubset::lineEnds_data()
 {
     QTest::addColumn<CutSubset>("subset");
     QTest::addColumn<double>("x0");
-    // The line of cases 3 to 8 (a = 66/35, b = 23/35) with minvalx 1 and maxvalx 8.
+    // The line of cases 3 to 8 (a = 66/35, b = 23/35) with minX 1 and maxX 8.
     QTest::newRow("above X starts at the X cut") << CutSubset::AboveX << 2.0;
     QTest::newRow("above Y starts at minvalx") << CutSubset::AboveY << 1.0;
     QTest::newRow("above both starts at the X cut") << CutSubset::AboveXY << 2.0;

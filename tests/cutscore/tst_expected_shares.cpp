@@ -69,11 +69,11 @@ void TestExpectedShares::independenceAtTheMeansIsExact()
 void TestExpectedShares::sampleStandardisesTheCuts()
 {
     SampleStatistics stats;
-    stats.meanv1 = 50.0;
-    stats.sdv1 = 10.0;
-    stats.meanv2 = 100.0;
-    stats.sdv2 = 15.0;
-    stats.r_comp = 0.5;
+    stats.meanX = 50.0;
+    stats.sdX = 10.0;
+    stats.meanY = 100.0;
+    stats.sdY = 15.0;
+    stats.correlation = 0.5;
     // h = (60 - 50) / 10 = 1, k = (100 - 100) / 15 = 0: the first row above.
     const auto shares = sampleSharesAbove(60.0, 100.0, stats);
     QVERIFY(shares.has_value());
@@ -84,8 +84,8 @@ void TestExpectedShares::sampleStandardisesTheCuts()
 
 void TestExpectedShares::noStandardisedCut_data()
 {
-    QTest::addColumn<double>("sdv1");
-    QTest::addColumn<double>("sdv2");
+    QTest::addColumn<double>("sdX");
+    QTest::addColumn<double>("sdY");
     QTest::newRow("every X equal") << 0.0 << 1.0;
     QTest::newRow("every Y equal") << 1.0 << 0.0;
     QTest::newRow("so small the cut overflows") << 1e-310 << 1.0;
@@ -93,11 +93,11 @@ void TestExpectedShares::noStandardisedCut_data()
 
 void TestExpectedShares::noStandardisedCut()
 {
-    QFETCH(double, sdv1);
-    QFETCH(double, sdv2);
+    QFETCH(double, sdX);
+    QFETCH(double, sdY);
     SampleStatistics stats;
-    stats.sdv1 = sdv1;
-    stats.sdv2 = sdv2;
+    stats.sdX = sdX;
+    stats.sdY = sdY;
     QVERIFY(!sampleSharesAbove(1e9, 0.5, stats).has_value());
 }
 

@@ -311,8 +311,8 @@ void TestTwoTestComparison::createCutScores_data()
 {
     QTest::addColumn<QList<double>>("test1"); // the means and standard deviations
     QTest::addColumn<QList<double>>("test2");
-    QTest::addColumn<bool>("t1sig");
-    QTest::addColumn<bool>("t2sig");
+    QTest::addColumn<bool>("usesTest1");
+    QTest::addColumn<bool>("usesTest2");
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QString>("message");
     QTest::addColumn<CellPos>("select");
@@ -350,8 +350,8 @@ void TestTwoTestComparison::createCutScores()
 {
     QFETCH(QList<double>, test1);
     QFETCH(QList<double>, test2);
-    QFETCH(bool, t1sig);
-    QFETCH(bool, t2sig);
+    QFETCH(bool, usesTest1);
+    QFETCH(bool, usesTest2);
     QFETCH(bool, opens);
     QFETCH(QString, message);
     QFETCH(CellPos, select);
@@ -359,8 +359,8 @@ void TestTwoTestComparison::createCutScores()
     std::copy(test1.begin(), test1.end(), first.begin());
     std::copy(test2.begin(), test2.end(), second.begin());
     const CreateCutOutcome outcome = createCutChecks(testInputs(first, second));
-    QCOMPARE(outcome.t1sig, t1sig);
-    QCOMPARE(outcome.t2sig, t2sig);
+    QCOMPARE(outcome.usesTest1, usesTest1);
+    QCOMPARE(outcome.usesTest2, usesTest2);
     QCOMPARE(outcome.openCalculator, opens);
     QCOMPARE(outcome.message, message);
     QCOMPARE(outcome.select.value_or(CellPos{}), select);

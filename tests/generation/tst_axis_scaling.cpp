@@ -92,7 +92,8 @@ void TestAxisScaling::axisForRun()
     QFETCH(double, expectedInc);
     QFETCH(bool, editsTakeObserved);
     QFETCH(bool, editsShownValid);
-    const RunAxis axis = marlox::axisForRun(userHolds, minval, maxval, 2.0, {editMin, editMax, 5.0});
+    const RunAxis axis =
+        marlox::axisForRun(userHolds, minval, maxval, 2.0, {editMin, editMax, 5.0});
     QCOMPARE(axis.min, expectedMin);
     QCOMPARE(axis.max, expectedMax);
     QCOMPARE(axis.inc, expectedInc);

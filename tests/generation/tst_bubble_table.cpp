@@ -33,13 +33,13 @@ using Pairs = std::vector<std::pair<double, double>>;
 // A sample of the given pairs, index 0 unused.
 struct Sample
 {
-    std::vector<double> v1{0.0}, cv2{0.0};
+    std::vector<double> xValues{0.0}, yValues{0.0};
     int N = 0;
     explicit Sample(const Pairs &pairs)
     {
         for (const auto &[x, y] : pairs) {
-            v1.push_back(x);
-            cv2.push_back(y);
+            xValues.push_back(x);
+            yValues.push_back(y);
             ++N;
         }
     }
@@ -59,10 +59,10 @@ Pairs countsFromTo(int first, int last)
 
 double radiusOfPair(const BubbleTable &table, double x, double y)
 {
-    for (int j = 1; j <= table.ict; ++j)
-        for (int k = 1; k <= table.ycatsperx[j]; ++k)
-            if (table.xidval[j] == x && table.yidval[j][k] == y)
-                return table.yradius[j][k];
+    for (int j = 1; j <= table.distinctXCount; ++j)
+        for (int k = 1; k <= table.distinctYCount[j]; ++k)
+            if (table.distinctX[j] == x && table.distinctY[j][k] == y)
+                return table.bubbleRadius[j][k];
     return std::nan("");
 }
 
@@ -75,24 +75,25 @@ BubbleTable scannedPerXValue(const Sample &sample)
         return w == 0.0 ? 0.0 : w;
     };
     BubbleTable table;
-    table.xidval = {0.0};
-    table.ycatsperx = {0};
-    table.yidval.emplace_back();
-    table.yidcount.emplace_back();
+    table.distinctX = {0.0};
+    table.distinctYCount = {0};
+    table.distinctY.emplace_back();
+    table.pairCount.emplace_back();
     for (int i = 1; i <= sample.N; ++i) {
-        const double x = whole(sample.v1[i]);
-        if (std::find(table.xidval.begin() + 1, table.xidval.end(), x) == table.xidval.end()) {
-            ++table.ict;
-            table.xidval.push_back(x);
+        const double x = whole(sample.xValues[i]);
+        if (std::find(table.distinctX.begin() + 1, table.distinctX.end(), x) ==
+            table.distinctX.end()) {
+            ++table.distinctXCount;
+            table.distinctX.push_back(x);
         }
     }
-    for (int j = 1; j <= table.ict; ++j) {
+    for (int j = 1; j <= table.distinctXCount; ++j) {
         std::vector<double> ys{0.0};
         std::vector<int> counts{0};
         for (int i = 1; i <= sample.N; ++i) {
-            if (whole(sample.v1[i]) != table.xidval[j])
+            if (whole(sample.xValues[i]) != table.distinctX[j])
                 continue;
-            const double y = whole(sample.cv2[i]);
+            const double y = whole(sample.yValues[i]);
             const auto at = std::find(ys.begin() + 1, ys.end(), y);
             if (at == ys.end()) {
                 ys.push_back(y);
@@ -101,9 +102,9 @@ BubbleTable scannedPerXValue(const Sample &sample)
                 ++counts[std::size_t(at - ys.begin())];
             }
         }
-        table.ycatsperx.push_back(int(ys.size()) - 1);
-        table.yidval.push_back(ys);
-        table.yidcount.push_back(counts);
+        table.distinctYCount.push_back(int(ys.size()) - 1);
+        table.distinctY.push_back(ys);
+        table.pairCount.push_back(counts);
     }
     return table;
 }
@@ -141,7 +142,7 @@ void TestBubbleTable::radiusLine()
     const BubbleRadiusLine line = bubbleRadii(testmin, testmax);
     QVERIFY2(std::fabs(line.radius(count) - radius) <= 1e-15,
              qPrintable(QString::number(line.radius(count), 'g', 17)));
-    QCOMPARE(line.maxradius, 0.4);
+    QCOMPARE(line.maxRadius, 0.4);
 }
 
 void TestBubbleTable::radiiOfBuiltTables_data()
@@ -164,16 +165,16 @@ void TestBubbleTable::radiiOfBuiltTables()
     QFETCH(Pairs, pairs);
     QFETCH(Pairs, radii);
     const Sample sample(pairs);
-    const BubbleTable table = buildBubbleTable(sample.v1, sample.cv2, sample.N);
+    const BubbleTable table = buildBubbleTable(sample.xValues, sample.yValues, sample.N);
     for (const auto &[count, radius] : radii)
         QVERIFY2(std::fabs(radiusOfPair(table, count, -count) - radius) <= 1e-10,
                  qPrintable(QStringLiteral("pair with %1 cases").arg(count)));
     int total = 0;
-    for (int j = 1; j <= table.ict; ++j)
-        for (int k = 1; k <= table.ycatsperx[j]; ++k)
-            total += table.yidcount[j][k];
+    for (int j = 1; j <= table.distinctXCount; ++j)
+        for (int k = 1; k <= table.distinctYCount[j]; ++k)
+            total += table.pairCount[j][k];
     QCOMPARE(total, sample.N);
-    QCOMPARE(table.bubble_sig, 0);
+    QVERIFY(!table.plotted);
 }
 
 void TestBubbleTable::pairsInOrderOfFirstAppearance()
@@ -182,39 +183,39 @@ void TestBubbleTable::pairsInOrderOfFirstAppearance()
     // value, and values are read as their nearest whole number.
     const Sample sample(
         Pairs{{5, 1}, {2, 1}, {5, 3}, {9, 1}, {2.0, 1}, {5, 1}, {5, 1}, {-0.0, 0}, {0.0, -0.0}});
-    const BubbleTable table = buildBubbleTable(sample.v1, sample.cv2, sample.N);
-    QCOMPARE(table.ict, 4);
-    QCOMPARE(table.xidval, (std::vector<double>{0, 5, 2, 9, 0}));
-    QCOMPARE(table.ycatsperx, (std::vector<int>{0, 2, 1, 1, 1}));
-    QCOMPARE(table.yidval[1], (std::vector<double>{0, 1, 3}));
-    QCOMPARE(table.yidcount[1], (std::vector<int>{0, 3, 1}));
-    QCOMPARE(table.yidcount[2], (std::vector<int>{0, 2}));
-    QCOMPARE(table.yidcount[4], (std::vector<int>{0, 2}));
-    QVERIFY(!std::signbit(table.xidval[4]));
+    const BubbleTable table = buildBubbleTable(sample.xValues, sample.yValues, sample.N);
+    QCOMPARE(table.distinctXCount, 4);
+    QCOMPARE(table.distinctX, (std::vector<double>{0, 5, 2, 9, 0}));
+    QCOMPARE(table.distinctYCount, (std::vector<int>{0, 2, 1, 1, 1}));
+    QCOMPARE(table.distinctY[1], (std::vector<double>{0, 1, 3}));
+    QCOMPARE(table.pairCount[1], (std::vector<int>{0, 3, 1}));
+    QCOMPARE(table.pairCount[2], (std::vector<int>{0, 2}));
+    QCOMPARE(table.pairCount[4], (std::vector<int>{0, 2}));
+    QVERIFY(!std::signbit(table.distinctX[4]));
     // Counts 1 to 3: 0.025 to 0.4.
-    QCOMPARE(table.yradius[1][1], 0.4);
-    QVERIFY(std::fabs(table.yradius[1][2] - 0.025) <= 1e-15);
-    QVERIFY(std::fabs(table.yradius[2][1] - 0.2125) <= 1e-15);
+    QCOMPARE(table.bubbleRadius[1][1], 0.4);
+    QVERIFY(std::fabs(table.bubbleRadius[1][2] - 0.025) <= 1e-15);
+    QVERIFY(std::fabs(table.bubbleRadius[2][1] - 0.2125) <= 1e-15);
 }
 
 void TestBubbleTable::wideRangesStaySparse()
 {
     // Observed ranges of two billion: the table holds the three distinct pairs only.
     const Sample sample(Pairs{{-1e9, 1e9}, {1e9, -1e9}, {-1e9, 1e9}, {1e9, 1e9}});
-    const BubbleTable table = buildBubbleTable(sample.v1, sample.cv2, sample.N);
-    QCOMPARE(table.ict, 2);
-    QCOMPARE(table.xidval.size(), std::size_t(3));
-    QCOMPARE(table.yidval[2], (std::vector<double>{0, -1e9, 1e9}));
-    QCOMPARE(table.yidcount[1], (std::vector<int>{0, 2}));
+    const BubbleTable table = buildBubbleTable(sample.xValues, sample.yValues, sample.N);
+    QCOMPARE(table.distinctXCount, 2);
+    QCOMPARE(table.distinctX.size(), std::size_t(3));
+    QCOMPARE(table.distinctY[2], (std::vector<double>{0, -1e9, 1e9}));
+    QCOMPARE(table.pairCount[1], (std::vector<int>{0, 2}));
 }
 
 void TestBubbleTable::emptySample()
 {
     const Sample sample(Pairs{});
-    const BubbleTable table = buildBubbleTable(sample.v1, sample.cv2, 0);
-    QCOMPARE(table.ict, 0);
+    const BubbleTable table = buildBubbleTable(sample.xValues, sample.yValues, 0);
+    QCOMPARE(table.distinctXCount, 0);
     const BubbleTable none = buildBubbleTable({}, {}, 5);
-    QCOMPARE(none.ict, 0);
+    QCOMPARE(none.distinctXCount, 0);
 }
 
 void TestBubbleTable::sameTableAsScanningPerXValue_data()
@@ -245,18 +246,18 @@ void TestBubbleTable::sameTableAsScanningPerXValue()
 {
     QFETCH(Pairs, pairs);
     const Sample sample(pairs);
-    const BubbleTable table = buildBubbleTable(sample.v1, sample.cv2, sample.N);
+    const BubbleTable table = buildBubbleTable(sample.xValues, sample.yValues, sample.N);
     const BubbleTable expected = scannedPerXValue(sample);
-    QCOMPARE(table.ict, expected.ict);
-    QCOMPARE(table.xidval, expected.xidval);
-    QCOMPARE(table.ycatsperx, expected.ycatsperx);
-    QCOMPARE(table.yidval, expected.yidval);
-    QCOMPARE(table.yidcount, expected.yidcount);
+    QCOMPARE(table.distinctXCount, expected.distinctXCount);
+    QCOMPARE(table.distinctX, expected.distinctX);
+    QCOMPARE(table.distinctYCount, expected.distinctYCount);
+    QCOMPARE(table.distinctY, expected.distinctY);
+    QCOMPARE(table.pairCount, expected.pairCount);
     // 0 is never -0.
-    for (int j = 1; j <= table.ict; ++j) {
-        QVERIFY(table.xidval[j] != 0.0 || !std::signbit(table.xidval[j]));
-        for (int k = 1; k <= table.ycatsperx[j]; ++k)
-            QVERIFY(table.yidval[j][k] != 0.0 || !std::signbit(table.yidval[j][k]));
+    for (int j = 1; j <= table.distinctXCount; ++j) {
+        QVERIFY(table.distinctX[j] != 0.0 || !std::signbit(table.distinctX[j]));
+        for (int k = 1; k <= table.distinctYCount[j]; ++k)
+            QVERIFY(table.distinctY[j][k] != 0.0 || !std::signbit(table.distinctY[j][k]));
     }
 }
 
@@ -268,8 +269,8 @@ void TestBubbleTable::progressRunsDuringLongPasses()
     const Sample sample(pairs);
     int calls = 0;
     const BubbleTable table =
-        buildBubbleTable(sample.v1, sample.cv2, sample.N, [&calls] { ++calls; });
-    QCOMPARE(table.ict, 13);
+        buildBubbleTable(sample.xValues, sample.yValues, sample.N, [&calls] { ++calls; });
+    QCOMPARE(table.distinctXCount, 13);
     QVERIFY(calls >= 5);
 }
 

@@ -164,8 +164,8 @@ void TestComputeCommand::checks()
             QCOMPARE(shown.icon, shown.yesNo ? MessageIcon::Question : MessageIcon::Error);
         }
     }
-    QCOMPARE(w.run().statistics.cnit > 0, goesOn);
-    QCOMPARE(w.run().sample.size(), goesOn ? w.run().settings.Samplesize : 0);
+    QCOMPARE(w.run().statistics.samplesInRun > 0, goesOn);
+    QCOMPARE(w.run().sample.size(), goesOn ? w.run().settings.sampleSize : 0);
     if (!focus.isEmpty())
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QVERIFY(!w.prog()->isVisible());
@@ -182,7 +182,7 @@ void TestComputeCommand::rejectedRunSettingsState()
     QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
              QStringLiteral("1.500"));
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("1.500")));
-    QCOMPARE(w.run().settings.Samplesize, 5);
+    QCOMPARE(w.run().settings.sampleSize, 5);
     QCOMPARE(w.cordat()->rowCount(), 1000); // cleared with the N read before: the default
 
     typeCells(w, {"s1=0.12345", "s2=20", "x2=0"});
@@ -230,7 +230,7 @@ void TestComputeCommand::unreadableCellEndsTheCommand()
     QCOMPARE(fixture.dialogs.shown.size(), 1);
     QCOMPARE(fixture.dialogs.shown[0].text, message);
     QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation), rWritten);
-    QCOMPARE(w.run().statistics.cnit, 0);
+    QCOMPARE(w.run().statistics.samplesInRun, 0);
     QVERIFY(w.computeButton()->isEnabled());
     QVERIFY(!w.isRunning());
 }
@@ -256,7 +256,7 @@ void TestComputeCommand::unreachableBoundsKeepThePreviousSample()
     QCOMPARE(fixture.dialogs.shown.last().text,
              QStringLiteral("No case could be drawn inside the X and Y bounds after 10,000,000 "
                             "attempts; please widen the minimum and maximum values"));
-    QVERIFY(w.run().sample.v1 == shown.v1 && w.run().sample.cv2 == shown.cv2);
+    QVERIFY(w.run().sample.xValues == shown.xValues && w.run().sample.yValues == shown.yValues);
     QVERIFY(!w.prog()->isVisible());
 }
 
@@ -266,8 +266,8 @@ void TestComputeCommand::completedRun()
     typeCells(w, {"s1=-1", "s2=300"});
     pressCompute(w);
     QCOMPARE(w.run().sample.size(), 300);
-    QCOMPARE(w.run().statistics.cnit, 1);
-    QVERIFY(std::fabs(w.run().statistics.r_comp + 1.0) < 1e-9);
+    QCOMPARE(w.run().statistics.samplesInRun, 1);
+    QVERIFY(std::fabs(w.run().statistics.correlation + 1.0) < 1e-9);
     QCOMPARE(w.sgrid()->cell(SetupColumn::Specified, SettingsRow::RequiredCorrelation),
              QStringLiteral("-1.000"));
     QVERIFY(user::paintedTexts(w.sgrid()).contains(QStringLiteral("-1.000")));
@@ -297,8 +297,10 @@ void TestComputeCommand::everyRunDrawsTheGeneratorsSample()
         QCOMPARE(marlox::generateCorrelatedSample(w.run().settings, expected, stats, quiet),
                  marlox::GenerationOutcome::Accepted);
         QCOMPARE(w.run().sample.size(), expected.size());
-        QVERIFY2(w.run().sample.v1 == expected.v1 && w.run().sample.cv2 == expected.cv2, cases);
-        QCOMPARE(w.run().statistics.r_comp, stats.r_comp);
+        QVERIFY2(w.run().sample.xValues == expected.xValues &&
+                     w.run().sample.yValues == expected.yValues,
+                 cases);
+        QCOMPARE(w.run().statistics.correlation, stats.correlation);
     }
 }
 
@@ -319,7 +321,7 @@ void TestComputeCommand::runIsNotReentered()
     fixture.dialogs.onDialog = nullptr;
     QVERIFY(lockedDuringRun);
     QCOMPARE(fixture.dialogs.shown.size(), 1);
-    QCOMPARE(w.run().statistics.cnit, 1);
+    QCOMPARE(w.run().statistics.samplesInRun, 1);
     QVERIFY(w.computeButton()->isEnabled());
 }
 

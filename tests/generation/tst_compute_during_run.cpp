@@ -102,8 +102,8 @@ bool noneEnabled(const QList<QWidget *> &controls)
 int bubbleCount(const marlox::BubbleTable &table)
 {
     int pairs = 0;
-    for (int j = 1; j <= table.ict; ++j)
-        pairs += table.ycatsperx[j];
+    for (int j = 1; j <= table.distinctXCount; ++j)
+        pairs += table.distinctYCount[j];
     return pairs;
 }
 
@@ -338,17 +338,17 @@ void TestComputeDuringRun::closingTheWindowStopsTheRunAndEndsTheProgram()
     QVERIFY(!w().isRunning());
     QVERIFY(!w().isVisible());
     QCOMPARE(lastWindowClosed.count(), 1);
-    QCOMPARE(w().run().statistics.cnit, 0); // no sample was accepted
+    QCOMPARE(w().run().statistics.samplesInRun, 0); // no sample was accepted
 }
 
 void TestComputeDuringRun::closingTheWindowDuringADataSaveEndsTheProgramAfterIt()
 {
     QVERIFY(fixture.typeSetup({"s1=0.5", "s2=200000", "s4=100000"}));
     fixture.compute();
-    QVERIFY(w().run().statistics.cnit > 0);
+    QVERIFY(w().run().statistics.samplesInRun > 0);
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.csv"));
-    w().run().paths.lastdirpath = dir.path();
+    w().run().paths.fixedFolder = dir.path();
     fixture.dialogs.expect(DialogKind::Save);
     fixture.dialogs.pathsToSave = {path};
     const QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);

@@ -98,7 +98,7 @@ void TestComputeRejections::groupSeparatorInARealCell()
         fixture.dialogs.expect(DialogKind::Error);
         QVERIFY(compute());
         QCOMPARE(fixture.dialogs.shown.last().text, kNotAFloat);
-        QCOMPARE(w().run().statistics.cnit, 0);
+        QCOMPARE(w().run().statistics.samplesInRun, 0);
     }
     // The group separator stays allowed in integer cells.
     QVERIFY(fixture.typeSetup({"x1=0", "y2=1", "s1=1", "s2=" + thousand}));
@@ -142,10 +142,10 @@ void TestComputeRejections::overflowingStatisticsEndTheRun()
                  "largest real number. Please re-specify smaller means, standard deviations or "
                  "bounds");
 
-    QCOMPARE(w().run().sample.v1, previous.v1);
-    QCOMPARE(w().run().sample.cv2, previous.cv2);
-    QCOMPARE(w().run().statistics.r_comp, previousStats.r_comp);
-    QCOMPARE(w().run().statistics.cnit, previousStats.cnit);
+    QCOMPARE(w().run().sample.xValues, previous.xValues);
+    QCOMPARE(w().run().sample.yValues, previous.yValues);
+    QCOMPARE(w().run().statistics.correlation, previousStats.correlation);
+    QCOMPARE(w().run().statistics.samplesInRun, previousStats.samplesInRun);
     QVERIFY(!w().prog()->isVisible());
     // Nothing shows "nan": neither the Actual columns nor the graph.
     for (StringGrid *grid : {w().sgrid(), w().xgrid(), w().ygrid()})

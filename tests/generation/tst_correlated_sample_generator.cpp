@@ -84,32 +84,32 @@ struct Run
 // Stores case i and adds it to the running sums, in the program's order.
 void addCaseTo(Sample &sample, SampleStatistics &stats, int i, double x, double y)
 {
-    sample.v1[i] = x;
-    sample.cv2[i] = y;
-    stats.sv1 += x;
-    stats.sv1sq += x * x;
-    stats.sv2 += y;
-    stats.sv2sq += y * y;
-    stats.sxy += x * y;
+    sample.xValues[i] = x;
+    sample.yValues[i] = y;
+    stats.sumX += x;
+    stats.sumXSquared += x * x;
+    stats.sumY += y;
+    stats.sumYSquared += y * y;
+    stats.sumXY += x * y;
 }
 
 // The ranges of cases 1 to N, compared case by case as the program did before it kept them
 // while drawing blocks.
 void rangesCaseByCase(const Sample &sample, SampleStatistics &s)
 {
-    s.minvalx = s.minvaly = std::numeric_limits<double>::infinity();
-    s.maxvalx = s.maxvaly = -std::numeric_limits<double>::infinity();
+    s.minX = s.minY = std::numeric_limits<double>::infinity();
+    s.maxX = s.maxY = -std::numeric_limits<double>::infinity();
     for (int i = 1; i <= sample.size(); ++i) {
-        const double x = sample.v1[i];
-        const double y = sample.cv2[i];
-        if (x > s.maxvalx)
-            s.maxvalx = x;
-        if (y > s.maxvaly)
-            s.maxvaly = y;
-        if (x < s.minvalx)
-            s.minvalx = x;
-        if (y < s.minvaly)
-            s.minvaly = y;
+        const double x = sample.xValues[i];
+        const double y = sample.yValues[i];
+        if (x > s.maxX)
+            s.maxX = x;
+        if (y > s.maxY)
+            s.maxY = y;
+        if (x < s.minX)
+            s.minX = x;
+        if (y < s.minY)
+            s.minY = y;
     }
 }
 
@@ -124,11 +124,11 @@ struct CaseByCase
     CaseByCase(const RunSettings &spec, std::uint32_t state)
     {
         randomState = state;
-        const int n = spec.Samplesize;
+        const int n = spec.sampleSize;
         sample.resize(n);
         const double rootFactor = std::sqrt(1.0 - spec.r * spec.r);
         for (;;) {
-            stats.sv1 = stats.sv1sq = stats.sv2 = stats.sv2sq = stats.sxy = 0.0;
+            stats.sumX = stats.sumXSquared = stats.sumY = stats.sumYSquared = stats.sumXY = 0.0;
             for (int i = 1; i <= n; ++i) {
                 double x = 0.0;
                 double y = 0.0;
@@ -137,13 +137,13 @@ struct CaseByCase
                     const double z1 = randomNormal();
                     const double z2 = randomNormal();
                     const double standardY = rootFactor * z2 + spec.r * z1;
-                    x = z1 * spec.xsd + spec.xmean;
-                    y = standardY * spec.ysd + spec.ymean;
+                    x = z1 * spec.xSd + spec.xMean;
+                    y = standardY * spec.ySd + spec.yMean;
                     if (spec.xIntegers())
                         x = std::nearbyint(x);
                     if (spec.yIntegers())
                         y = std::nearbyint(y);
-                    if (spec.xmin <= x && x <= spec.xmax && spec.ymin <= y && y <= spec.ymax)
+                    if (spec.xMin <= x && x <= spec.xMax && spec.yMin <= y && y <= spec.yMax)
                         break;
                 }
                 if (attempt == kMaximumRedraws) {
@@ -153,9 +153,10 @@ struct CaseByCase
                 addCaseTo(sample, stats, i, x, y);
             }
             computeStatistics(n, stats);
-            ++stats.nit;
-            ++stats.cnit;
-            if (withinTolerance(spec.r, stats.r_comp) || stats.nit == spec.iterations)
+            ++stats.samplesSinceQuestion;
+            ++stats.samplesInRun;
+            if (withinTolerance(spec.r, stats.correlation) ||
+                stats.samplesSinceQuestion == spec.iterations)
                 break;
         }
         rangesCaseByCase(sample, stats);
@@ -167,8 +168,8 @@ RunSettings neverWithinTolerance(int n)
 {
     RunSettings spec;
     spec.r = 0.5;
-    spec.xsd = -1;
-    spec.Samplesize = n;
+    spec.xSd = -1;
+    spec.sampleSize = n;
     spec.iterations = 2;
     return spec;
 }
@@ -200,20 +201,20 @@ void TestCorrelatedSampleGenerator::casesFromAKnownState()
     // 12345; the first draw falls below the X minimum of 42 and is redrawn.
     RunSettings spec;
     spec.r = 0.5;
-    spec.Samplesize = 11;
+    spec.sampleSize = 11;
     spec.iterations = 1;
-    spec.xmean = 50, spec.xsd = 10, spec.xmin = 42, spec.xmax = 80;
-    spec.ymean = 100, spec.ysd = 15, spec.ymin = 70, spec.ymax = 140;
+    spec.xMean = 50, spec.xSd = 10, spec.xMin = 42, spec.xMax = 80;
+    spec.yMean = 100, spec.ySd = 15, spec.yMin = 70, spec.yMax = 140;
     const Run run(spec, 12345u);
     QCOMPARE(run.outcome, GenerationOutcome::Accepted);
-    QCOMPARE(run.sample.v1.size(), std::size_t(12));
+    QCOMPARE(run.sample.xValues.size(), std::size_t(12));
     const double xs[] = {45.711484076549254, 46.839397276811894, 47.54025699470581,
                          58.49227965912071, 70.7852886159269};
     const double ys[] = {75.47408568545308, 124.40205045628082, 106.10134862974067,
                          104.34622751531967, 102.93777691107768};
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(run.sample.v1[i + 1], xs[i]);
-        QCOMPARE(run.sample.cv2[i + 1], ys[i]);
+        QCOMPARE(run.sample.xValues[i + 1], xs[i]);
+        QCOMPARE(run.sample.yValues[i + 1], ys[i]);
     }
 }
 
@@ -240,19 +241,19 @@ void TestCorrelatedSampleGenerator::integerBoundsAreInclusive()
 {
     // Whole-number axes between 0 and 3 with a mean of 2: values 0 and 3 occur and are kept.
     RunSettings spec;
-    spec.Samplesize = 2000;
+    spec.sampleSize = 2000;
     spec.r = 0.0;
     spec.iterations = 1;
-    spec.Xnumtype = kIntegers;
-    spec.Ynumtype = kIntegers;
-    spec.xmean = 2, spec.xsd = 1, spec.xmin = 0, spec.xmax = 3;
-    spec.ymean = 2, spec.ysd = 1, spec.ymin = 0, spec.ymax = 3;
+    spec.xNumberKind = NumberKind::Integers;
+    spec.yNumberKind = NumberKind::Integers;
+    spec.xMean = 2, spec.xSd = 1, spec.xMin = 0, spec.xMax = 3;
+    spec.yMean = 2, spec.ySd = 1, spec.yMin = 0, spec.yMax = 3;
     const Run run(spec, 99u);
-    QCOMPARE(run.stats.minvalx, 0.0);
-    QCOMPARE(run.stats.maxvalx, 3.0);
-    QCOMPARE(run.stats.maxvaly, 3.0);
-    for (int i = 1; i <= spec.Samplesize; ++i)
-        QCOMPARE(run.sample.v1[i], std::nearbyint(run.sample.v1[i]));
+    QCOMPARE(run.stats.minX, 0.0);
+    QCOMPARE(run.stats.maxX, 3.0);
+    QCOMPARE(run.stats.maxY, 3.0);
+    for (int i = 1; i <= spec.sampleSize; ++i)
+        QCOMPARE(run.sample.xValues[i], std::nearbyint(run.sample.xValues[i]));
 }
 
 void TestCorrelatedSampleGenerator::perfectCorrelationIsAcceptedAtOnce_data()
@@ -268,8 +269,8 @@ void TestCorrelatedSampleGenerator::perfectCorrelationIsAcceptedAtOnce()
     RunSettings spec;
     spec.r = r;
     const Run run(spec, 7u);
-    QCOMPARE(run.stats.cnit, 1);
-    QVERIFY(std::fabs(run.stats.r_comp - r) < 1e-12);
+    QCOMPARE(run.stats.samplesInRun, 1);
+    QVERIFY(std::fabs(run.stats.correlation - r) < 1e-12);
     QVERIFY(run.recorder.questions.isEmpty());
 }
 
@@ -279,16 +280,16 @@ void TestCorrelatedSampleGenerator::negativeSdMirrorsAndAsksEveryIterations()
     // comes after 3 and after 6 samples; Yes goes on, No accepts the sample as it is.
     RunSettings spec;
     spec.r = 0.5;
-    spec.xsd = -1;
+    spec.xSd = -1;
     spec.iterations = 3;
     const Run run(spec, 3u, {true, false});
     QCOMPARE(run.outcome, GenerationOutcome::Accepted);
     QCOMPARE(run.recorder.questions.size(), 2);
     QVERIFY(run.recorder.questions[0].startsWith(QStringLiteral("3 resample")));
     QVERIFY(run.recorder.questions[1].startsWith(QStringLiteral("6 resample")));
-    QCOMPARE(run.stats.cnit, 6);
-    QCOMPARE(run.stats.nit, 3);
-    QVERIFY(std::fabs(run.stats.r_comp + 0.5) < 0.1);
+    QCOMPARE(run.stats.samplesInRun, 6);
+    QCOMPARE(run.stats.samplesSinceQuestion, 3);
+    QVERIFY(std::fabs(run.stats.correlation + 0.5) < 0.1);
     // Hidden for each question, shown again only after Yes.
     QCOMPARE(run.recorder.shownStates, QList<bool>({false, true, false}));
 }
@@ -317,22 +318,22 @@ void TestCorrelatedSampleGenerator::equalValuesGiveZeroCorrelation()
     // Every X rounds to 0: the variance of X and the correlation's denominator are 0.
     RunSettings spec;
     spec.r = 0.0;
-    spec.Xnumtype = kIntegers;
-    spec.xmean = 0, spec.xsd = 0.01, spec.xmin = -0.5, spec.xmax = 0.5;
+    spec.xNumberKind = NumberKind::Integers;
+    spec.xMean = 0, spec.xSd = 0.01, spec.xMin = -0.5, spec.xMax = 0.5;
     const Run run(spec, 5u);
-    QCOMPARE(run.stats.r2, 0.0);
-    QCOMPARE(run.stats.r_comp, 0.0);
-    QCOMPARE(run.stats.sdv1, 0.0);
-    QCOMPARE(run.stats.cnit, 1);
+    QCOMPARE(run.stats.denominatorSquared, 0.0);
+    QCOMPARE(run.stats.correlation, 0.0);
+    QCOMPARE(run.stats.sdX, 0.0);
+    QCOMPARE(run.stats.samplesInRun, 1);
 }
 
 void TestCorrelatedSampleGenerator::unreachableBoundsStop()
 {
     // No whole number lies between 0.2 and 0.8.
     RunSettings spec;
-    spec.Samplesize = 11;
-    spec.Xnumtype = kIntegers;
-    spec.xmean = 0.5, spec.xsd = 1, spec.xmin = 0.2, spec.xmax = 0.8;
+    spec.sampleSize = 11;
+    spec.xNumberKind = NumberKind::Integers;
+    spec.xMean = 0.5, spec.xSd = 1, spec.xMin = 0.2, spec.xMax = 0.8;
     const Run run(spec, 1u);
     QCOMPARE(run.outcome, GenerationOutcome::Unreachable);
     QCOMPARE(run.recorder.progressCalls, 0);
@@ -347,11 +348,11 @@ void TestCorrelatedSampleGenerator::statisticsOfKnownSums()
     for (int i = 1; i <= 11; ++i)
         addCaseTo(sample, stats, i, i, 3 - 2.0 * i);
     computeStatistics(11, stats);
-    QCOMPARE(stats.meanv1, 6.0);
-    QCOMPARE(stats.meanv2, -9.0);
-    QVERIFY(std::fabs(stats.sdv1 - std::sqrt(11.0)) < 1e-12);
-    QVERIFY(std::fabs(stats.sdv2 - 2 * std::sqrt(11.0)) < 1e-12);
-    QVERIFY(std::fabs(stats.r_comp + 1.0) < 1e-12);
+    QCOMPARE(stats.meanX, 6.0);
+    QCOMPARE(stats.meanY, -9.0);
+    QVERIFY(std::fabs(stats.sdX - std::sqrt(11.0)) < 1e-12);
+    QVERIFY(std::fabs(stats.sdY - 2 * std::sqrt(11.0)) < 1e-12);
+    QVERIFY(std::fabs(stats.correlation + 1.0) < 1e-12);
 }
 
 void TestCorrelatedSampleGenerator::varianceNeverBelowZero()
@@ -360,16 +361,16 @@ void TestCorrelatedSampleGenerator::varianceNeverBelowZero()
     for (double value : {0.1, 0.3, 1e8 + 0.1, 123456.789}) {
         SampleStatistics stats;
         for (int i = 0; i < 1000; ++i) {
-            stats.sv1 += value;
-            stats.sv1sq += value * value;
-            stats.sv2 += 1.0;
-            stats.sv2sq += 1.0;
-            stats.sxy += value;
+            stats.sumX += value;
+            stats.sumXSquared += value * value;
+            stats.sumY += 1.0;
+            stats.sumYSquared += 1.0;
+            stats.sumXY += value;
         }
         computeStatistics(1000, stats);
-        QVERIFY(stats.sdv1 >= 0.0 && !std::isnan(stats.sdv1));
-        QVERIFY(stats.r2 >= 0.0);
-        QVERIFY(!std::isnan(stats.r_comp));
+        QVERIFY(stats.sdX >= 0.0 && !std::isnan(stats.sdX));
+        QVERIFY(stats.denominatorSquared >= 0.0);
+        QVERIFY(!std::isnan(stats.correlation));
     }
 }
 
@@ -377,7 +378,7 @@ void TestCorrelatedSampleGenerator::progressRunsAfterEveryCaseAndSample()
 {
     const Run run(neverWithinTolerance(20), 11u, {true, false});
     // Four samples of 20 cases, one call after each sample, one after the Yes.
-    QCOMPARE(run.stats.cnit, 4);
+    QCOMPARE(run.stats.samplesInRun, 4);
     QCOMPARE(run.recorder.progressCalls, 4 * 20 + 4 + 1);
 }
 
@@ -400,7 +401,7 @@ void TestCorrelatedSampleGenerator::progressCasesCountEveryCase()
     Sample sample;
     SampleStatistics stats;
     QCOMPARE(generateCorrelatedSample(spec, sample, stats, hooks), GenerationOutcome::Accepted);
-    QCOMPARE(stats.cnit, 4);
+    QCOMPARE(stats.samplesInRun, 4);
     QCOMPARE(cases, 4L * 1500);
     QVERIFY(blocks >= 4 * 3); // blocks of at most 512 cases
     QCOMPARE(recorder.progressCalls, 4 + 1);
@@ -412,40 +413,40 @@ void TestCorrelatedSampleGenerator::blocksEqualCaseByCaseDrawing_data()
     QTest::addColumn<RunSettings>("spec");
     RunSettings reals;
     reals.r = 0.5;
-    reals.Samplesize = 1000;
+    reals.sampleSize = 1000;
     reals.iterations = 3;
     addPathRows("reals, wide bounds", reals);
     RunSettings wholes = reals;
-    wholes.Xnumtype = wholes.Ynumtype = kIntegers;
-    wholes.xmean = wholes.ymean = 50;
-    wholes.xsd = wholes.ysd = 10;
-    wholes.xmin = wholes.ymin = 0;
-    wholes.xmax = wholes.ymax = 100;
+    wholes.xNumberKind = wholes.yNumberKind = NumberKind::Integers;
+    wholes.xMean = wholes.yMean = 50;
+    wholes.xSd = wholes.ySd = 10;
+    wholes.xMin = wholes.yMin = 0;
+    wholes.xMax = wholes.yMax = 100;
     addPathRows("whole numbers, wide bounds", wholes);
     // About one draw in twenty-five is kept: long runs of redraws inside and across blocks.
     RunSettings tight = reals;
-    tight.Samplesize = 700;
-    tight.xmin = -0.2, tight.xmax = 0.3, tight.ymin = -0.4, tight.ymax = 0.1;
+    tight.sampleSize = 700;
+    tight.xMin = -0.2, tight.xMax = 0.3, tight.yMin = -0.4, tight.yMax = 0.1;
     addPathRows("reals, tight bounds", tight);
     // Whole numbers that round onto the bounds, -0 among them.
     RunSettings tightWholes = tight;
-    tightWholes.Xnumtype = kIntegers;
-    tightWholes.xmean = 0.3, tightWholes.xsd = 0.8, tightWholes.xmin = -0.5, tightWholes.xmax = 1;
+    tightWholes.xNumberKind = NumberKind::Integers;
+    tightWholes.xMean = 0.3, tightWholes.xSd = 0.8, tightWholes.xMin = -0.5, tightWholes.xMax = 1;
     addPathRows("whole-number X, real Y, tight bounds", tightWholes);
     RunSettings mixed = wholes;
-    mixed.Xnumtype = kReals;
+    mixed.xNumberKind = NumberKind::Reals;
     mixed.r = -0.8;
-    mixed.ysd = 3;
-    mixed.ymin = 45, mixed.ymax = 55;
+    mixed.ySd = 3;
+    mixed.yMin = 45, mixed.yMax = 55;
     addPathRows("real X, whole-number Y", mixed);
     for (int n : {11, 511, 512, 513, 4099}) {
         RunSettings sized = reals;
-        sized.Samplesize = n;
+        sized.sampleSize = n;
         addPathRows(qPrintable(QStringLiteral("N = %1").arg(n)), sized);
     }
     RunSettings perfect = reals;
     perfect.r = -1;
-    perfect.ysd = -2;
+    perfect.ySd = -2;
     addPathRows("r = -1, negative Y sd", perfect);
 }
 
@@ -460,21 +461,31 @@ void TestCorrelatedSampleGenerator::blocksEqualCaseByCaseDrawing()
         const Run run(spec, state);
         QCOMPARE(run.outcome, GenerationOutcome::Accepted);
         QCOMPARE(randomState, expectedState);
-        QCOMPARE(run.stats.cnit, expected.stats.cnit);
-        QCOMPARE(run.stats.nit, expected.stats.nit);
-        for (int i = 1; i <= spec.Samplesize; ++i) {
-            QVERIFY2(sameBits(run.sample.v1[i], expected.sample.v1[i]),
+        QCOMPARE(run.stats.samplesInRun, expected.stats.samplesInRun);
+        QCOMPARE(run.stats.samplesSinceQuestion, expected.stats.samplesSinceQuestion);
+        for (int i = 1; i <= spec.sampleSize; ++i) {
+            QVERIFY2(sameBits(run.sample.xValues[i], expected.sample.xValues[i]),
                      qPrintable(QString::number(i)));
-            QVERIFY2(sameBits(run.sample.cv2[i], expected.sample.cv2[i]),
+            QVERIFY2(sameBits(run.sample.yValues[i], expected.sample.yValues[i]),
                      qPrintable(QString::number(i)));
         }
-        const double SampleStatistics::*fields[] = {
-            &SampleStatistics::sv1,     &SampleStatistics::sv1sq,   &SampleStatistics::sv2,
-            &SampleStatistics::sv2sq,   &SampleStatistics::sxy,     &SampleStatistics::xn,
-            &SampleStatistics::meanv1,  &SampleStatistics::meanv2,  &SampleStatistics::sdv1,
-            &SampleStatistics::sdv2,    &SampleStatistics::r1,      &SampleStatistics::r2,
-            &SampleStatistics::r_comp,  &SampleStatistics::minvalx, &SampleStatistics::maxvalx,
-            &SampleStatistics::minvaly, &SampleStatistics::maxvaly};
+        const double SampleStatistics::*fields[] = {&SampleStatistics::sumX,
+                                                    &SampleStatistics::sumXSquared,
+                                                    &SampleStatistics::sumY,
+                                                    &SampleStatistics::sumYSquared,
+                                                    &SampleStatistics::sumXY,
+                                                    &SampleStatistics::caseCount,
+                                                    &SampleStatistics::meanX,
+                                                    &SampleStatistics::meanY,
+                                                    &SampleStatistics::sdX,
+                                                    &SampleStatistics::sdY,
+                                                    &SampleStatistics::correlationNumerator,
+                                                    &SampleStatistics::denominatorSquared,
+                                                    &SampleStatistics::correlation,
+                                                    &SampleStatistics::minX,
+                                                    &SampleStatistics::maxX,
+                                                    &SampleStatistics::minY,
+                                                    &SampleStatistics::maxY};
         for (const auto field : fields)
             QVERIFY(sameBits(run.stats.*field, expected.stats.*field));
     }
@@ -524,14 +535,14 @@ void TestCorrelatedSampleGenerator::blockCasesEqualSingleCases()
     CaseScaling scaling;
     scaling.r = 0.0;
     scaling.rootFactor = 1.0;
-    scaling.xmin = scaling.ymin = -3.0;
-    scaling.xmax = scaling.ymax = 3.0;
+    scaling.xMin = scaling.yMin = -3.0;
+    scaling.xMax = scaling.yMax = 3.0;
     scaling.xIntegers = xIntegers;
     scaling.yIntegers = yIntegers;
     const std::size_t cases = deviates.size() / 2;
     std::vector<double> xs(cases + kCaseBlockSlack), ys(cases + kCaseBlockSlack);
-    for (double ymax : {3.0, 1e300}) {
-        scaling.ymax = ymax; // every Y kept: the X bounds alone decide
+    for (double yMax : {3.0, 1e300}) {
+        scaling.yMax = yMax; // every Y kept: the X bounds alone decide
         const KeptCases kept = keepCases(scaling, deviates.data(), cases, xs.data(), ys.data());
         std::size_t expected = 0;
         long lastKept = -1;
@@ -545,7 +556,7 @@ void TestCorrelatedSampleGenerator::blockCasesEqualSingleCases()
                      qPrintable(QStringLiteral("case %1").arg(k)));
             // Rounding as nearbyint does it.
             if (xIntegers)
-                QVERIFY(sameBits(x, std::nearbyint(deviates[2 * k] * scaling.xsd + scaling.xmean)));
+                QVERIFY(sameBits(x, std::nearbyint(deviates[2 * k] * scaling.xSd + scaling.xMean)));
             ++expected;
             lastKept = long(k);
         }
@@ -561,26 +572,26 @@ void TestCorrelatedSampleGenerator::pairsCountedWhileDrawing_data()
     QTest::addColumn<int>("samples"); // 0: any number
     RunSettings wholes;
     wholes.r = 0.5;
-    wholes.Samplesize = 3000;
+    wholes.sampleSize = 3000;
     wholes.iterations = 4;
-    wholes.Xnumtype = wholes.Ynumtype = kIntegers;
-    wholes.xmean = wholes.ymean = 50;
-    wholes.xsd = wholes.ysd = 10;
-    wholes.xmin = wholes.ymin = 0;
-    wholes.xmax = wholes.ymax = 100;
+    wholes.xNumberKind = wholes.yNumberKind = NumberKind::Integers;
+    wholes.xMean = wholes.yMean = 50;
+    wholes.xSd = wholes.ySd = 10;
+    wholes.xMin = wholes.yMin = 0;
+    wholes.xMax = wholes.yMax = 100;
     QTest::newRow("whole numbers") << wholes << true << 0;
     // Bounds between whole numbers, values of -0 among the cases, a sample that misses the
     // tolerance and is drawn again: the counts are those of the accepted sample.
     RunSettings narrow = wholes;
-    narrow.xmean = 0.2, narrow.xsd = 0.7, narrow.xmin = -0.5, narrow.xmax = 1.5;
-    narrow.ymean = -1, narrow.ysd = 3, narrow.ymin = -7.2, narrow.ymax = 4.9;
+    narrow.xMean = 0.2, narrow.xSd = 0.7, narrow.xMin = -0.5, narrow.xMax = 1.5;
+    narrow.yMean = -1, narrow.ySd = 3, narrow.yMin = -7.2, narrow.yMax = 4.9;
     narrow.r = 0.9;
     QTest::newRow("narrow bounds, redrawn samples") << narrow << true << 4;
     RunSettings wide = wholes;
-    wide.xmin = -1e9, wide.xmax = 1e9;
+    wide.xMin = -1e9, wide.xMax = 1e9;
     QTest::newRow("bounds too wide for a grid") << wide << false << 0;
     RunSettings reals = wholes;
-    reals.Ynumtype = kReals;
+    reals.yNumberKind = NumberKind::Reals;
     QTest::newRow("a real axis") << reals << false << 0;
 }
 
@@ -600,15 +611,16 @@ void TestCorrelatedSampleGenerator::pairsCountedWhileDrawing()
     if (!counted)
         return;
     if (samples > 0)
-        QCOMPARE(stats.cnit, samples);
+        QCOMPARE(stats.samplesInRun, samples);
     // The same table as counting the sample afterwards.
     const BubbleTable fromCounts = bubbleTableOfPairs(*pairs);
-    const BubbleTable fromSample = buildBubbleTable(sample.v1, sample.cv2, spec.Samplesize);
-    QCOMPARE(fromCounts.ict, fromSample.ict);
-    QCOMPARE(fromCounts.xidval, fromSample.xidval);
-    QCOMPARE(fromCounts.yidval, fromSample.yidval);
-    QCOMPARE(fromCounts.yidcount, fromSample.yidcount);
-    QCOMPARE(fromCounts.yradius, fromSample.yradius);
+    const BubbleTable fromSample =
+        buildBubbleTable(sample.xValues, sample.yValues, spec.sampleSize);
+    QCOMPARE(fromCounts.distinctXCount, fromSample.distinctXCount);
+    QCOMPARE(fromCounts.distinctX, fromSample.distinctX);
+    QCOMPARE(fromCounts.distinctY, fromSample.distinctY);
+    QCOMPARE(fromCounts.pairCount, fromSample.pairCount);
+    QCOMPARE(fromCounts.bubbleRadius, fromSample.bubbleRadius);
     for (const PairCount &pair : *pairs)
         QVERIFY(!std::signbit(pair.x) || pair.x != 0.0);
 }
@@ -631,9 +643,9 @@ void TestCorrelatedSampleGenerator::unreachableBoundsLeaveTheCaseByCaseState()
     QFETCH(quint32, state);
     QVERIFY(setActiveSimdPath(SimdPath(path)));
     RunSettings spec;
-    spec.Samplesize = 11;
-    spec.xmin = 5.2;
-    spec.xmax = 1e9;
+    spec.sampleSize = 11;
+    spec.xMin = 5.2;
+    spec.xMax = 1e9;
     const Run run(spec, state);
     QCOMPARE(run.outcome, GenerationOutcome::Unreachable);
 #if defined(__SANITIZE_ADDRESS__)
@@ -646,11 +658,11 @@ void TestCorrelatedSampleGenerator::unreachableBoundsLeaveTheCaseByCaseState()
     if (!expectedByState.count(state)) {
         const CaseByCase expected(spec, state);
         QVERIFY(!expected.reached);
-        expectedByState[state] = {randomState, expected.sample.v1[1]};
+        expectedByState[state] = {randomState, expected.sample.xValues[1]};
     }
     QCOMPARE(blockState, expectedByState[state].first);
     if (state == 4u)
-        QCOMPARE(run.sample.v1[1], expectedByState[state].second);
+        QCOMPARE(run.sample.xValues[1], expectedByState[state].second);
 }
 
 void TestCorrelatedSampleGenerator::observedRangesAreTheCasesOwn_data()
@@ -659,13 +671,13 @@ void TestCorrelatedSampleGenerator::observedRangesAreTheCasesOwn_data()
     QTest::addColumn<RunSettings>("spec");
     RunSettings ordinary;
     ordinary.r = 0.5;
-    ordinary.Samplesize = 1000;
+    ordinary.sampleSize = 1000;
     ordinary.iterations = 1;
     addPathRows("around 0", ordinary);
     // Every X above 10^10 and every Y below -10^10.
     RunSettings huge = ordinary;
-    huge.xmean = 2e10, huge.xsd = 1e9, huge.xmin = 1.1e10, huge.xmax = 2.9e10;
-    huge.ymean = -2e10, huge.ysd = 1e9, huge.ymin = -2.9e10, huge.ymax = -1.1e10;
+    huge.xMean = 2e10, huge.xSd = 1e9, huge.xMin = 1.1e10, huge.xMax = 2.9e10;
+    huge.yMean = -2e10, huge.ySd = 1e9, huge.yMin = -2.9e10, huge.yMax = -1.1e10;
     addPathRows("beyond ten billion", huge);
 }
 
@@ -677,15 +689,15 @@ void TestCorrelatedSampleGenerator::observedRangesAreTheCasesOwn()
     Run run(spec, 1u);
     QCOMPARE(run.outcome, GenerationOutcome::Accepted);
     const auto cases = [&](const SampleValues &values) {
-        return std::span(values).subspan(1, spec.Samplesize);
+        return std::span(values).subspan(1, spec.sampleSize);
     };
-    const auto [minX, maxX] = std::ranges::minmax(cases(run.sample.v1));
-    const auto [minY, maxY] = std::ranges::minmax(cases(run.sample.cv2));
+    const auto [minX, maxX] = std::ranges::minmax(cases(run.sample.xValues));
+    const auto [minY, maxY] = std::ranges::minmax(cases(run.sample.yValues));
     // As the generator found them while it drew.
-    QCOMPARE(run.stats.minvalx, minX);
-    QCOMPARE(run.stats.maxvalx, maxX);
-    QCOMPARE(run.stats.minvaly, minY);
-    QCOMPARE(run.stats.maxvaly, maxY);
+    QCOMPARE(run.stats.minX, minX);
+    QCOMPARE(run.stats.maxX, maxX);
+    QCOMPARE(run.stats.minY, minY);
+    QCOMPARE(run.stats.maxY, maxY);
 }
 
 QTEST_GUILESS_MAIN(TestCorrelatedSampleGenerator)

@@ -29,11 +29,11 @@ void TestRegressionLine::initTestCase()
 
 void TestRegressionLine::coefficients_data()
 {
-    QTest::addColumn<double>("meanv1");
-    QTest::addColumn<double>("sdv1");
-    QTest::addColumn<double>("meanv2");
-    QTest::addColumn<double>("sdv2");
-    QTest::addColumn<double>("r_comp");
+    QTest::addColumn<double>("meanX");
+    QTest::addColumn<double>("sdX");
+    QTest::addColumn<double>("meanY");
+    QTest::addColumn<double>("sdY");
+    QTest::addColumn<double>("correlation");
     QTest::addColumn<double>("b0");
     QTest::addColumn<double>("b1");
 
@@ -41,20 +41,20 @@ void TestRegressionLine::coefficients_data()
     QTest::newRow("positive") << 10.0 << 2.0 << 20.0 << 3.0 << 0.5 << 12.5 << 0.75;
     // b1 = 4 / 0.5 x -0.25 = -2; b0 = 1 - (-2) x (-3) = -5.
     QTest::newRow("negative") << -3.0 << 0.5 << 1.0 << 4.0 << -0.25 << -5.0 << -2.0;
-    // Every Y equal: sdv2 = 0 and r_comp = 0, so a flat line at the mean of Y.
+    // Every Y equal: sdY = 0 and correlation = 0, so a flat line at the mean of Y.
     QTest::newRow("every Y equal") << 10.0 << 2.0 << 7.0 << 0.0 << 0.0 << 7.0 << 0.0;
 }
 
 void TestRegressionLine::coefficients()
 {
-    QFETCH(double, meanv1);
-    QFETCH(double, sdv1);
-    QFETCH(double, meanv2);
-    QFETCH(double, sdv2);
-    QFETCH(double, r_comp);
+    QFETCH(double, meanX);
+    QFETCH(double, sdX);
+    QFETCH(double, meanY);
+    QFETCH(double, sdY);
+    QFETCH(double, correlation);
     QFETCH(double, b0);
     QFETCH(double, b1);
-    const auto line = regressionOfYOnX(meanv1, sdv1, meanv2, sdv2, r_comp);
+    const auto line = regressionOfYOnX(meanX, sdX, meanY, sdY, correlation);
     QVERIFY(line.has_value());
     QCOMPARE(line->b0, b0);
     QCOMPARE(line->b1, b1);
@@ -62,7 +62,7 @@ void TestRegressionLine::coefficients()
 
 void TestRegressionLine::undefinedSlope_data()
 {
-    QTest::addColumn<double>("sdv1");
+    QTest::addColumn<double>("sdX");
     QTest::newRow("every X equal") << 0.0;
     QTest::newRow("negative zero") << -0.0;
     QTest::newRow("not a number") << std::nan("");
@@ -70,8 +70,8 @@ void TestRegressionLine::undefinedSlope_data()
 
 void TestRegressionLine::undefinedSlope()
 {
-    QFETCH(double, sdv1);
-    const auto line = regressionOfYOnX(4.0, sdv1, 2.0, 1.5, 0.0);
+    QFETCH(double, sdX);
+    const auto line = regressionOfYOnX(4.0, sdX, 2.0, 1.5, 0.0);
     QVERIFY(!line.has_value());
     for (const QLocale &locale : testing::textLocales()) {
         QCOMPARE(regressionCellText(line, 0, locale), u"undefined"_s);
@@ -111,7 +111,7 @@ void TestRegressionLine::cellTexts()
 
 void TestRegressionLine::fitLineSpansTheObservedRange()
 {
-    const auto ends = FitLineEnds({12.5, 0.75}, 4.0, 16.0);
+    const auto ends = fitLineEnds({12.5, 0.75}, 4.0, 16.0);
     QCOMPARE(ends[0], QPointF(4.0, 15.5));
     QCOMPARE(ends[1], QPointF(16.0, 24.5));
 }

@@ -71,7 +71,7 @@ private:
         typeCells(w.xgrid(), xValues);
         typeCells(w.ygrid(), yValues);
         QVERIFY(user::clickButton(&w, "Compute"));
-        QVERIFY(w.run().statistics.cnit >= 1);
+        QVERIFY(w.run().statistics.samplesInRun >= 1);
     }
     // Ticks or clears "Integer Values Only" of each axis with a click where it differs.
     void setIntegers(bool x, bool y)
@@ -145,8 +145,8 @@ void TestRunResults::actualColumnsUnderTwoLocales()
         QVERIFY(!textShownIn(grid, SetupColumn::Actual, AxisRow::Minimum, kBlue));
         QVERIFY(textShownIn(grid, SetupColumn::Actual, AxisRow::Maximum, kBlue));
         QCOMPARE(grid->floats(SetupColumn::Actual, AxisRow::Sd),
-                 grid == w.xgrid() ? std::round(w.run().statistics.sdv1 * 1e6) / 1e6
-                                   : std::round(w.run().statistics.sdv2 * 1e6) / 1e6);
+                 grid == w.xgrid() ? std::round(w.run().statistics.sdX * 1e6) / 1e6
+                                   : std::round(w.run().statistics.sdY * 1e6) / 1e6);
     }
     QVERIFY(w.cordat()->cell(1, 1).contains(separator));
     QCOMPARE(w.cordat()->cell(1, 1).section(separator, 1).size(), 10);
@@ -160,7 +160,7 @@ void TestRunResults::minimumOfZeroIsBlue()
     setIntegers(true, false);
     run({"0.3", "1000"}, {"2", "1", "0", "4"});
     MainWindow &w = *fixture.window;
-    QCOMPARE(w.run().statistics.minvalx, 0.0);
+    QCOMPARE(w.run().statistics.minX, 0.0);
     QCOMPARE(w.xgrid()->cell(SetupColumn::Actual, AxisRow::Minimum), QStringLiteral("0.000000"));
     QVERIFY(textShownIn(w.xgrid(), SetupColumn::Actual, AxisRow::Minimum, kBlue));
     QVERIFY(!textShownIn(w.xgrid(), SetupColumn::Actual, AxisRow::Minimum, kRed));
@@ -177,7 +177,7 @@ void TestRunResults::mixedAxisTypesInTheDataTable()
         const QString x = w.cordat()->cell(1, row);
         x.toInt(&whole);
         QVERIFY2(whole, qPrintable(x));
-        QCOMPARE(x.toDouble(), w.run().sample.v1[row]);
+        QCOMPARE(x.toDouble(), w.run().sample.xValues[row]);
         QCOMPARE(w.cordat()->cell(2, row).section(u'.', 1).size(), 10);
     }
 }
@@ -194,10 +194,10 @@ void TestRunResults::graphsAfterARun()
         QCOMPARE(chart->titleText(),
                  QStringLiteral("Specified r = 1.000     Actual r = 1.000     Iterations = 1"));
         QCOMPARE(chart->axisTitle(Qt::Horizontal), QStringLiteral("Reals"));
-        QCOMPARE(chart->axisMinimum(Qt::Horizontal), w.run().statistics.minvalx);
-        QCOMPARE(chart->axisMaximum(Qt::Vertical), w.run().statistics.maxvaly);
+        QCOMPARE(chart->axisMinimum(Qt::Horizontal), w.run().statistics.minX);
+        QCOMPARE(chart->axisMaximum(Qt::Vertical), w.run().statistics.maxY);
         QCOMPARE(chart->axisIncrement(Qt::Horizontal),
-                 (w.run().statistics.maxvalx - w.run().statistics.minvalx) / 10);
+                 (w.run().statistics.maxX - w.run().statistics.minX) / 10);
     }
     for (int index = Chart2Series::Bubbles; index <= Chart2Series::AboveBothCuts; ++index)
         QVERIFY(!w.Chart2()->series(index).isActive());
@@ -223,10 +223,10 @@ void TestRunResults::rangesBeyondTenBillion()
         {"-20000000000", "1000000000", "-29000000000", "-11000000000"});
     MainWindow &w = *fixture.window;
     const auto cases = [&](const marlox::SampleValues &values) {
-        return std::span(values).subspan(1, w.run().settings.Samplesize);
+        return std::span(values).subspan(1, w.run().settings.sampleSize);
     };
-    const auto [minX, maxX] = std::ranges::minmax(cases(w.run().sample.v1));
-    const auto [minY, maxY] = std::ranges::minmax(cases(w.run().sample.cv2));
+    const auto [minX, maxX] = std::ranges::minmax(cases(w.run().sample.xValues));
+    const auto [minY, maxY] = std::ranges::minmax(cases(w.run().sample.yValues));
     QVERIFY(minX > 1e10 && maxY < -1e10);
     // The Actual column shows the cases' own smallest and largest values.
     for (auto [grid, min, max] :
@@ -254,7 +254,7 @@ void TestRunResults::sameXValuesLeaveTheSlopeUndefined()
     // Every X rounds to 0.
     run({"0", "100"}, {"0", "0.01", "-0.5", "0.5"});
     MainWindow &w = *fixture.window;
-    QCOMPARE(w.run().statistics.sdv1, 0.0);
+    QCOMPARE(w.run().statistics.sdX, 0.0);
     QCOMPARE(w.rgrid()->cell(1, 0), QStringLiteral("undefined"));
     QCOMPARE(w.rgrid()->cell(1, 1), QStringLiteral("undefined"));
     QCOMPARE(w.Chart1()->series(1).count(), 0);
@@ -268,17 +268,17 @@ void TestRunResults::bubbleTableOnlyForTwoWholeNumberAxes()
     run({"0.5", "400"}, {"5", "2", "0", "10"}, {"5", "2", "0", "10"});
     MainWindow &w = *fixture.window;
     int total = 0;
-    for (int j = 1; j <= w.run().bubbles.ict; ++j)
-        for (int k = 1; k <= w.run().bubbles.ycatsperx[j]; ++k)
-            total += w.run().bubbles.yidcount[j][k];
+    for (int j = 1; j <= w.run().bubbles.distinctXCount; ++j)
+        for (int k = 1; k <= w.run().bubbles.distinctYCount[j]; ++k)
+            total += w.run().bubbles.pairCount[j][k];
     QCOMPARE(total, 400);
-    const int ict = w.run().bubbles.ict;
+    const int distinctXCount = w.run().bubbles.distinctXCount;
 
     // A real axis keeps the previous table.
     setIntegers(true, false);
     run({"0.5", "300"});
-    QCOMPARE(w.run().bubbles.ict, ict);
-    QCOMPARE(w.run().bubbles.bubble_sig, 0);
+    QCOMPARE(w.run().bubbles.distinctXCount, distinctXCount);
+    QVERIFY(!w.run().bubbles.plotted);
 }
 
 void TestRunResults::dataTableKeepsItsRowsForTheSameN()
@@ -298,7 +298,7 @@ void TestRunResults::dataTableKeepsItsRowsForTheSameN()
     QCOMPARE(table->verticalHeader()->count(), 30002);
     QVERIFY(table->isRowHidden(0));
     QCOMPARE(table->rowAt(0), 1);
-    QCOMPARE(table->cell(1, 30000), QString::asprintf("%.10f", w.run().sample.v1[30000]));
+    QCOMPARE(table->cell(1, 30000), QString::asprintf("%.10f", w.run().sample.xValues[30000]));
 
     // Another size: the view follows.
     run({"0.5", "20"});

@@ -33,8 +33,8 @@ void TestRunTitles::graphTitle_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("r");
-    QTest::addColumn<double>("r_comp");
-    QTest::addColumn<int>("cnit");
+    QTest::addColumn<double>("correlation");
+    QTest::addColumn<int>("samplesInRun");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("example") << QLocale::c() << 0.5 << 0.50123 << 3
@@ -57,11 +57,11 @@ void TestRunTitles::graphTitle()
 {
     QFETCH(QLocale, locale);
     QFETCH(double, r);
-    QFETCH(double, r_comp);
-    QFETCH(int, cnit);
+    QFETCH(double, correlation);
+    QFETCH(int, samplesInRun);
     QFETCH(QString, expected);
     const testing::DefaultLocale userLocale(locale);
-    QCOMPARE(graphTitleText(r, r_comp, cnit), expected);
+    QCOMPARE(graphTitleText(r, correlation, samplesInRun), expected);
 }
 
 void TestRunTitles::axisTitle_data()

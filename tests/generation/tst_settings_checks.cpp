@@ -15,8 +15,8 @@ class TestSettingsChecks : public QObject
 private slots:
     void firstFailure_data();
     void firstFailure();
-    void passingRunSettingss_data();
-    void passingRunSettingss();
+    void passingRunSettings_data();
+    void passingRunSettings();
     void quiteNearTreatsEqualityDifferently();
 };
 
@@ -44,11 +44,11 @@ void TestSettingsChecks::firstFailure_data()
         << Edit([](RunSettings &s) { s.r = -1.5; })
         << "The correlation must be between -1.0 and +1.0;  please re-specify" << Error << QString()
         << sgrid;
-    QTest::newRow("2: N = 10") << Edit([](RunSettings &s) { s.Samplesize = 10; })
+    QTest::newRow("2: N = 10") << Edit([](RunSettings &s) { s.sampleSize = 10; })
                                << "The sample size must be > 10; please re-specify" << Error
                                << QString() << sgrid;
     QTest::newRow("N above the largest")
-        << Edit([](RunSettings &s) { s.Samplesize = 10000001; })
+        << Edit([](RunSettings &s) { s.sampleSize = 10000001; })
         << "The sample size must not exceed 10,000,000; please re-specify" << Error << QString()
         << sgrid;
     QTest::newRow("iterations 0") << Edit([](RunSettings &s) {
@@ -56,65 +56,65 @@ void TestSettingsChecks::firstFailure_data()
     }) << "The number of iterations must be at least 1; please re-specify"
                                   << Error << QString() << sgrid;
     QTest::newRow("3: X sd 0") << Edit([](RunSettings &s) {
-        s.xsd = 0;
+        s.xSd = 0;
     }) << "The X variable standard deviation is set to 0.0; please re-specify"
                                << Error << QString() << xgrid;
     QTest::newRow("4: Y sd 0") << Edit([](RunSettings &s) {
-        s.ysd = 0;
+        s.ySd = 0;
     }) << "The Y variable standard deviation is set to 0.0; please re-specify"
                                << Error << QString() << ygrid;
     QTest::newRow("5: X max = min")
-        << Edit([](RunSettings &s) { s.xmax = s.xmin; })
+        << Edit([](RunSettings &s) { s.xMax = s.xMin; })
         << "The maximum value set for the X-variable is equal to or smaller than the minimum "
            "value - please re-specify"
         << Error << QString() << xgrid;
     QTest::newRow("6: Y max below min")
-        << Edit([](RunSettings &s) { s.ymax = -9; })
+        << Edit([](RunSettings &s) { s.yMax = -9; })
         << "The maximum value set for the Y-variable is equal to or smaller than the minimum "
            "value - please re-specify"
         << Error << QString() << ygrid;
     QTest::newRow("7: X mean = max")
-        << Edit([](RunSettings &s) { s.xmean = 8; })
+        << Edit([](RunSettings &s) { s.xMean = 8; })
         << "The X-axis variable mean exceeds or is equal to the maximum value bound, you must "
            "change it"
         << RangeWarning << kX << xgrid;
     QTest::newRow("8: X mean = min")
-        << Edit([](RunSettings &s) { s.xmean = -8; })
+        << Edit([](RunSettings &s) { s.xMean = -8; })
         << "The X-axis variable mean is lower than or is equal to the minimum value bound, you "
            "must change it"
         << RangeWarning << kX << xgrid;
     QTest::newRow("9: Y mean = max")
-        << Edit([](RunSettings &s) { s.ymean = 8; })
+        << Edit([](RunSettings &s) { s.yMean = 8; })
         << "The Y-axis variable mean exceeds or is equal to the maximum value bound, you must "
            "change it"
         << RangeWarning << kY << ygrid;
     QTest::newRow("10: Y mean = min")
-        << Edit([](RunSettings &s) { s.ymean = -8; })
+        << Edit([](RunSettings &s) { s.yMean = -8; })
         << "The Y-axis variable mean is lower than or is equal to the minimum value bound, you "
            "must change it"
         << RangeWarning << kY << ygrid;
     QTest::newRow("11: X near max")
-        << Edit([](RunSettings &s) { s.xmin = -1, s.xmax = 1; })
+        << Edit([](RunSettings &s) { s.xMin = -1, s.xMax = 1; })
         << "The X-axis variable mean is quite near to the maximum value bound, do you want to "
            "change it?"
         << RangeQuestion << kX << xgrid;
     QTest::newRow("12: Y near max")
-        << Edit([](RunSettings &s) { s.ymax = 0.5; })
+        << Edit([](RunSettings &s) { s.yMax = 0.5; })
         << "The Y-axis variable mean is quite near to the maximum value bound, do you want to "
            "change it?"
         << RangeQuestion << kY << ygrid;
     QTest::newRow("13: X near min")
-        << Edit([](RunSettings &s) { s.xmin = -0.5; })
+        << Edit([](RunSettings &s) { s.xMin = -0.5; })
         << "The X-axis variable mean is quite near to the minimum value bound, do you want to "
            "change it?"
         << RangeQuestion << kX << xgrid;
     QTest::newRow("14: Y near min")
-        << Edit([](RunSettings &s) { s.ymin = -0.99; })
+        << Edit([](RunSettings &s) { s.yMin = -0.99; })
         << "The Y-axis variable mean is quite near to the minimum value bound, do you want to "
            "change it?"
         << RangeQuestion << kY << ygrid;
     QTest::newRow("errors come before warnings")
-        << Edit([](RunSettings &s) { s.xmean = 9, s.ysd = 0; })
+        << Edit([](RunSettings &s) { s.xMean = 9, s.ySd = 0; })
         << "The Y variable standard deviation is set to 0.0; please re-specify" << Error
         << QString() << ygrid;
 }
@@ -136,20 +136,20 @@ void TestSettingsChecks::firstFailure()
     QCOMPARE(failed.front().focus, focus);
 }
 
-void TestSettingsChecks::passingRunSettingss_data()
+void TestSettingsChecks::passingRunSettings_data()
 {
     QTest::addColumn<Edit>("edit");
     QTest::newRow("defaults") << Edit([](RunSettings &) {});
     QTest::newRow("r = 1") << Edit([](RunSettings &s) { s.r = 1; });
     QTest::newRow("r = -1") << Edit([](RunSettings &s) { s.r = -1; });
-    QTest::newRow("N = 11") << Edit([](RunSettings &s) { s.Samplesize = 11; });
-    QTest::newRow("N = 10,000,000") << Edit([](RunSettings &s) { s.Samplesize = 10000000; });
-    QTest::newRow("negative sd") << Edit([](RunSettings &s) { s.xsd = -1, s.ysd = -1; });
+    QTest::newRow("N = 11") << Edit([](RunSettings &s) { s.sampleSize = 11; });
+    QTest::newRow("N = 10,000,000") << Edit([](RunSettings &s) { s.sampleSize = 10000000; });
+    QTest::newRow("negative sd") << Edit([](RunSettings &s) { s.xSd = -1, s.ySd = -1; });
     QTest::newRow("points and iterations unchecked")
         << Edit([](RunSettings &s) { s.points = -5, s.iterations = 1; });
 }
 
-void TestSettingsChecks::passingRunSettingss()
+void TestSettingsChecks::passingRunSettings()
 {
     QFETCH(Edit, edit);
     RunSettings spec;
@@ -162,8 +162,8 @@ void TestSettingsChecks::quiteNearTreatsEqualityDifferently()
     // Mean 0, sd 1, bounds -1 and 1: the maximum side asks (sd >= distance), the minimum side
     // does not (sd must exceed the distance).
     RunSettings spec;
-    spec.xmin = -1;
-    spec.xmax = 1;
+    spec.xMin = -1;
+    spec.xMax = 1;
     const std::vector<FailedCheck> failed = failedChecks(spec);
     QCOMPARE(failed.size(), std::size_t(1));
     QVERIFY(failed.front().text.contains(QStringLiteral("maximum")));

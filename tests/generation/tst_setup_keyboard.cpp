@@ -96,19 +96,19 @@ void TestSetupKeyboard::settingsTypedAndRunStartedFromTheReset()
 
     QVERIFY(user::pressKey(Qt::Key_Return));
     const marlox::RunSettings &typed = w().run().settings;
-    QVERIFY(w().run().statistics.cnit > 0);
+    QVERIFY(w().run().statistics.samplesInRun > 0);
     QCOMPARE(typed.r, 0.5);
-    QCOMPARE(typed.Samplesize, 300);
+    QCOMPARE(typed.sampleSize, 300);
     QCOMPARE(typed.points, 1000);
     QCOMPARE(typed.iterations, 100000);
-    QCOMPARE(typed.xmean, 5.0);
-    QCOMPARE(typed.xsd, 2.0);
-    QCOMPARE(typed.xmin, 0.0);
-    QCOMPARE(typed.xmax, 10.0);
-    QCOMPARE(typed.ymean, -5.0);
-    QCOMPARE(typed.ymin, -15.0);
-    QCOMPARE(typed.ymax, 5.0);
-    QVERIFY(w().run().axisTitles.Xdiagnostic && !w().run().axisTitles.Ydiagnostic);
+    QCOMPARE(typed.xMean, 5.0);
+    QCOMPARE(typed.xSd, 2.0);
+    QCOMPARE(typed.xMin, 0.0);
+    QCOMPARE(typed.xMax, 10.0);
+    QCOMPARE(typed.yMean, -5.0);
+    QCOMPARE(typed.yMin, -15.0);
+    QCOMPARE(typed.yMax, 5.0);
+    QVERIFY(w().run().axisTitles.xWithStatistics && !w().run().axisTitles.yWithStatistics);
     QVERIFY(!typed.xIntegers() && typed.yIntegers());
 }
 

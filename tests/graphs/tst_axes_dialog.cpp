@@ -105,13 +105,22 @@ private slots:
 
 private:
     MainWindow &w() { return *fixture.window; }
-    FloatSpinEdit *xmin() { return fixture.windows->axesDialog().minimumBox(Qt::Horizontal); }
-    FloatSpinEdit *xmax() { return fixture.windows->axesDialog().maximumBox(Qt::Horizontal); }
-    FloatSpinEdit *xinc() { return fixture.windows->axesDialog().incrementSpin(Qt::Horizontal); }
+    FloatSpinEdit *xMinimumBox()
+    {
+        return fixture.windows->axesDialog().minimumBox(Qt::Horizontal);
+    }
+    FloatSpinEdit *xMaximumBox()
+    {
+        return fixture.windows->axesDialog().maximumBox(Qt::Horizontal);
+    }
+    FloatSpinEdit *xIncrementSpin()
+    {
+        return fixture.windows->axesDialog().incrementSpin(Qt::Horizontal);
+    }
     void compute()
     {
         fixture.compute();
-        QVERIFY(w().run().statistics.cnit > 0);
+        QVERIFY(w().run().statistics.samplesInRun > 0);
     }
     void open(const std::function<void()> &meanwhile)
     {
@@ -165,20 +174,20 @@ void TestAxesDialog::validRangeEdit()
     QFETCH(double, increment);
     QFETCH(double, spinShows);
     open([&] {
-        QVERIFY(user::typeInto(xmin(), typed(min)));
-        QVERIFY(user::typeInto(xmax(), typed(max)));
-        verifyWhite(xmax());
+        QVERIFY(user::typeInto(xMinimumBox(), typed(min)));
+        QVERIFY(user::typeInto(xMaximumBox(), typed(max)));
+        verifyWhite(xMaximumBox());
     });
     verifyXAxis(min, max, increment);
-    QCOMPARE(w().run().increments.xinc, increment);
-    QCOMPARE(xinc()->value(), spinShows);
+    QCOMPARE(w().run().increments.xIncrement, increment);
+    QCOMPARE(xIncrementSpin()->value(), spinShows);
     QVERIFY(fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
     QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Vertical));
 
     // The next run keeps the held range, with the increment the spin shows.
     compute();
     verifyXAxis(min, max, spinShows);
-    QCOMPARE(xmin()->value(), min);
+    QCOMPARE(xMinimumBox()->value(), min);
 }
 
 void TestAxesDialog::equalBoundsAreInvalid()
@@ -190,10 +199,10 @@ void TestAxesDialog::equalBoundsAreInvalid()
     const double before = w().Chart1()->axisMaximum(Qt::Horizontal);
     const double incBefore = w().Chart2()->axisIncrement(Qt::Horizontal);
     open([&] {
-        QVERIFY(user::typeInto(xmax(), typed(xmin()->value())));
-        QCOMPARE(xmax()->value(), xmin()->value());
-        verifyCrimson(xmax());
-        verifyWhite(xmin());
+        QVERIFY(user::typeInto(xMaximumBox(), typed(xMinimumBox()->value())));
+        QCOMPARE(xMaximumBox()->value(), xMinimumBox()->value());
+        verifyCrimson(xMaximumBox());
+        verifyWhite(xMinimumBox());
     });
     QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
@@ -205,14 +214,14 @@ void TestAxesDialog::equalBoundsAreInvalid()
 void TestAxesDialog::everyKeystrokeRunsTheHandler()
 {
     open([&] {
-        QVERIFY(user::typeInto(xmin(), "5")); // above the data's maximum: nothing applied
+        QVERIFY(user::typeInto(xMinimumBox(), "5")); // above the data's maximum: nothing applied
         QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
-        QVERIFY(user::typeInto(xmax(), "2", false));
-        verifyCrimson(xmax());
+        QVERIFY(user::typeInto(xMaximumBox(), "2", false));
+        verifyCrimson(xMaximumBox());
         QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
         QVERIFY(user::pressKey(Qt::Key_5));
-        QCOMPARE(xmax()->value(), 25.0);
-        verifyWhite(xmax());
+        QCOMPARE(xMaximumBox()->value(), 25.0);
+        verifyWhite(xMaximumBox());
         verifyXAxis(5, 25, 3);
         QVERIFY(fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
     });
@@ -221,19 +230,20 @@ void TestAxesDialog::everyKeystrokeRunsTheHandler()
 void TestAxesDialog::otherBoxStaysCrimsonUntilAPress()
 {
     open([&] {
-        QVERIFY(user::typeInto(xmin(), "5"));
-        QVERIFY(user::typeInto(xmax(), "2"));
-        verifyCrimson(xmax());
+        QVERIFY(user::typeInto(xMinimumBox(), "5"));
+        QVERIFY(user::typeInto(xMaximumBox(), "2"));
+        verifyCrimson(xMaximumBox());
         QVERIFY(
-            user::clickSpinArrow(xmin(), user::Arrow::Down, 4)); // stepping the minimum down to 1
-        QCOMPARE(xmin()->value(), 1.0);
-        verifyWhite(xmin());
-        verifyCrimson(xmax());
+            // stepping the minimum down to 1
+            user::clickSpinArrow(xMinimumBox(), user::Arrow::Down, 4));
+        QCOMPARE(xMinimumBox()->value(), 1.0);
+        verifyWhite(xMinimumBox());
+        verifyCrimson(xMaximumBox());
         verifyXAxis(1, 2, 0.3);
         // A press in any of the four boxes repaints valid pairs.
         QVERIFY(user::click(
             fixture.windows->axesDialog().minimumBox(Qt::Vertical)->findChild<QLineEdit *>()));
-        verifyWhite(xmax());
+        verifyWhite(xMaximumBox());
     });
 }
 
@@ -253,28 +263,28 @@ void TestAxesDialog::pressInABox()
     QFETCH(bool, byKey);
     open([&] {
         // The minimum stays white while the maximum makes the pair valid or not.
-        QVERIFY(user::typeInto(xmin(), "1"));
-        QVERIFY(user::typeInto(xmax(), pairValid ? "5" : "0.5"));
-        QVERIFY(isWhite(xmin()));
+        QVERIFY(user::typeInto(xMinimumBox(), "1"));
+        QVERIFY(user::typeInto(xMaximumBox(), pairValid ? "5" : "0.5"));
+        QVERIFY(isWhite(xMinimumBox()));
         if (byKey) {
             QVERIFY(user::pressKey(Qt::Key_Backtab)); // back to the minimum
             QVERIFY(user::pressKey(Qt::Key_Home));
         } else {
-            QVERIFY(user::click(xmin()->findChild<QLineEdit *>()));
+            QVERIFY(user::click(xMinimumBox()->findChild<QLineEdit *>()));
         }
-        QCOMPARE(isCrimson(xmin()), !pairValid);
-        QCOMPARE(isWhite(xmin()), pairValid);
+        QCOMPARE(isCrimson(xMinimumBox()), !pairValid);
+        QCOMPARE(isWhite(xMinimumBox()), pairValid);
         if (pairValid)
-            QVERIFY(paintedWhite(xmin()));
+            QVERIFY(paintedWhite(xMinimumBox()));
         else
-            verifyCrimson(xmin());
+            verifyCrimson(xMinimumBox());
     });
 }
 
 void TestAxesDialog::incrementSpinHoldsTheAxisThroughARun()
 {
-    const double min = xmin()->value();
-    const double max = xmax()->value();
+    const double min = xMinimumBox()->value();
+    const double max = xMaximumBox()->value();
     open([this] {
         QVERIFY(user::typeInto(fixture.windows->axesDialog().incrementSpin(Qt::Horizontal), "2"));
     });
@@ -284,7 +294,7 @@ void TestAxesDialog::incrementSpinHoldsTheAxisThroughARun()
     verifyXAxis(min, max, 2);
     // The Y axis was not held: the run wrote its own range into the boxes.
     QCOMPARE(fixture.windows->axesDialog().minimumBox(Qt::Vertical)->value(),
-             w().run().statistics.minvaly);
+             w().run().statistics.minY);
 }
 
 Q_DECLARE_METATYPE(user::Arrow)
@@ -341,20 +351,20 @@ void TestAxesDialog::runRepairsAnInvalidHeldRange()
 {
     // The axis held through its increment, then left with equal bounds.
     open([&] {
-        QVERIFY(user::typeInto(xinc(), "1"));
-        QVERIFY(user::typeInto(xmin(), "5"));
-        QVERIFY(user::typeInto(xmax(), "5"));
-        verifyCrimson(xmax());
+        QVERIFY(user::typeInto(xIncrementSpin(), "1"));
+        QVERIFY(user::typeInto(xMinimumBox(), "5"));
+        QVERIFY(user::typeInto(xMaximumBox(), "5"));
+        verifyCrimson(xMaximumBox());
     });
     QVERIFY(fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
     compute();
-    QCOMPARE(xmin()->value(), w().run().statistics.minvalx);
-    QCOMPARE(xmax()->value(), w().run().statistics.maxvalx);
-    verifyWhite(xmin());
-    verifyWhite(xmax());
+    QCOMPARE(xMinimumBox()->value(), w().run().statistics.minX);
+    QCOMPARE(xMaximumBox()->value(), w().run().statistics.maxX);
+    verifyWhite(xMinimumBox());
+    verifyWhite(xMaximumBox());
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
-        QCOMPARE(chart->axisMinimum(Qt::Horizontal), w().run().statistics.minvalx);
-        QCOMPARE(chart->axisMaximum(Qt::Horizontal), w().run().statistics.maxvalx);
+        QCOMPARE(chart->axisMinimum(Qt::Horizontal), w().run().statistics.minX);
+        QCOMPARE(chart->axisMaximum(Qt::Horizontal), w().run().statistics.maxX);
     }
     QVERIFY(fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
 }
@@ -362,7 +372,7 @@ void TestAxesDialog::runRepairsAnInvalidHeldRange()
 void TestAxesDialog::resetToDefaultsAfterZoom()
 {
     open([&] {
-        QVERIFY(user::typeInto(xmax(), typed(xmax()->value() + 50)));
+        QVERIFY(user::typeInto(xMaximumBox(), typed(xMaximumBox()->value() + 50)));
         QVERIFY(user::typeInto(fixture.windows->axesDialog().incrementSpin(Qt::Vertical), "3"));
     });
     // "Larger" on the scatterplot, "Smaller" on the cut-score graph.
@@ -371,19 +381,19 @@ void TestAxesDialog::resetToDefaultsAfterZoom()
     QVERIFY(user::clickButton(&w(), "Smaller"));
     open([this] { QVERIFY(user::click(fixture.windows->axesDialog().resetButton())); });
     const marlox::SampleStatistics &s = w().run().statistics;
-    const double xIncrement = (std::abs(s.maxvalx) + std::abs(s.minvalx)) / 10;
-    const double yIncrement = (std::abs(s.maxvaly) + std::abs(s.minvaly)) / 10;
+    const double xIncrement = (std::abs(s.maxX) + std::abs(s.minX)) / 10;
+    const double yIncrement = (std::abs(s.maxY) + std::abs(s.minY)) / 10;
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
-        QCOMPARE(chart->axisMinimum(Qt::Horizontal), s.minvalx);
-        QCOMPARE(chart->axisMaximum(Qt::Horizontal), s.maxvalx);
-        QCOMPARE(chart->axisMinimum(Qt::Vertical), s.minvaly);
-        QCOMPARE(chart->axisMaximum(Qt::Vertical), s.maxvaly);
+        QCOMPARE(chart->axisMinimum(Qt::Horizontal), s.minX);
+        QCOMPARE(chart->axisMaximum(Qt::Horizontal), s.maxX);
+        QCOMPARE(chart->axisMinimum(Qt::Vertical), s.minY);
+        QCOMPARE(chart->axisMaximum(Qt::Vertical), s.maxY);
         QCOMPARE(chart->axisIncrement(Qt::Horizontal), xIncrement);
         QCOMPARE(chart->axisIncrement(Qt::Vertical), yIncrement);
     }
     QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Horizontal) &&
             !fixture.windows->axesDialog().holdsAxis(Qt::Vertical));
-    QCOMPARE(xmax()->value(), s.maxvalx);
+    QCOMPARE(xMaximumBox()->value(), s.maxX);
     for (Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
         verifyWhite(fixture.windows->axesDialog().minimumBox(axis));
         verifyWhite(fixture.windows->axesDialog().maximumBox(axis));
@@ -416,7 +426,7 @@ void TestAxesDialog::mainWindowResetClearsFlagsAndStyles()
     QVERIFY(user::clickButton(&w(), "Clear data and Reset all controls to Defaults"));
     QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Horizontal) &&
             !fixture.windows->axesDialog().holdsAxis(Qt::Vertical));
-    QCOMPARE(xinc()->value(), 2.0); // the boxes and spins stay
+    QCOMPARE(xIncrementSpin()->value(), 2.0); // the boxes and spins stay
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         for (const QFont &font : {chart->axisLabelFont(Qt::Horizontal),
                                   chart->axisLabelFont(Qt::Vertical), chart->legendFont()}) {
@@ -434,16 +444,16 @@ void TestAxesDialog::invalidBoxIsPaintedCrimson()
     fixture.dialogs.expect(DialogKind::Window);
     fixture.dialogs.onWindow = [&](QDialog &) {
         // A maximum below the minimum: the whole field crimson, its text white.
-        QVERIFY(user::typeInto(xmax(), "-9", false));
-        QCOMPARE(xmax()->value(), -9.0);
-        QVERIFY(user::fieldPainted(xmax(), kCrimson, Qt::white, Qt::black));
+        QVERIFY(user::typeInto(xMaximumBox(), "-9", false));
+        QCOMPARE(xMaximumBox()->value(), -9.0);
+        QVERIFY(user::fieldPainted(xMaximumBox(), kCrimson, Qt::white, Qt::black));
         // A valid pair again: white with black text.
-        QVERIFY(user::typeInto(xmax(), "9", false));
-        QVERIFY(user::fieldPainted(xmax(), Qt::white, Qt::black, kCrimson));
+        QVERIFY(user::typeInto(xMaximumBox(), "9", false));
+        QVERIFY(user::fieldPainted(xMaximumBox(), Qt::white, Qt::black, kCrimson));
     };
     QVERIFY(user::clickButton(&w(), "axis labels, increments, and min-max values"));
     fixture.dialogs.onWindow = nullptr;
-    verifyXAxis(xmin()->value(), 9, (std::fabs(xmin()->value()) + 9) / 10);
+    verifyXAxis(xMinimumBox()->value(), 9, (std::fabs(xMinimumBox()->value()) + 9) / 10);
 }
 
 void TestAxesDialog::sizeListOpensOnTheShownSize_data()

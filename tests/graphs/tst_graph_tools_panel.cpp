@@ -194,8 +194,8 @@ void TestGraphToolsPanel::bubblesAreAddedOncePerDataSet()
 {
     compute(true);
     int pairs = 0;
-    for (int j = 1; j <= w().run().bubbles.ict; ++j)
-        pairs += w().run().bubbles.ycatsperx[j];
+    for (int j = 1; j <= w().run().bubbles.distinctXCount; ++j)
+        pairs += w().run().bubbles.distinctYCount[j];
     QVERIFY(pairs > 1);
     auto *graphtype = w().control<RadioGroup>("graphtype");
     Chart &scatter = *w().Chart1();
@@ -208,7 +208,7 @@ void TestGraphToolsPanel::bubblesAreAddedOncePerDataSet()
     QVERIFY(scatter.series(Chart1Series::Bubbles).isActive());
     QVERIFY(!scatter.series(Chart1Series::Data).isActive());
     QVERIFY(!cutScore.series(Chart2Series::Data).isActive());
-    QCOMPARE(w().run().bubbles.bubble_sig, 1);
+    QVERIFY(w().run().bubbles.plotted);
 
     // The next run returns to the standard plot, and the first switch adds the new bubbles.
     compute(true);
@@ -309,7 +309,7 @@ void TestGraphToolsPanel::tickLabelsStayApartWhenZoomedOut()
     const QVector<double> ticks = chart->axisTicks(Qt::Horizontal);
     QVERIFY(ticks.size() > xLabels.size());
     for (qsizetype i = 1; i < ticks.size(); ++i)
-        QVERIFY(qAbs(ticks[i] - ticks[i - 1] - w().run().increments.xinc) < 1e-9);
+        QVERIFY(qAbs(ticks[i] - ticks[i - 1] - w().run().increments.xIncrement) < 1e-9);
 }
 
 QTEST_MAIN(TestGraphToolsPanel)

@@ -84,7 +84,7 @@ private:
     void compute()
     {
         fixture.compute();
-        QVERIFY(w().run().statistics.cnit > 0);
+        QVERIFY(w().run().statistics.samplesInRun > 0);
     }
     void open(const std::function<void(QDialog &)> &meanwhile)
     {

@@ -198,7 +198,7 @@ void TestTextsFit::titlesShowWholeInsideTheGraph()
         QVERIFY(user::clickGridCheckBox(grid, SetupColumn::Specified, AxisRow::IntegersOnly));
     QVERIFY(fixture.typeSetup(setup + QStringList{u"s2=300"_s, u"s4=100000"_s}));
     fixture.compute();
-    QVERIFY(w().run().statistics.cnit > 0);
+    QVERIFY(w().run().statistics.samplesInRun > 0);
     const Qt::Orientation axis = diagnostic == u"x" ? Qt::Horizontal : Qt::Vertical;
     QVERIFY(w().Chart1()->axisTitle(axis).startsWith(u"M = "_s));
     if (!titleSize.isEmpty()) {
@@ -430,7 +430,7 @@ void TestTextsFit::printedTitleKeepsInsideNarrowMarginsAndLessDetail()
 void TestTextsFit::tickLabelsKeepABlankApartAtTheDefaultZoom()
 {
     fixture.compute();
-    QVERIFY(w().run().statistics.cnit > 0);
+    QVERIFY(w().run().statistics.samplesInRun > 0);
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         QVERIFY(user::clickTab(w().pager(),
                                chart == w().Chart1() ? "Correlation Plot" : "Cut-Score Graphics"));

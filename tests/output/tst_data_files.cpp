@@ -318,11 +318,11 @@ void TestDataFiles::rememberedFolder()
 {
     QTemporaryDir fixed;
     ProgramPaths paths;
-    paths.lastdirpath = fixed.path();
-    paths.outpath = u"/old/"_qs;
+    paths.fixedFolder = fixed.path();
+    paths.saveFolder = u"/old/"_qs;
     rememberFolderOf(u"/data/one/run1.xlsx"_qs, paths);
     rememberFolderOf(u"/data/two/run2.csv"_qs, paths);
-    QCOMPARE(paths.outpath, u"/data/two/"_qs);
+    QCOMPARE(paths.saveFolder, u"/data/two/"_qs);
     QFile in(fixed.filePath(u"lastdir.txt"_qs));
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll(), QByteArray("/data/two/\r\n"));
@@ -332,16 +332,16 @@ void TestDataFiles::missingFixedFolder()
 {
     QTemporaryDir dir;
     ProgramPaths paths;
-    paths.lastdirpath = dir.filePath(u"Marlox Output Files"_qs);
-    paths.outpath = u"/old/"_qs;
+    paths.fixedFolder = dir.filePath(u"Marlox Output Files"_qs);
+    paths.saveFolder = u"/old/"_qs;
     try {
         rememberFolderOf(u"/data/run1.xlsx"_qs, paths);
         QFAIL("no error for a missing folder");
     } catch (const PlatformError &error) {
         QVERIFY2(error.message().contains(u"lastdir.txt"_qs), qPrintable(error.message()));
     }
-    QCOMPARE(paths.outpath, u"/old/"_qs);
-    QVERIFY(!QFileInfo::exists(paths.lastdirpath));
+    QCOMPARE(paths.saveFolder, u"/old/"_qs);
+    QVERIFY(!QFileInfo::exists(paths.fixedFolder));
 }
 
 QTEST_GUILESS_MAIN(TestDataFiles)

@@ -64,7 +64,7 @@ bool compute(MainWindowFixture &fixture, int cases)
                               QStringLiteral("s2=") + QString::number(cases),
                               QStringLiteral("s4=100000")}) &&
            user::click(fixture.window->computeButton()) &&
-           fixture.window->run().statistics.cnit > 0;
+           fixture.window->run().statistics.samplesInRun > 0;
 }
 
 DataTexts csvTexts(int rows)
@@ -98,8 +98,8 @@ int writeUnderLimit(const QString &kind, const QString &path, rlim_t limit)
             failedStep = QStringLiteral("the run");
         } else {
             const QString folder = QFileInfo(path).absolutePath();
-            w.run().paths.lastdirpath = folder + QStringLiteral("/fixed");
-            w.run().paths.outpath = QStringLiteral("/old/");
+            w.run().paths.fixedFolder = folder + QStringLiteral("/fixed");
+            w.run().paths.saveFolder = QStringLiteral("/old/");
             fixture.dialogs.expect(DialogKind::Save);
             fixture.dialogs.expect(DialogKind::Error);
             fixture.dialogs.pathsToSave = {path};
@@ -114,7 +114,7 @@ int writeUnderLimit(const QString &kind, const QString &path, rlim_t limit)
         const QJsonObject report{
             {QStringLiteral("failedStep"), failedStep},
             {QStringLiteral("errors"), errors},
-            {QStringLiteral("outpath"), w.run().paths.outpath},
+            {QStringLiteral("outpath"), w.run().paths.saveFolder},
             {QStringLiteral("notices"), shownNotices().size()},
             {QStringLiteral("allDialogsCame"),
              fixture.dialogs.allExpectationsMet() && fixture.dialogs.unexpected.isEmpty()}};

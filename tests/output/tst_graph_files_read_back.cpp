@@ -188,11 +188,11 @@ void TestGraphFilesReadBack::init()
     fixture.open();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    w().run().paths.lastdirpath = dir->path();
-    w().run().paths.outpath = dir->path();
+    w().run().paths.fixedFolder = dir->path();
+    w().run().paths.saveFolder = dir->path();
     // The defaults: 1,000 cases plotted.
     fixture.compute();
-    QVERIFY(w().run().statistics.cnit > 0);
+    QVERIFY(w().run().statistics.samplesInRun > 0);
 }
 
 QImage TestGraphFilesReadBack::shown(int g, const QString &format)

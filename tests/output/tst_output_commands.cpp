@@ -160,8 +160,8 @@ void TestOutputCommands::openWindow(const QLocale &locale)
     fixture.open(locale);
     dir = std::make_unique<QTemporaryDir>();
     QDir(dir->path()).mkdir(u"fixed"_qs);
-    fixture.window->run().paths.lastdirpath = dir->filePath(u"fixed"_qs);
-    fixture.window->run().paths.outpath = dir->path();
+    fixture.window->run().paths.fixedFolder = dir->filePath(u"fixed"_qs);
+    fixture.window->run().paths.saveFolder = dir->path();
     fixture.dialogs.printOutputFolder = dir->path();
     fixture.dialogs.printedFiles.clear();
 }
@@ -183,10 +183,10 @@ void TestOutputCommands::saveDialogOffersNameAndFilters()
     QFETCH(QString, name);
     openWindow(locale);
     fixture.computeSmallRun();
-    fixture.window->run().paths.outpath = u"/some/folder/"_qs;
+    fixture.window->run().paths.saveFolder = u"/some/folder/"_qs;
     // The sample's r exactly as the row names it: a run meets the required r only within its
     // tolerance.
-    fixture.window->run().statistics.r_comp = r;
+    fixture.window->run().statistics.correlation = r;
     fixture.dialogs.expect(DialogKind::Save);
     fixture.dialogs.pathsToSave.clear(); // cancelled
     QVERIFY(fixture.chooseFromSaveMenu(u"The Correlated Data"_qs));
@@ -202,9 +202,9 @@ void TestOutputCommands::saveDialogOffersNameAndFilters()
 void TestOutputCommands::cancelWritesNothing()
 {
     fixture.computeSmallRun();
-    const QString before = fixture.window->run().paths.outpath;
+    const QString before = fixture.window->run().paths.saveFolder;
     saveThroughTheMenu(QString());
-    QCOMPARE(fixture.window->run().paths.outpath, before);
+    QCOMPARE(fixture.window->run().paths.saveFolder, before);
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
     QVERIFY(QDir(dir->filePath(u"fixed"_qs)).entryList(QDir::Files).isEmpty());
 }
@@ -246,8 +246,8 @@ void TestOutputCommands::csvOfTheDataTable()
         integers ? QList<double>{-1, 3, 0} : QList<double>{-1.25, 3.12345678912, 0};
     for (int i = 1; i <= cases; ++i) {
         const qsizetype chosen = std::min<qsizetype>(i, xs.size()) - 1;
-        fixture.window->run().sample.v1[size_t(i)] = xs[chosen];
-        fixture.window->run().sample.cv2[size_t(i)] = ys[chosen];
+        fixture.window->run().sample.xValues[size_t(i)] = xs[chosen];
+        fixture.window->run().sample.yValues[size_t(i)] = ys[chosen];
     }
     // The cases after the third repeat its values under their own numbers.
     const QByteArray thirdRow =
@@ -259,7 +259,7 @@ void TestOutputCommands::csvOfTheDataTable()
     saveThroughTheMenu(file);
     QCOMPARE(fileBytes(file), "\xEF\xBB\xBF" + expected + "\"\",\"\",\"\"\r\n");
     const QString folder = QDir::toNativeSeparators(dir->path()) + QDir::separator();
-    QCOMPARE(fixture.window->run().paths.outpath, folder);
+    QCOMPARE(fixture.window->run().paths.saveFolder, folder);
     QCOMPARE(fileBytes(dir->filePath(u"fixed/lastdir.txt"_qs)), folder.toUtf8() + "\r\n");
 }
 
@@ -280,13 +280,13 @@ void TestOutputCommands::missingFixedFolderAfterTheDataFile()
 {
     fixture.computeSmallRun();
     MainWindow &w = *fixture.window;
-    w.run().paths.lastdirpath = dir->filePath(u"Marlox Output Files"_qs);
-    const QString before = w.run().paths.outpath;
+    w.run().paths.fixedFolder = dir->filePath(u"Marlox Output Files"_qs);
+    const QString before = w.run().paths.saveFolder;
     saveThroughTheMenu(dir->filePath(u"run.csv"_qs), true);
     QVERIFY(QFileInfo::exists(dir->filePath(u"run.csv"_qs)));
     QVERIFY(fixture.dialogs.shown.last().text.contains(u"lastdir.txt"_qs));
-    QCOMPARE(w.run().paths.outpath, before);
-    QVERIFY(!QFileInfo::exists(w.run().paths.lastdirpath));
+    QCOMPARE(w.run().paths.saveFolder, before);
+    QVERIFY(!QFileInfo::exists(w.run().paths.fixedFolder));
 }
 
 void TestOutputCommands::savedFileHoldsWhatTheTableShows_data()
@@ -426,7 +426,7 @@ void TestOutputCommands::tooManyCasesRefusedBeforeAnyWork()
         fixture.dialogs.expect(DialogKind::Error); // the correlation must be between -1 and +1
         QVERIFY(fixture.typeSetup({u"s1=2"_qs, u"s2="_qs + QString::number(cases)}));
         fixture.compute();
-        QCOMPARE(w.run().settings.Samplesize, cases);
+        QCOMPARE(w.run().settings.sampleSize, cases);
         QVERIFY(!w.cordat()->isVisible());
         // No run leaves such a cell, and no user can type into the table.
         w.cordat()->setCell(1, 1, u"not a number"_qs);

@@ -766,10 +766,10 @@ void TestChart::tickLabelsNeverRunIntoEachOther()
     const Range y{-3.0411, 3.5529};
     chart.setAxisRange(Qt::Horizontal, x.min, x.max);
     chart.setAxisRange(Qt::Vertical, y.min, y.max);
-    const double xinc = (std::fabs(x.min) + std::fabs(x.max)) / 10.0;
-    const double yinc = (std::fabs(y.min) + std::fabs(y.max)) / 10.0;
-    chart.setAxisIncrement(Qt::Horizontal, xinc);
-    chart.setAxisIncrement(Qt::Vertical, yinc);
+    const double xIncrement = (std::fabs(x.min) + std::fabs(x.max)) / 10.0;
+    const double yIncrement = (std::fabs(y.min) + std::fabs(y.max)) / 10.0;
+    chart.setAxisIncrement(Qt::Horizontal, xIncrement);
+    chart.setAxisIncrement(Qt::Vertical, yIncrement);
     // The two axes' labels in families of their own, to tell them apart where they are drawn.
     QFont xFont(u"Liberation Serif"_s), yFont(u"Liberation Mono"_s);
     for (QFont *font : {&xFont, &yFont})
@@ -796,7 +796,7 @@ void TestChart::tickLabelsNeverRunIntoEachOther()
     }
     chart.replotNow();
     const Qt::Orientation axes[] = {Qt::Horizontal, Qt::Vertical};
-    const double increments[] = {xinc, yinc};
+    const double increments[] = {xIncrement, yIncrement};
     for (int a = 0; a < 2; ++a) {
         const Qt::Orientation axis = axes[a];
         // A tick stays at every multiple of the increment inside the shown range.

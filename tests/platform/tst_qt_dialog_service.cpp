@@ -158,17 +158,17 @@ void TestQtDialogService::graphSavesOfTwoRunsGetTwoNames()
     MainWindow &w = *fixture.window;
     real.setOwner(&w);
     QTemporaryDir dir;
-    w.run().paths.outpath = dir.path();
-    w.run().paths.lastdirpath = dir.path();
+    w.run().paths.saveFolder = dir.path();
+    w.run().paths.fixedFolder = dir.path();
 
     QStringList expected;
     for (const char *r : {"0.3", "0.5"}) {
         QVERIFY(
             fixture.typeSetup({u"s1="_qs + QLatin1StringView(r), u"s2=200"_qs, u"s4=100000"_qs}));
         fixture.compute();
-        QVERIFY(w.run().statistics.cnit > 0);
-        const QString name =
-            u"MarLox dataset r = "_qs + marlox::fixedPointText(w.run().statistics.r_comp, 5, 3);
+        QVERIFY(w.run().statistics.samplesInRun > 0);
+        const QString name = u"MarLox dataset r = "_qs +
+                             marlox::fixedPointText(w.run().statistics.correlation, 5, 3);
         QString shown;
         whenDialogShows([&](QFileDialog &dialog) {
             shown = nameField(dialog)->text();

@@ -1,8 +1,8 @@
 // The string grid as the windows use it: reading and writing numbers under a dot and a comma
 // locale, user changes against code writes, clipboard commands, check boxes, the caption cells,
 // a provided table of ten million rows, and the HTML and printed forms of a grid.
-#include "ui/platform/bgr_color.h"
 #include "core/common/platform_error.h"
+#include "ui/platform/bgr_color.h"
 #include "ui/platform/string_grid.h"
 #include "user_actions.h"
 

@@ -91,7 +91,7 @@ public:
         QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
                                    marlox::SettingsRow::Iterations, QStringLiteral("100000")));
         compute();
-        QVERIFY(window->run().statistics.cnit > 0);
+        QVERIFY(window->run().statistics.samplesInRun > 0);
     }
 
     // A quick run: required correlation 0.5 (typed as the locale writes it) and 200 cases,
@@ -107,7 +107,7 @@ public:
         QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
                                    marlox::SettingsRow::Iterations, QStringLiteral("100000")));
         compute();
-        QVERIFY(window->run().statistics.cnit > 0);
+        QVERIFY(window->run().statistics.samplesInRun > 0);
     }
 
     // Switches a cut on with its box beside the cut-score graph ("xcutbox" or "ycutbox"), as a

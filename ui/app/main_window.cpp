@@ -57,8 +57,8 @@ MainWindow::MainWindow(DialogService &dialogs, marlox::SeedSource seeds, QWidget
     m_splash->showSplash();
     designScatterplot(*ui->Chart1);
     designCutScoreGraph(*ui->Chart2);
-    m_run.paths.formtitle = QStringLiteral("MarLox v.") + marlox::programVersion();
-    setWindowTitle(m_run.paths.formtitle);
+    m_run.paths.windowCaption = QStringLiteral("MarLox v.") + marlox::programVersion();
+    setWindowTitle(m_run.paths.windowCaption);
 }
 
 void MainWindow::composeParts(StyleDialogs &styleDialogs)

@@ -6,9 +6,10 @@
 
 void MainWindow::openHelp()
 {
-    m_run.paths.help_file = m_run.paths.basedir + marlox::pathSeparator() + QStringLiteral("HTML") +
-                            marlox::pathSeparator() + QStringLiteral("index.html");
-    m_dialogs.openWithShell(m_run.paths.help_file);
+    m_run.paths.helpPage = m_run.paths.startFolder + marlox::pathSeparator() +
+                           QStringLiteral("HTML") + marlox::pathSeparator() +
+                           QStringLiteral("index.html");
+    m_dialogs.openWithShell(m_run.paths.helpPage);
 }
 
 void MainWindow::showAbout()

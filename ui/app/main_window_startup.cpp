@@ -12,10 +12,10 @@
 
 void MainWindow::setStartState()
 {
-    m_run.paths.basedir = QDir::currentPath();
-    m_run.paths.outpath = marlox::fixedOutputFolder();
-    m_run.paths.lastdirpath = m_run.paths.outpath;
-    m_run.paths.outpath = marlox::readRememberedFolder(m_run.paths.lastdirpath);
+    m_run.paths.startFolder = QDir::currentPath();
+    m_run.paths.saveFolder = marlox::fixedOutputFolder();
+    m_run.paths.fixedFolder = m_run.paths.saveFolder;
+    m_run.paths.saveFolder = marlox::readRememberedFolder(m_run.paths.fixedFolder);
 
     ui->pager->setCurrentIndex(0);
     m_tabs->setShown(PageTabs::Page::Scatterplot, false);
@@ -27,6 +27,6 @@ void MainWindow::setStartState()
     m_graphTools->applySymbolOutlineWidthAndSize();
 
     m_entries->disableAll();
-    m_run.cuts.xcutchanged = false;
-    m_run.cuts.ycutchanged = false;
+    m_run.cuts.xCutSet = false;
+    m_run.cuts.yCutSet = false;
 }

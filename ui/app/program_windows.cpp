@@ -19,7 +19,7 @@ ProgramWindows::ProgramWindows(DialogService &dialogs, marlox::SeedSource seeds)
     // window's parts are built on them.
     RunState &run = m_main->run();
     const GraphPair graphs{*m_main->Chart1(), *m_main->Chart2()};
-    const QString &programTitle = run.paths.formtitle;
+    const QString &programTitle = run.paths.windowCaption;
     m_lines = std::make_unique<LinesDialog>(graphs, programTitle, dialogs, m_main.get());
     m_titles =
         std::make_unique<TitlesDialog>(graphs, run.titles, programTitle, dialogs, m_main.get());

@@ -152,10 +152,10 @@ void ComparisonPanel::autofill()
         const StringGrid *grid;
         int row;
         double *value;
-    } from[] = {{&m_setup.x, AxisRow::Mean, &source.xmean},
-                {&m_setup.x, AxisRow::Sd, &source.xsd},
-                {&m_setup.y, AxisRow::Mean, &source.ymean},
-                {&m_setup.y, AxisRow::Sd, &source.ysd},
+    } from[] = {{&m_setup.x, AxisRow::Mean, &source.xMean},
+                {&m_setup.x, AxisRow::Sd, &source.xSd},
+                {&m_setup.y, AxisRow::Mean, &source.yMean},
+                {&m_setup.y, AxisRow::Sd, &source.ySd},
                 {&m_setup.settings, SettingsRow::RequiredCorrelation, &source.r}};
     qsizetype read = 0;
     try {
@@ -189,8 +189,8 @@ void ComparisonPanel::compare()
 void ComparisonPanel::createCutScores()
 {
     const CreateCutOutcome outcome = createCutChecks(readInputs());
-    t1sig = outcome.t1sig;
-    t2sig = outcome.t2sig;
+    usesTest1 = outcome.usesTest1;
+    usesTest2 = outcome.usesTest2;
     apply(outcome);
     if (outcome.openCalculator && m_calculator)
         m_dialogs.showModal(*m_calculator);

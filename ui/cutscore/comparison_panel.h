@@ -46,8 +46,8 @@ public:
     QWidget *autofillButton() const;
 
     // Which test columns the calculator uses; set by "Create Cut-Scores", even when it stops.
-    bool t1sig = false;
-    bool t2sig = false;
+    bool usesTest1 = false;
+    bool usesTest2 = false;
 
     // Both test columns emptied, inputs and results.
     void clearTests();

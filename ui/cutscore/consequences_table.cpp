@@ -98,13 +98,13 @@ void ConsequencesTable::emptyColumn(CutSubset subset)
     writeCells(*m_widgets.agrid, agridClearedColumn(subset));
 }
 
-void ConsequencesTable::showCells(const DichotCells &abc, int N, double n_aboveY)
+void ConsequencesTable::showCells(const DichotCells &abc, int N, double casesAboveY)
 {
     m_widgets.cells[0]->setText(abc.A);
     m_widgets.cells[1]->setText(abc.B);
     m_widgets.cells[2]->setText(abc.C);
     // D follows from B as its cell shows it, so that the four cells add up to N.
-    if (const std::optional<QString> d = dichotDText(N, n_aboveY, abc.B))
+    if (const std::optional<QString> d = dichotDText(N, casesAboveY, abc.B))
         m_widgets.cells[3]->setText(*d);
     for (QWidget *cell : cellWidgets())
         cell->setVisible(true);

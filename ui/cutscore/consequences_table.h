@@ -33,8 +33,8 @@ public:
     void showColumns(const marlox::CutRegression &result);
     // The subset's column emptied, its caption included.
     void emptyColumn(marlox::CutSubset subset);
-    // The cells A to D of a both-cuts regression; n_aboveY as the Y regression left it.
-    void showCells(const marlox::DichotCells &abc, int N, double n_aboveY);
+    // The cells A to D of a both-cuts regression; casesAboveY as the Y regression left it.
+    void showCells(const marlox::DichotCells &abc, int N, double casesAboveY);
     void hideCells();
     // The cells A to D of a both-cuts result that gave none: no number of an earlier result
     // stays beside the new one.

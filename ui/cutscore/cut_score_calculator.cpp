@@ -63,7 +63,7 @@ void CutScoreCalculator::designGrids()
 
 std::array<bool, 2> CutScoreCalculator::testsInUse() const
 {
-    return {m_comparison.t1sig, m_comparison.t2sig};
+    return {m_comparison.usesTest1, m_comparison.usesTest2};
 }
 
 void CutScoreCalculator::showResults(bool shown)
@@ -101,11 +101,11 @@ void CutScoreCalculator::startShowing()
         if (!inUse[static_cast<std::size_t>(t - 1)])
             continue;
         const StringGrid &bgrid = *m_comparison.grid();
-        TestParams &params = testparams[static_cast<std::size_t>(t - 1)];
-        params.meanx = bgrid.floats(t, 1);
-        params.sdx = bgrid.floats(t, 2);
-        params.meany = bgrid.floats(t, 3);
-        params.sdy = bgrid.floats(t, 4);
+        TestParams &params = testParams[static_cast<std::size_t>(t - 1)];
+        params.meanX = bgrid.floats(t, 1);
+        params.sdX = bgrid.floats(t, 2);
+        params.meanY = bgrid.floats(t, 3);
+        params.sdY = bgrid.floats(t, 4);
     }
 
     for (StringGrid *grid : {ui->sgrid, ui->cgrid}) {
@@ -124,7 +124,7 @@ void CutScoreCalculator::computeCuts()
                 readCell(*ui->sgrid, t, row);
     const std::array<bool, 2> inUse = testsInUse();
     const CalculatorOutcome outcome =
-        computeCutScores(inUse[0], inUse[1], testparams, percentages, ui->sgrid->locale());
+        computeCutScores(inUse[0], inUse[1], testParams, percentages, ui->sgrid->locale());
     writeCells(*ui->sgrid, outcome.percentCells);
     writeCells(*ui->cgrid, outcome.cutCells);
     reportEnd(m_dialogs, *ui->sgrid, outcome.message, outcome.unreadable);

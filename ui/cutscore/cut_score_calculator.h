@@ -32,7 +32,7 @@ public:
     ~CutScoreCalculator() override;
 
     // bgrid rows 1 to 4 of each test, as the last showing that used the test read them.
-    marlox::TestParamsTable testparams{};
+    marlox::TestParamsTable testParams{};
 
 protected:
     void showEvent(QShowEvent *event) override;

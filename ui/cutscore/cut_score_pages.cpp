@@ -119,7 +119,7 @@ double &CutScorePages::cut(Axis axis)
 
 bool &CutScorePages::cutSet(Axis axis)
 {
-    return axis == Axis::X ? m_run.cuts.xcutchanged : m_run.cuts.ycutchanged;
+    return axis == Axis::X ? m_run.cuts.xCutSet : m_run.cuts.yCutSet;
 }
 
 Series &CutScorePages::cutLine(Axis axis)
@@ -139,7 +139,7 @@ void CutScorePages::switchCut(Axis axis)
     FloatSpinEdit *pageBox = valueBox(axis, Page::Consequences);
     if (cutSwitch(axis, Page::Graph)->isChecked()) {
         // A new cut starts at the sample's mean, as far as the graph page's box can hold it.
-        const double mean = x ? m_run.statistics.meanv1 : m_run.statistics.meanv2;
+        const double mean = x ? m_run.statistics.meanX : m_run.statistics.meanY;
         cut(axis) = std::clamp(mean, kCutLowest, kCutHighest);
         graphBox->setRangeFromCode(kCutLowest, kCutHighest);
         graphBox->setValueFromCode(cut(axis));
@@ -198,9 +198,9 @@ void CutScorePages::drawCutLine(Axis axis, double cut)
     // The X cut is a vertical line across the observed Y range, the Y cut a horizontal one.
     const SampleStatistics &s = m_run.statistics;
     if (axis == Axis::X)
-        drawLine(cutLine(axis), {cut, s.minvaly}, {cut, s.maxvaly});
+        drawLine(cutLine(axis), {cut, s.minY}, {cut, s.maxY});
     else
-        drawLine(cutLine(axis), {s.minvalx, cut}, {s.maxvalx, cut});
+        drawLine(cutLine(axis), {s.minX, cut}, {s.maxX, cut});
 }
 
 void CutScorePages::cutTyped(Axis axis, Page page, double value)
@@ -212,7 +212,7 @@ void CutScorePages::cutTyped(Axis axis, Page page, double value)
     // The regressions take the cut as the graph page's box holds it: a larger value typed into
     // xcut2 counts as the highest that box takes.
     cut(axis) = std::clamp(value, kCutLowest, kCutHighest);
-    const double maxval = x ? m_run.statistics.maxvalx : m_run.statistics.maxvaly;
+    const double maxval = x ? m_run.statistics.maxX : m_run.statistics.maxY;
     copy->setValueFromCode(value);
     colorByObservedRange(axis);
     if (value < maxval) {
@@ -234,8 +234,8 @@ void CutScorePages::colorByObservedRange(Axis axis)
     // hold it clamped to its narrower range.
     const double value = valueBox(axis, Page::Consequences)->value();
     const SampleStatistics &s = m_run.statistics;
-    const double minval = axis == Axis::X ? s.minvalx : s.minvaly;
-    const double maxval = axis == Axis::X ? s.maxvalx : s.maxvaly;
+    const double minval = axis == Axis::X ? s.minX : s.minY;
+    const double maxval = axis == Axis::X ? s.maxX : s.maxY;
     // At or above the maximum no case lies above the cut; below the minimum every case does.
     // Before the first sample there is no range to leave.
     const bool usable = m_run.sample.size() == 0 || (minval <= value && value < maxval);
@@ -250,8 +250,8 @@ void CutScorePages::copySticky(Page from)
 
 CutInputs CutScorePages::cutInputs() const
 {
-    return {m_run.sample.v1,  m_run.sample.cv2, m_run.settings.Samplesize,
-            m_run.statistics, m_run.cuts.xcut,  m_run.cuts.ycut};
+    return {m_run.sample.xValues, m_run.sample.yValues, m_run.settings.sampleSize,
+            m_run.statistics,     m_run.cuts.xcut,      m_run.cuts.ycut};
 }
 
 void CutScorePages::applyCutRegression(const CutRegression &result, LinesDialog::Line box)
@@ -285,17 +285,17 @@ void CutScorePages::regressAboveCut(Axis axis, const SumsOfSubsets &sums)
     CutState &cuts = m_run.cuts;
     if (axis == Axis::X) {
         const CutRegression result = xCutRegression(cutInputs(), sums);
-        cuts.n_aboveX = result.count;
+        cuts.casesAboveX = result.count;
         if (result.statistics)
             cuts.aboveX = result.statistics;
-        if (result.aboveXt1)
-            cuts.aboveXt1 = *result.aboveXt1;
-        if (result.aboveXt2)
-            cuts.aboveXt2 = *result.aboveXt2;
+        if (result.observedShareAboveX)
+            cuts.observedShareAboveX = *result.observedShareAboveX;
+        if (result.expectedShareAboveX)
+            cuts.expectedShareAboveX = *result.expectedShareAboveX;
         applyCutRegression(result, LinesDialog::Line::AboveX);
     } else {
         const CutRegression result = yCutRegression(cutInputs(), sums);
-        cuts.n_aboveY = result.count;
+        cuts.casesAboveY = result.count;
         if (result.statistics)
             cuts.aboveY = result.statistics;
         applyCutRegression(result, LinesDialog::Line::AboveY);
@@ -305,14 +305,15 @@ void CutScorePages::regressAboveCut(Axis axis, const SumsOfSubsets &sums)
 void CutScorePages::regressAboveBothCuts(const SumsOfSubsets &sums)
 {
     CutState &cuts = m_run.cuts;
-    const AboveCutsSoFar soFar{cuts.n_aboveX, cuts.n_aboveY, cuts.aboveXt1, cuts.aboveXt2};
+    const AboveCutsSoFar soFar{cuts.casesAboveX, cuts.casesAboveY, cuts.observedShareAboveX,
+                               cuts.expectedShareAboveX};
     const CutRegression result = xYCutRegression(cutInputs(), soFar, sums);
-    cuts.n_aboveXY = result.count;
+    cuts.casesAboveXY = result.count;
     if (result.statistics)
         cuts.aboveXY = result.statistics;
     applyCutRegression(result, LinesDialog::Line::AboveXY);
     if (result.dichot)
-        m_table.showCells(*result.dichot, m_run.settings.Samplesize, cuts.n_aboveY);
+        m_table.showCells(*result.dichot, m_run.settings.sampleSize, cuts.casesAboveY);
     else
         m_table.emptyCells(); // too few cases: the cells keep no count of an earlier cut or sample
 }
@@ -328,7 +329,7 @@ void CutScorePages::dropCutsNotKept()
             cutSwitch(axis, Page::Consequences)->setChecked(false);
         }
     }
-    if (!m_run.cuts.xcutchanged && !m_run.cuts.ycutchanged)
+    if (!m_run.cuts.xCutSet && !m_run.cuts.yCutSet)
         sticky->setChecked(false);
 }
 
@@ -354,7 +355,7 @@ void CutScorePages::redrawKeptCuts()
             m_entries.enableAll();
         }
     }
-    if (m_run.cuts.xcutchanged && m_run.cuts.ycutchanged && sticky) {
+    if (m_run.cuts.xCutSet && m_run.cuts.yCutSet && sticky) {
         regressAboveBothCuts(sums());
         m_tabs.setShown(PageTabs::Page::Scatterplot, true);
         setConsequencesTabShown(true);
@@ -366,8 +367,8 @@ void CutScorePages::redrawKeptCuts()
 void CutScorePages::resetToDefaults()
 {
     m_table.emptyAll();
-    m_run.cuts.xcutchanged = false;
-    m_run.cuts.ycutchanged = false;
+    m_run.cuts.xCutSet = false;
+    m_run.cuts.yCutSet = false;
     const CutToolbar &graph = m_widgets.graphPage;
     const CutToolbar &page = m_widgets.consequencesPage;
     for (QCheckBox *box :

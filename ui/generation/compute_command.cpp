@@ -73,7 +73,7 @@ void ComputeCommand::run()
     // fresh memory costs the kernel a page clearing per 4 KB, about a seventh of the time of a
     // sample. The shown sample stays whole until the new one is accepted.
     Sample fresh = std::move(m_spareSample);
-    if (fresh.size() != m_run.settings.Samplesize)
+    if (fresh.size() != m_run.settings.sampleSize)
         fresh = Sample();
     SampleStatistics freshStats = m_run.statistics;
     const GenerationHooks hooks{
@@ -115,7 +115,7 @@ void ComputeCommand::resetForRun()
 void ComputeCommand::clearResults()
 {
     m_results.clear();
-    m_run.bubbles.bubble_sig = 0;
+    m_run.bubbles.plotted = false;
     m_neighbours.showStandardPlot();
     m_tabs.setShown(PageTabs::Page::Consequences, false);
     m_tabs.setShown(PageTabs::Page::CutScoreGraph, false);
@@ -129,17 +129,17 @@ void ComputeCommand::readRunSettings()
     constexpr int col = SetupColumn::Specified;
     m_run.settings.r = s.floats(col, SettingsRow::RequiredCorrelation);
     s.setFloats(col, SettingsRow::RequiredCorrelation, m_run.settings.r);
-    m_run.settings.Samplesize = s.ints(col, SettingsRow::SampleSize);
+    m_run.settings.sampleSize = s.ints(col, SettingsRow::SampleSize);
     m_run.settings.points = s.ints(col, SettingsRow::PlotPoints);
     m_run.settings.iterations = s.ints(col, SettingsRow::Iterations);
-    m_run.settings.xmean = x.floats(col, AxisRow::Mean);
-    m_run.settings.xsd = x.floats(col, AxisRow::Sd);
-    m_run.settings.xmin = x.floats(col, AxisRow::Minimum);
-    m_run.settings.xmax = x.floats(col, AxisRow::Maximum);
-    m_run.settings.ymean = y.floats(col, AxisRow::Mean);
-    m_run.settings.ysd = y.floats(col, AxisRow::Sd);
-    m_run.settings.ymin = y.floats(col, AxisRow::Minimum);
-    m_run.settings.ymax = y.floats(col, AxisRow::Maximum);
+    m_run.settings.xMean = x.floats(col, AxisRow::Mean);
+    m_run.settings.xSd = x.floats(col, AxisRow::Sd);
+    m_run.settings.xMin = x.floats(col, AxisRow::Minimum);
+    m_run.settings.xMax = x.floats(col, AxisRow::Maximum);
+    m_run.settings.yMean = y.floats(col, AxisRow::Mean);
+    m_run.settings.ySd = y.floats(col, AxisRow::Sd);
+    m_run.settings.yMin = y.floats(col, AxisRow::Minimum);
+    m_run.settings.yMax = y.floats(col, AxisRow::Maximum);
 }
 
 bool ComputeCommand::settingsAccepted()
@@ -224,9 +224,10 @@ void ComputeCommand::showRunResults()
     m_results.show(tick);
     if (m_run.settings.xIntegers() && m_run.settings.yIntegers()) {
         // Counted while the sample was drawn, unless its bounds span too many pairs.
-        m_run.bubbles = m_run.countedPairs ? bubbleTableOfPairs(*m_run.countedPairs)
-                                           : buildBubbleTable(m_run.sample.v1, m_run.sample.cv2,
-                                                              m_run.settings.Samplesize, tick);
+        m_run.bubbles = m_run.countedPairs
+                            ? bubbleTableOfPairs(*m_run.countedPairs)
+                            : buildBubbleTable(m_run.sample.xValues, m_run.sample.yValues,
+                                               m_run.settings.sampleSize, tick);
     }
     m_run.countedPairs.reset();
     endRun();

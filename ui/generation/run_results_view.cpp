@@ -88,7 +88,7 @@ void RunResultsView::clear()
 
     // Sized by the N last read, which a check may have rejected: kept within the sizes a run
     // accepts, so a rejected N of two billion or a negative one costs nothing here.
-    emptyDataTable(std::clamp(m_run.settings.Samplesize, m_widgets.dataTable->fixedRows(),
+    emptyDataTable(std::clamp(m_run.settings.sampleSize, m_widgets.dataTable->fixedRows(),
                               kLargestSampleSize + 2));
 }
 
@@ -142,41 +142,43 @@ void RunResultsView::show(const std::function<void()> &progressTick)
 
 void RunResultsView::writeRunTitles()
 {
-    m_run.titles.GraphTitle =
-        graphTitleText(m_run.settings.r, m_run.statistics.r_comp, m_run.statistics.cnit);
-    m_run.titles.XaxisTitle = axisTitleText(m_run.axisTitles.Xdiagnostic, m_run.statistics.meanv1,
-                                            m_run.statistics.sdv1, m_run.statistics.minvalx,
-                                            m_run.statistics.maxvalx, m_run.settings.xIntegers());
-    m_run.titles.Yaxistitle = axisTitleText(m_run.axisTitles.Ydiagnostic, m_run.statistics.meanv2,
-                                            m_run.statistics.sdv2, m_run.statistics.minvaly,
-                                            m_run.statistics.maxvaly, m_run.settings.yIntegers());
+    m_run.titles.graphTitle = graphTitleText(m_run.settings.r, m_run.statistics.correlation,
+                                             m_run.statistics.samplesInRun);
+    m_run.titles.xAxisTitle = axisTitleText(
+        m_run.axisTitles.xWithStatistics, m_run.statistics.meanX, m_run.statistics.sdX,
+        m_run.statistics.minX, m_run.statistics.maxX, m_run.settings.xIntegers());
+    m_run.titles.yAxisTitle = axisTitleText(
+        m_run.axisTitles.yWithStatistics, m_run.statistics.meanY, m_run.statistics.sdY,
+        m_run.statistics.minY, m_run.statistics.maxY, m_run.settings.yIntegers());
 }
 
 void RunResultsView::writeRunIncrements()
 {
-    m_run.increments.nincs = kRunNincs;
+    m_run.increments.incrementCount = kRunIncrementCount;
     if (!m_styleDialogs->holdsAxis(Qt::Horizontal)) {
-        m_run.increments.xinc = axisIncrement(m_run.statistics.minvalx, m_run.statistics.maxvalx,
-                                              m_run.settings.xIntegers(), m_run.increments.nincs);
-        m_styleDialogs->setAxisIncrementEdit(Qt::Horizontal, m_run.increments.xinc);
+        m_run.increments.xIncrement =
+            axisIncrement(m_run.statistics.minX, m_run.statistics.maxX, m_run.settings.xIntegers(),
+                          m_run.increments.incrementCount);
+        m_styleDialogs->setAxisIncrementEdit(Qt::Horizontal, m_run.increments.xIncrement);
     }
     if (!m_styleDialogs->holdsAxis(Qt::Vertical)) {
-        m_run.increments.yinc = axisIncrement(m_run.statistics.minvaly, m_run.statistics.maxvaly,
-                                              m_run.settings.yIntegers(), m_run.increments.nincs);
-        m_styleDialogs->setAxisIncrementEdit(Qt::Vertical, m_run.increments.yinc);
+        m_run.increments.yIncrement =
+            axisIncrement(m_run.statistics.minY, m_run.statistics.maxY, m_run.settings.yIntegers(),
+                          m_run.increments.incrementCount);
+        m_styleDialogs->setAxisIncrementEdit(Qt::Vertical, m_run.increments.yIncrement);
     }
 }
 
 void RunResultsView::showTitlesOnGraphs()
 {
     for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
-        chart->setTitleText(m_run.titles.GraphTitle);
+        chart->setTitleText(m_run.titles.graphTitle);
     for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
-        chart->setAxisTitle(Qt::Vertical, m_run.titles.Yaxistitle);
+        chart->setAxisTitle(Qt::Vertical, m_run.titles.yAxisTitle);
     for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
-        chart->setAxisTitle(Qt::Horizontal, m_run.titles.XaxisTitle);
-    m_styleDialogs->showRunTitles(m_run.titles.GraphTitle, m_run.titles.XaxisTitle,
-                                  m_run.titles.Yaxistitle);
+        chart->setAxisTitle(Qt::Horizontal, m_run.titles.xAxisTitle);
+    m_styleDialogs->showRunTitles(m_run.titles.graphTitle, m_run.titles.xAxisTitle,
+                                  m_run.titles.yAxisTitle);
 }
 
 void RunResultsView::writeAxisRanges()
@@ -191,21 +193,21 @@ void RunResultsView::writeAxisRanges()
         for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
             chart->setAxisIncrement(axis, run.inc);
     };
-    applyAxis(Qt::Horizontal, m_run.statistics.minvalx, m_run.statistics.maxvalx,
-              m_run.increments.xinc);
-    applyAxis(Qt::Vertical, m_run.statistics.minvaly, m_run.statistics.maxvaly,
-              m_run.increments.yinc);
+    applyAxis(Qt::Horizontal, m_run.statistics.minX, m_run.statistics.maxX,
+              m_run.increments.xIncrement);
+    applyAxis(Qt::Vertical, m_run.statistics.minY, m_run.statistics.maxY,
+              m_run.increments.yIncrement);
 }
 
 void RunResultsView::plotThinnedScatter(const std::function<void()> &progressTick)
 {
     // Sorted once, here, and shown by both graphs: ten million points would cost seconds if each
     // graph sorted them when it is next drawn.
-    const std::vector<int> cases = thinnedCases(m_run.settings.Samplesize, m_run.settings.points);
+    const std::vector<int> cases = thinnedCases(m_run.settings.sampleSize, m_run.settings.points);
     std::vector<QPointF> points;
     points.reserve(cases.size());
     for (int i : cases) {
-        points.emplace_back(m_run.sample.v1[i], m_run.sample.cv2[i]);
+        points.emplace_back(m_run.sample.xValues[i], m_run.sample.yValues[i]);
         if (points.size() % 65536 == 0)
             progressTick();
     }
@@ -219,11 +221,11 @@ void RunResultsView::writeActualColumns()
     StringGrid &s = m_setupGrids.settings;
     s.setFloatFormat(QStringLiteral("%.6f"));
     constexpr int col = SetupColumn::Actual;
-    s.setFloats(col, SettingsRow::RequiredCorrelation, m_run.statistics.r_comp);
+    s.setFloats(col, SettingsRow::RequiredCorrelation, m_run.statistics.correlation);
     s.setFloatFormat(QStringLiteral("%.3f"));
-    s.setInts(col, SettingsRow::SampleSize, m_run.settings.Samplesize);
+    s.setInts(col, SettingsRow::SampleSize, m_run.settings.sampleSize);
     s.setInts(col, SettingsRow::PlotPoints, m_run.settings.points);
-    s.setInts(col, SettingsRow::Iterations, m_run.statistics.cnit);
+    s.setInts(col, SettingsRow::Iterations, m_run.statistics.samplesInRun);
     s.setFontColor(col, SettingsRow::RequiredCorrelation, kBlue);
     s.setFontColor(col, SettingsRow::Iterations, kBlue);
 
@@ -238,17 +240,17 @@ void RunResultsView::writeActualColumns()
         grid.setFontColor(col, AxisRow::Minimum, min < 0 ? kRed : kBlue);
         grid.setFontColor(col, AxisRow::Maximum, kBlue);
     };
-    writeAxis(m_setupGrids.x, m_run.statistics.meanv1, m_run.statistics.sdv1,
-              m_run.statistics.minvalx, m_run.statistics.maxvalx);
-    writeAxis(m_setupGrids.y, m_run.statistics.meanv2, m_run.statistics.sdv2,
-              m_run.statistics.minvaly, m_run.statistics.maxvaly);
+    writeAxis(m_setupGrids.x, m_run.statistics.meanX, m_run.statistics.sdX, m_run.statistics.minX,
+              m_run.statistics.maxX);
+    writeAxis(m_setupGrids.y, m_run.statistics.meanY, m_run.statistics.sdY, m_run.statistics.minY,
+              m_run.statistics.maxY);
 }
 
 void RunResultsView::writeRegression()
 {
     m_run.regression =
-        regressionOfYOnX(m_run.statistics.meanv1, m_run.statistics.sdv1, m_run.statistics.meanv2,
-                         m_run.statistics.sdv2, m_run.statistics.r_comp);
+        regressionOfYOnX(m_run.statistics.meanX, m_run.statistics.sdX, m_run.statistics.meanY,
+                         m_run.statistics.sdY, m_run.statistics.correlation);
     if (m_run.regression) {
         m_run.b0 = m_run.regression->b0;
         m_run.b1 = m_run.regression->b1;
@@ -264,10 +266,10 @@ void RunResultsView::drawFitLine()
     // A sample whose X values are all equal has no regression line to draw.
     if (m_run.regression) {
         for (const QPointF &end :
-             FitLineEnds(*m_run.regression, m_run.statistics.minvalx, m_run.statistics.maxvalx))
+             fitLineEnds(*m_run.regression, m_run.statistics.minX, m_run.statistics.maxX))
             m_scatterplot.series(Chart1Series::LinearFit).addXY(end.x(), end.y());
         for (const QPointF &end :
-             FitLineEnds(*m_run.regression, m_run.statistics.minvalx, m_run.statistics.maxvalx))
+             fitLineEnds(*m_run.regression, m_run.statistics.minX, m_run.statistics.maxX))
             m_cutScoreGraph.series(Chart2Series::LinearFit).addXY(end.x(), end.y());
     }
     m_styleDialogs->tickLineBox(LinesDialog::Line::FitLine);
@@ -276,7 +278,7 @@ void RunResultsView::drawFitLine()
 void RunResultsView::showDataTable(const std::function<void()> &progressTick)
 {
     // The table is a view over the sample: its texts are made when a row is shown or read.
-    const DataTableView view{m_run.sample.v1, m_run.sample.cv2, m_run.settings.Samplesize,
+    const DataTableView view{m_run.sample.xValues, m_run.sample.yValues, m_run.settings.sampleSize,
                              m_run.settings.xIntegers(), m_run.settings.yIntegers()};
     StringGrid *table = m_widgets.dataTable;
     table->setRowCount(view.rowCount());
@@ -298,8 +300,8 @@ void RunResultsView::showDataTable(const std::function<void()> &progressTick)
 void RunResultsView::drawEllipse()
 {
     const std::vector<QPointF> ellipse =
-        ellipsePoints(m_run.statistics.r_comp, m_run.statistics.meanv1, m_run.statistics.sdv1,
-                      m_run.statistics.meanv2, m_run.statistics.sdv2);
+        ellipsePoints(m_run.statistics.correlation, m_run.statistics.meanX, m_run.statistics.sdX,
+                      m_run.statistics.meanY, m_run.statistics.sdY);
     Series &line1 = m_scatterplot.series(Chart1Series::Ellipse);
     Series &line2 = m_cutScoreGraph.series(Chart2Series::Ellipse);
     for (const QPointF &point : ellipse) {

@@ -70,7 +70,7 @@ void SetupPage::showStartValues()
     s.setFontBold(SetupColumn::Caption, SettingsRow::RequiredCorrelation, true);
     s.setFontBold(col, SettingsRow::RequiredCorrelation, true);
     m_run.settings.r = s.floats(col, SettingsRow::RequiredCorrelation);
-    m_run.settings.Samplesize = s.ints(col, SettingsRow::SampleSize);
+    m_run.settings.sampleSize = s.ints(col, SettingsRow::SampleSize);
     m_run.settings.points = s.ints(col, SettingsRow::PlotPoints);
     m_run.settings.iterations = s.ints(col, SettingsRow::Iterations);
     for (StringGrid *grid : {&m_grids.x, &m_grids.y}) {
@@ -86,21 +86,21 @@ void SetupPage::writeDefaultValues()
     const marlox::RunSettings defaults;
     constexpr int col = SetupColumn::Specified;
     s.setFloats(col, SettingsRow::RequiredCorrelation, 0.0);
-    s.setInts(col, SettingsRow::SampleSize, defaults.Samplesize);
+    s.setInts(col, SettingsRow::SampleSize, defaults.sampleSize);
     s.setInts(col, SettingsRow::PlotPoints, defaults.points);
     s.setInts(col, SettingsRow::Iterations, defaults.iterations);
     // The same defaults on both axes: mean, standard deviation, minimum and maximum.
-    const double axisValues[] = {defaults.xmean, defaults.xsd, defaults.xmin, defaults.xmax};
+    const double axisValues[] = {defaults.xMean, defaults.xSd, defaults.xMin, defaults.xMax};
     for (StringGrid *grid : {&m_grids.x, &m_grids.y}) {
         for (int row = AxisRow::Mean; row <= AxisRow::Maximum; ++row)
             grid->setFloats(col, row, axisValues[row - AxisRow::Mean]);
         grid->addCheckBox(col, AxisRow::DiagnosticTitle, false);
         grid->addCheckBox(col, AxisRow::IntegersOnly, false);
     }
-    m_run.axisTitles.Xdiagnostic = false;
-    m_run.axisTitles.Ydiagnostic = false;
-    m_run.settings.Xnumtype = marlox::kReals;
-    m_run.settings.Ynumtype = marlox::kReals;
+    m_run.axisTitles.xWithStatistics = false;
+    m_run.axisTitles.yWithStatistics = false;
+    m_run.settings.xNumberKind = marlox::NumberKind::Reals;
+    m_run.settings.yNumberKind = marlox::NumberKind::Reals;
 }
 
 void SetupPage::styleGrids()
@@ -130,19 +130,19 @@ void SetupPage::styleGrids()
 void SetupPage::readAxisBoxes(Qt::Orientation axis)
 {
     if (axis == Qt::Horizontal) {
-        m_run.axisTitles.Xdiagnostic =
+        m_run.axisTitles.xWithStatistics =
             m_grids.x.checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle);
-        m_run.settings.Xnumtype =
+        m_run.settings.xNumberKind =
             m_grids.x.checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly)
-                ? marlox::kIntegers
-                : marlox::kReals;
+                ? marlox::NumberKind::Integers
+                : marlox::NumberKind::Reals;
     } else {
-        m_run.axisTitles.Ydiagnostic =
+        m_run.axisTitles.yWithStatistics =
             m_grids.y.checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle);
-        m_run.settings.Ynumtype =
+        m_run.settings.yNumberKind =
             m_grids.y.checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly)
-                ? marlox::kIntegers
-                : marlox::kReals;
+                ? marlox::NumberKind::Integers
+                : marlox::NumberKind::Reals;
     }
 }
 

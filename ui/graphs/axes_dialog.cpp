@@ -209,12 +209,14 @@ void AxesDialog::applyRangeToGraphs(Qt::Orientation axis)
 
 void AxesDialog::fitIncrementToRange(Qt::Orientation axis)
 {
-    const int nincs = m_increments.nincs;
-    // Before any run has set nincs there is no increment to work out; the range still holds.
-    if (nincs != 0) {
-        double &inc = axis == Qt::Horizontal ? m_increments.xinc : m_increments.yinc;
+    const int incrementCount = m_increments.incrementCount;
+    // Before any run has set incrementCount there is no increment to work out;
+    // the range still holds.
+    if (incrementCount != 0) {
+        double &inc = axis == Qt::Horizontal ? m_increments.xIncrement : m_increments.yIncrement;
         // The sum of the bounds' sizes, not their difference, as the program always had it.
-        inc = (std::abs(minimumBox(axis)->value()) + std::abs(maximumBox(axis)->value())) / nincs;
+        inc = (std::abs(minimumBox(axis)->value()) + std::abs(maximumBox(axis)->value())) /
+              incrementCount;
         setAxisIncrementOnGraphs(axis, inc);
         incrementSpin(axis)->setValueFromCode(m_graphs.scatterplot.axisIncrement(axis));
     }
@@ -247,23 +249,23 @@ void AxesDialog::resetRangesToSample()
     chart1->undoZoom();
     chart2->undoZoom();
     for (Chart *chart : {chart1, chart2})
-        chart->setAxisRange(Qt::Horizontal, stats.minvalx, stats.maxvalx);
+        chart->setAxisRange(Qt::Horizontal, stats.minX, stats.maxX);
     for (Chart *chart : {chart1, chart2})
-        chart->setAxisRange(Qt::Vertical, stats.minvaly, stats.maxvaly);
-    const int nincs = m_increments.nincs;
-    if (nincs != 0) {
-        m_increments.xinc = (std::abs(stats.maxvalx) + std::abs(stats.minvalx)) / nincs;
-        setAxisIncrementOnGraphs(Qt::Horizontal, m_increments.xinc);
+        chart->setAxisRange(Qt::Vertical, stats.minY, stats.maxY);
+    const int incrementCount = m_increments.incrementCount;
+    if (incrementCount != 0) {
+        m_increments.xIncrement = (std::abs(stats.maxX) + std::abs(stats.minX)) / incrementCount;
+        setAxisIncrementOnGraphs(Qt::Horizontal, m_increments.xIncrement);
         ui->xincspin->setValueFromCode(chart1->axisIncrement(Qt::Horizontal));
-        m_increments.yinc = (std::abs(stats.maxvaly) + std::abs(stats.minvaly)) / nincs;
-        setAxisIncrementOnGraphs(Qt::Vertical, m_increments.yinc);
+        m_increments.yIncrement = (std::abs(stats.maxY) + std::abs(stats.minY)) / incrementCount;
+        setAxisIncrementOnGraphs(Qt::Vertical, m_increments.yIncrement);
         ui->yincspin->setValueFromCode(chart1->axisIncrement(Qt::Vertical));
     }
     releaseAxes();
-    ui->xaxismin->setValueFromCode(stats.minvalx);
-    ui->xaxismax->setValueFromCode(stats.maxvalx);
-    ui->yaxismin->setValueFromCode(stats.minvaly);
-    ui->yaxismax->setValueFromCode(stats.maxvaly);
+    ui->xaxismin->setValueFromCode(stats.minX);
+    ui->xaxismax->setValueFromCode(stats.maxX);
+    ui->yaxismin->setValueFromCode(stats.minY);
+    ui->yaxismax->setValueFromCode(stats.maxY);
     for (FloatSpinEdit *box : {ui->xaxismin, ui->xaxismax, ui->yaxismin, ui->yaxismax})
         markValid(box);
 }

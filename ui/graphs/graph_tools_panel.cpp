@@ -107,8 +107,8 @@ void GraphToolsPanel::applySymbolOutlineWidthAndSize()
 void GraphToolsPanel::showForGraphPage()
 {
     m_controls.panel->setVisible(true);
-    const bool integerPlot = m_run.settings.Xnumtype == marlox::kIntegers &&
-                             m_run.settings.Ynumtype == marlox::kIntegers;
+    const bool integerPlot = m_run.settings.xNumberKind == marlox::NumberKind::Integers &&
+                             m_run.settings.yNumberKind == marlox::NumberKind::Integers;
     m_controls.plotType->setVisible(integerPlot);
     m_controls.plotTypeNote->setVisible(!integerPlot);
 }
@@ -221,20 +221,20 @@ void GraphToolsPanel::plotTypeChosen()
 void GraphToolsPanel::addBubblesOnce()
 {
     marlox::BubbleTable &bubbles = m_run.bubbles;
-    if (bubbles.bubble_sig != 0)
+    if (bubbles.plotted)
         return;
     applySymbolStyle();
     Series &cutScoreBubbles = m_chart2.series(Chart2Series::Bubbles);
     Series &scatterBubbles = m_chart1.series(Chart1Series::Bubbles);
-    for (int i = 1; i <= bubbles.ict; ++i) {
-        for (int j = 1; j <= bubbles.ycatsperx[i]; ++j) {
-            cutScoreBubbles.addBubble(bubbles.xidval[i], bubbles.yidval[i][j],
-                                      bubbles.yradius[i][j]);
-            scatterBubbles.addBubble(bubbles.xidval[i], bubbles.yidval[i][j],
-                                     bubbles.yradius[i][j]);
+    for (int i = 1; i <= bubbles.distinctXCount; ++i) {
+        for (int j = 1; j <= bubbles.distinctYCount[i]; ++j) {
+            cutScoreBubbles.addBubble(bubbles.distinctX[i], bubbles.distinctY[i][j],
+                                      bubbles.bubbleRadius[i][j]);
+            scatterBubbles.addBubble(bubbles.distinctX[i], bubbles.distinctY[i][j],
+                                     bubbles.bubbleRadius[i][j]);
         }
     }
-    bubbles.bubble_sig = 1;
+    bubbles.plotted = true;
 }
 
 void GraphToolsPanel::openStyleDialog(QDialog &dialog)

@@ -152,19 +152,19 @@ void TitlesDialog::confirmText(Row row)
     Chart *charts[] = {&m_graphs.scatterplot, &m_graphs.cutScoreGraph};
     switch (row) {
     case Row::Title:
-        m_titles.GraphTitle = text;
+        m_titles.graphTitle = text;
         for (Chart *chart : charts)
-            chart->setTitleText(m_titles.GraphTitle);
+            chart->setTitleText(m_titles.graphTitle);
         break;
     case Row::XAxis:
-        m_titles.XaxisTitle = text;
+        m_titles.xAxisTitle = text;
         for (Chart *chart : charts)
-            chart->setAxisTitle(Qt::Horizontal, m_titles.XaxisTitle);
+            chart->setAxisTitle(Qt::Horizontal, m_titles.xAxisTitle);
         break;
     case Row::YAxis:
-        m_titles.Yaxistitle = text;
+        m_titles.yAxisTitle = text;
         for (Chart *chart : charts)
-            chart->setAxisTitle(Qt::Vertical, m_titles.Yaxistitle);
+            chart->setAxisTitle(Qt::Vertical, m_titles.yAxisTitle);
         break;
     }
     markConfirmed(row);

@@ -64,9 +64,9 @@ void DataSaveCommand::saveData()
     SaveDialogOptions options{QStringLiteral("Save the Correlated Data"), 2,
                               QStringLiteral("xlsx")};
     const QString chosen =
-        m_dialogs.saveFileName(m_run.paths.outpath,
+        m_dialogs.saveFileName(m_run.paths.saveFolder,
                                QStringLiteral("MarLox dataset r = ") +
-                                   marlox::fixedPointText(m_run.statistics.r_comp, 5, 3),
+                                   marlox::fixedPointText(m_run.statistics.correlation, 5, 3),
                                filters, options);
     if (chosen.isEmpty())
         return;
@@ -79,7 +79,7 @@ void DataSaveCommand::writeDataFile(const QString &fileName, bool commaDelimited
 {
     // A sample too large for the worksheet is refused before any work.
     if (!commaDelimited)
-        marlox::checkWorkbookFits(marlox::workbookFormatFor(fileName), m_run.settings.Samplesize);
+        marlox::checkWorkbookFits(marlox::workbookFormatFor(fileName), m_run.settings.sampleSize);
 
     // A large sample takes seconds: the window keeps painting and the progress indicator turns,
     // while the commands that could change the sample are off.
@@ -93,6 +93,6 @@ void DataSaveCommand::writeDataFile(const QString &fileName, bool commaDelimited
     else
         marlox::writeWorkbook(
             fileName,
-            tableValues(m_dataTable, m_run.dataTableView, m_run.settings.Samplesize, progress),
+            tableValues(m_dataTable, m_run.dataTableView, m_run.settings.sampleSize, progress),
             progress);
 }

@@ -1,12 +1,12 @@
 #include "ui/output/graph_file_writer.h"
 
+#include "core/common/platform_error.h"
+#include "core/output/save_bytes.h"
 #include "ui/output/clipping_paint_engine.h"
 #include "ui/output/emf_paint_engine.h"
 #include "ui/output/jpeg_writer.h"
-#include "core/output/save_bytes.h"
 #include "ui/output/wmf_paint_engine.h"
 #include "ui/platform/chart.h"
-#include "core/common/platform_error.h"
 
 #include <QBuffer>
 #include <QImageWriter>

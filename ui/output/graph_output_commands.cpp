@@ -45,14 +45,14 @@ void GraphOutputCommands::saveScatterplot()
 {
     saveGraph(m_scatterplot, QStringLiteral("Save the Scatterplot"),
               QStringLiteral("MarLox dataset r = ") +
-                  marlox::fixedPointText(m_run.statistics.r_comp, 5, 3));
+                  marlox::fixedPointText(m_run.statistics.correlation, 5, 3));
 }
 
 void GraphOutputCommands::saveCutScoreGraph()
 {
     saveGraph(m_cutScoreGraph, QStringLiteral("Save the Cut-Score plot"),
               QStringLiteral("MarLox cut-score plot, dataset r = ") +
-                  marlox::fixedPointText(m_run.statistics.r_comp, 5, 3));
+                  marlox::fixedPointText(m_run.statistics.correlation, 5, 3));
 }
 
 void GraphOutputCommands::saveGraph(Chart &chart, const QString &caption,
@@ -60,7 +60,7 @@ void GraphOutputCommands::saveGraph(Chart &chart, const QString &caption,
 {
     SaveDialogOptions options{caption, m_chosenFileType, QString()};
     QString fileName =
-        m_dialogs.saveFileName(m_run.paths.outpath, defaultName, graphFileFilters(), options);
+        m_dialogs.saveFileName(m_run.paths.saveFolder, defaultName, graphFileFilters(), options);
     m_chosenFileType = options.filterIndex;
     if (fileName.isEmpty())
         return;
