@@ -568,8 +568,8 @@ void TestComparisonPanel::createCutScores()
     }
     QVERIFY(click("Create Cut-Scores"));
     fixture.dialogs.onWindow = nullptr;
-    QCOMPARE(panel->usesTest1, usesTest1);
-    QCOMPARE(panel->usesTest2, usesTest2);
+    QCOMPARE(panel->usesTest1(), usesTest1);
+    QCOMPARE(panel->usesTest2(), usesTest2);
     if (message.isEmpty()) {
         QCOMPARE(shownColumns, QList<bool>({usesTest1, usesTest2}));
         QCOMPARE(bgrid().selectedRange(), QRect(BgridColumn::Test1, BgridRow::CriterionCut, 1, 1));

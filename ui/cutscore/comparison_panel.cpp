@@ -189,8 +189,8 @@ void ComparisonPanel::compare()
 void ComparisonPanel::createCutScores()
 {
     const CreateCutOutcome outcome = createCutChecks(readInputs());
-    usesTest1 = outcome.usesTest1;
-    usesTest2 = outcome.usesTest2;
+    m_usesTest1 = outcome.usesTest1;
+    m_usesTest2 = outcome.usesTest2;
     apply(outcome);
     if (outcome.openCalculator && m_calculator)
         m_dialogs.showModal(*m_calculator);

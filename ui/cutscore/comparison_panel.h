@@ -45,9 +45,10 @@ public:
     // "Autofill", the one command that reads the main window's setup grids.
     QWidget *autofillButton() const;
 
-    // Which test columns the calculator uses; set by "Create Cut-Scores", even when it stops.
-    bool usesTest1 = false;
-    bool usesTest2 = false;
+    // Which test columns the calculator uses; set by "Create Cut-Scores", even when it stops
+    // (t1sig, t2sig).
+    bool usesTest1() const { return m_usesTest1; }
+    bool usesTest2() const { return m_usesTest2; }
 
     // Both test columns emptied, inputs and results.
     void clearTests();
@@ -66,4 +67,6 @@ private:
     SetupGrids m_setup;
     DialogService &m_dialogs;
     QPointer<QDialog> m_calculator;
+    bool m_usesTest1 = false;
+    bool m_usesTest2 = false;
 };

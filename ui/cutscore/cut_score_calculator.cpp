@@ -63,7 +63,7 @@ void CutScoreCalculator::designGrids()
 
 std::array<bool, 2> CutScoreCalculator::testsInUse() const
 {
-    return {m_comparison.usesTest1, m_comparison.usesTest2};
+    return {m_comparison.usesTest1(), m_comparison.usesTest2()};
 }
 
 void CutScoreCalculator::showResults(bool shown)
