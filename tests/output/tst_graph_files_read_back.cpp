@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QMap>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -401,7 +402,10 @@ void TestGraphFilesReadBack::metafileCutLineStaysOnOneColumn()
     QVERIFY(!read.graph.isEmpty());
     const double scale = read.graph.width() / chart.width();
     const int centre = qRound(read.graph.left() + *low * scale);
-    QSet<int> leftEdges;
+    // The left edge of the line in each row, from the top down. A reader smooths a line that
+    // falls between two columns, so a row's edge may differ by one column from its neighbour's;
+    // a jog moves the edge that most rows of one half show against the other half.
+    QList<int> leftEdges;
     for (int y = qCeil(read.graph.top() + frame.top() * scale) + 4;
          y < read.graph.top() + frame.bottom() * scale - 4; ++y) {
         for (int x = centre - 4; x <= centre + 4; ++x) {
@@ -411,8 +415,21 @@ void TestGraphFilesReadBack::metafileCutLineStaysOnOneColumn()
             }
         }
     }
-    QVERIFY(!leftEdges.isEmpty());
-    QVERIFY2(leftEdges.size() == 1, qPrintable(u"%1 columns"_s.arg(leftEdges.size())));
+    QVERIFY2(leftEdges.size() >= 40, qPrintable(QString::number(leftEdges.size())));
+    const auto mostRowsAt = [](const QList<int> &edges) {
+        QMap<int, int> rows;
+        for (int x : edges)
+            ++rows[x];
+        return std::max_element(rows.begin(), rows.end()).key();
+    };
+    const qsizetype half = leftEdges.size() / 2;
+    const int upper = mostRowsAt(leftEdges.first(half));
+    const int lower = mostRowsAt(leftEdges.sliced(half));
+    QVERIFY2(upper == lower,
+             qPrintable(u"the upper half at x = %1, the lower at x = %2"_s.arg(upper).arg(lower)));
+    const auto [leftmost, rightmost] = std::minmax_element(leftEdges.begin(), leftEdges.end());
+    QVERIFY2(*rightmost - *leftmost <= 1,
+             qPrintable(u"edges from x = %1 to x = %2"_s.arg(*leftmost).arg(*rightmost)));
 }
 
 void TestGraphFilesReadBack::pdfWordsAreFoundAsShown()
