@@ -19,6 +19,7 @@
 // longest interval between the ticks of a 1 ms timer (tick_gap.h), which counts the time spent
 // inside processEvents too, unlike the pump's own figure above.
 #include "bare_generation.h"
+#include "core/generation/setup_grid_rows.h"
 #include "core/kernel/random_deviates.h"
 #include "tick_gap.h"
 #include "ui/app/main_window.h"
@@ -77,6 +78,9 @@ public:
 
 void setUp(MainWindow &window, bool integers, int n)
 {
+    using marlox::AxisRow;
+    using marlox::SettingsRow;
+    using marlox::SetupColumn;
     // Whole numbers need a spread wide enough for rounding to keep the correlation reachable.
     const QStringList axis = integers ? QStringList{QStringLiteral("50"), QStringLiteral("10"),
                                                     QStringLiteral("0"), QStringLiteral("100")}
@@ -84,14 +88,16 @@ void setUp(MainWindow &window, bool integers, int n)
                                                     QStringLiteral("-8"), QStringLiteral("8")};
     for (StringGrid *grid : {window.xgrid(), window.ygrid()}) {
         // As a click on "Integer Values Only" would.
-        grid->setCheckBoxState(1, 6, integers);
-        emit grid->checkBoxClicked(1, 6, integers);
-        for (int row = 1; row <= 4; ++row)
-            grid->setCell(1, row, axis[row - 1]);
+        grid->setCheckBoxState(SetupColumn::Specified, AxisRow::IntegersOnly, integers);
+        emit grid->checkBoxClicked(SetupColumn::Specified, AxisRow::IntegersOnly, integers);
+        for (int row = AxisRow::Mean; row <= AxisRow::Maximum; ++row)
+            grid->setCell(SetupColumn::Specified, row, axis[row - AxisRow::Mean]);
     }
-    window.sgrid()->setCell(1, 1, QStringLiteral("0.5"));
-    window.sgrid()->setCell(1, 2, QString::number(n));
-    window.sgrid()->setCell(1, 4, QStringLiteral("100000"));
+    window.sgrid()->setCell(SetupColumn::Specified, SettingsRow::RequiredCorrelation,
+                            QStringLiteral("0.5"));
+    window.sgrid()->setCell(SetupColumn::Specified, SettingsRow::SampleSize, QString::number(n));
+    window.sgrid()->setCell(SetupColumn::Specified, SettingsRow::Iterations,
+                            QStringLiteral("100000"));
 }
 
 // Seconds of processor time this thread has used: unlike the clock on the wall, it leaves out
@@ -249,7 +255,8 @@ int measurePlot(int n, int rounds)
         MainWindow &window = windows.mainWindow();
         window.show();
         setUp(window, false, n);
-        window.sgrid()->setCell(1, 3, QString::number(n));
+        window.sgrid()->setCell(marlox::SetupColumn::Specified, marlox::SettingsRow::PlotPoints,
+                                QString::number(n));
         QTabWidget *pager = window.pager();
         bench::TickGap gap;
         // How long each graph's drawing takes, the longest since the last look.

@@ -129,21 +129,14 @@ void SetupPage::styleGrids()
 
 void SetupPage::readAxisBoxes(Qt::Orientation axis)
 {
-    if (axis == Qt::Horizontal) {
-        m_run.axisTitles.xWithStatistics =
-            m_grids.x.checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle);
-        m_run.settings.xNumberKind =
-            m_grids.x.checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly)
-                ? marlox::NumberKind::Integers
-                : marlox::NumberKind::Reals;
-    } else {
-        m_run.axisTitles.yWithStatistics =
-            m_grids.y.checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle);
-        m_run.settings.yNumberKind =
-            m_grids.y.checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly)
-                ? marlox::NumberKind::Integers
-                : marlox::NumberKind::Reals;
-    }
+    const bool x = axis == Qt::Horizontal;
+    const StringGrid &grid = x ? m_grids.x : m_grids.y;
+    bool &withStatistics = x ? m_run.axisTitles.xWithStatistics : m_run.axisTitles.yWithStatistics;
+    marlox::NumberKind &kind = x ? m_run.settings.xNumberKind : m_run.settings.yNumberKind;
+    withStatistics = grid.checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle);
+    kind = grid.checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly)
+               ? marlox::NumberKind::Integers
+               : marlox::NumberKind::Reals;
 }
 
 void SetupPage::clearRequiredCorrelation()
