@@ -165,7 +165,7 @@ RunTimes computeOnce(MainWindow &window)
 void measureSaves(MainWindow &window, SilentDialogs &dialogs)
 {
     const QTemporaryDir folder;
-    window.run().paths.fixedFolder = folder.path();
+    window.useSaveFolders(marlox::SaveFolders(folder.path(), window.saveFolders().saveFolder()));
     for (const char *extension : {"csv", "xlsx", "xls"}) {
         dialogs.pathToSave = folder.filePath(QStringLiteral("data.") + QLatin1String(extension));
         QElapsedTimer timer;

@@ -1,7 +1,9 @@
 // The state of a run that the main window's pages and the other windows share: what the last
-// "Compute" read and made (settings, sample, statistics, regression, bubbles, titles, increments),
-// the cuts and the program's folders. The main window owns one and hands it by reference to the
-// pages and dialogs that read or change it.
+// "Compute" read and made (settings, sample, statistics, regression, bubbles), the cuts and the
+// program's start folder and captions. Each part is written by one class only: the main window
+// hands that class a reference to its part, and every other class reads the whole through a
+// const RunState. The graph titles and axis increments live with the dialogs that edit them, the
+// save folders with the commands that save.
 #pragma once
 
 #include "core/cutscore/cut_subset.h"
@@ -24,23 +26,37 @@ struct AxisTitleMode
     bool yWithStatistics = false; // Ydiagnostic
 };
 
-// Number of axis increments and the increments a run computed.
-struct AxisIncrements
+// Written by the setup page: what the setup grids hold, as the last "Compute" or the start read
+// them.
+struct SetupChoices
 {
-    int incrementCount = 10; // nincs
-    double xIncrement = 0.0;
-    double yIncrement = 0.0;
+    marlox::RunSettings settings;
+    AxisTitleMode axisTitles;
 };
 
-// Titles shared with the titles dialog.
-struct GraphTitles
+// Written by "Compute": the accepted sample and what was counted and computed while drawing it.
+struct DrawnSample
 {
-    QString graphTitle; // GraphTitle
-    QString xAxisTitle; // XaxisTitle
-    QString yAxisTitle; // Yaxistitle
+    marlox::Sample sample;
+    marlox::SampleStatistics statistics;
+    // The distinct (X, Y) pairs counted while the last sample was drawn, when it could be.
+    std::optional<marlox::PairCounts> countedPairs;
+    std::uint32_t seed = 0; // the generator's state the last run started from
+    marlox::BubbleTable bubbles;
 };
 
-// The cuts, whether each is set, and what the last cut regressions found.
+// Written by the run's results view: what it shows of the sample.
+struct ShownResults
+{
+    double b0 = 0.0; // intercept and slope of Y on X, as the regression grid shows them
+    double b1 = 0.0;
+    std::optional<marlox::Regression> regression; // none when every X value is the same
+    // The sample as the data table shows it, while it does; the data save reads it from here.
+    std::optional<marlox::DataTableView> dataTableView;
+};
+
+// Written by the cut-score pages: the cuts, whether each is set, and what the last cut
+// regressions found.
 struct CutState
 {
     // The cuts on X and Y that the regressions use; their value boxes show them. They keep their
@@ -58,33 +74,16 @@ struct CutState
     double expectedShareAboveX = 0.0; // expected share above the X cut (aboveXt2)
 };
 
-// Folders and captions.
+// Written by the main window: its folder at start and its captions.
 struct ProgramPaths
 {
     QString startFolder;   // working folder at start; the help page lies below it (basedir)
-    QString saveFolder;    // folder offered by every save dialog (outpath)
-    QString fixedFolder;   // folder of the remembered-folder file (lastdirpath)
     QString windowCaption; // the main window caption (formtitle)
     QString helpPage;      // help_file
 };
 
-struct RunState
+struct RunState : SetupChoices, DrawnSample, ShownResults
 {
-    marlox::RunSettings settings; // as the last "Compute" read them
-    marlox::Sample sample;
-    marlox::SampleStatistics statistics;
-    double b0 = 0.0; // intercept and slope of Y on X, as the regression grid shows them
-    double b1 = 0.0;
-    std::optional<marlox::Regression> regression; // none when every X value is the same
-    marlox::BubbleTable bubbles;
-    // The distinct (X, Y) pairs counted while the last sample was drawn, when it could be.
-    std::optional<marlox::PairCounts> countedPairs;
-    std::uint32_t seed = 0; // the generator's state the last run started from
-    // The sample as the data table shows it, while it does; the data save reads it from here.
-    std::optional<marlox::DataTableView> dataTableView;
-    AxisTitleMode axisTitles;
-    AxisIncrements increments;
-    GraphTitles titles;
     CutState cuts;
     ProgramPaths paths;
 };

@@ -7,6 +7,14 @@ namespace marlox {
 // Every run divides an axis into this many increments.
 inline constexpr int kRunIncrementCount = 10;
 
+// The increments both graphs show; a run works them out and the axes dialog edits them.
+struct AxisIncrements
+{
+    int incrementCount = kRunIncrementCount; // nincs
+    double xIncrement = 0.0;
+    double yIncrement = 0.0;
+};
+
 // The axes dialog's range edits take values in [-9999999, 9999998]; setting one clamps.
 inline constexpr double kAxisEditLowest = -9999999.0;
 inline constexpr double kAxisEditHighest = 9999998.0;

@@ -27,7 +27,6 @@ struct BubbleTable
     // yidcount
     std::vector<std::vector<int>> pairCount; // [j][k]: cases at (distinctX[j], distinctY[j][k])
     std::vector<std::vector<double>> bubbleRadius; // [j][k]: the bubble's radius (yradius)
-    bool plotted = false; // bubble_sig: set once the bubble plot has added these bubbles
 };
 
 // The straight line from a count to a radius: testmin cases give minRadius, testmax cases give

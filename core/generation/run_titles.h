@@ -7,6 +7,14 @@
 
 namespace marlox {
 
+// The three titles both graphs show; a run writes them and the titles dialog edits them.
+struct GraphTitles
+{
+    QString graphTitle; // GraphTitle
+    QString xAxisTitle; // XaxisTitle
+    QString yAxisTitle; // Yaxistitle
+};
+
 // The axis type word: "Integers" for a whole-number axis, else "Reals".
 QString numberKindText(bool integers);
 

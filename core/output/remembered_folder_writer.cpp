@@ -24,9 +24,4 @@ QString writeRememberedFolder(const QString &fixedFolder, const QString &savedFi
     return spath;
 }
 
-void rememberFolderOf(const QString &savedFile, ProgramPaths &paths)
-{
-    paths.saveFolder = writeRememberedFolder(paths.fixedFolder, savedFile);
-}
-
 } // namespace marlox

@@ -2,8 +2,6 @@
 // reading side, at start, is app/remembered_folder.h.
 #pragma once
 
-#include "core/app/run_state.h"
-
 #include <QString>
 
 namespace marlox {
@@ -16,10 +14,5 @@ QString folderOfSavedFile(const QString &savedFile);
 // CR LF, and returns that folder. The folder fixedFolder is never created: when it is missing
 // or the file cannot be written, throws PlatformError.
 QString writeRememberedFolder(const QString &fixedFolder, const QString &savedFile);
-
-// Call after a file was saved completely: writes the remembered-folder file in
-// paths.fixedFolder and then sets paths.saveFolder to the saved file's folder. When the file
-// cannot be written, throws PlatformError and saveFolder keeps its old value.
-void rememberFolderOf(const QString &savedFile, ProgramPaths &paths);
 
 } // namespace marlox

@@ -239,9 +239,9 @@ void TestStartup::rememberedFolder()
     fixture.open();
     started = true;
     writer.join();
-    QCOMPARE(fixture.window->run().paths.saveFolder,
+    QCOMPARE(fixture.window->saveFolders().saveFolder(),
              expected == QStringLiteral("*") ? fixed : expected);
-    QCOMPARE(fixture.window->run().paths.fixedFolder, fixed);
+    QCOMPARE(fixture.window->saveFolders().fixedFolder(), fixed);
 }
 
 void TestStartup::everyColourPickerOpensTheColourDialog_data()

@@ -174,7 +174,6 @@ void TestBubbleTable::radiiOfBuiltTables()
         for (int k = 1; k <= table.distinctYCount[j]; ++k)
             total += table.pairCount[j][k];
     QCOMPARE(total, sample.N);
-    QVERIFY(!table.plotted);
 }
 
 void TestBubbleTable::pairsInOrderOfFirstAppearance()

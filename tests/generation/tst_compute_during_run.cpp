@@ -348,7 +348,7 @@ void TestComputeDuringRun::closingTheWindowDuringADataSaveEndsTheProgramAfterIt(
     QVERIFY(w().run().statistics.samplesInRun > 0);
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.csv"));
-    w().run().paths.fixedFolder = dir.path();
+    w().useSaveFolders(marlox::SaveFolders(dir.path(), w().saveFolders().saveFolder()));
     fixture.dialogs.expect(DialogKind::Save);
     fixture.dialogs.pathsToSave = {path};
     const QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);

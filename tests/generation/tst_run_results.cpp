@@ -3,6 +3,7 @@
 #include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/graphs/graph_design.h"
+#include "ui/graphs/graph_tools_panel.h"
 #include "ui/platform/bgr_color.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/string_grid.h"
@@ -278,7 +279,7 @@ void TestRunResults::bubbleTableOnlyForTwoWholeNumberAxes()
     setIntegers(true, false);
     run({"0.5", "300"});
     QCOMPARE(w.run().bubbles.distinctXCount, distinctXCount);
-    QVERIFY(!w.run().bubbles.plotted);
+    QVERIFY(!w.graphTools().bubblesPlotted());
 }
 
 void TestRunResults::dataTableKeepsItsRowsForTheSameN()

@@ -179,7 +179,7 @@ void TestAxesDialog::validRangeEdit()
         verifyWhite(xMaximumBox());
     });
     verifyXAxis(min, max, increment);
-    QCOMPARE(w().run().increments.xIncrement, increment);
+    QCOMPARE(fixture.windows->axesDialog().increments().xIncrement, increment);
     QCOMPARE(xIncrementSpin()->value(), spinShows);
     QVERIFY(fixture.windows->axesDialog().holdsAxis(Qt::Horizontal));
     QVERIFY(!fixture.windows->axesDialog().holdsAxis(Qt::Vertical));

@@ -4,7 +4,9 @@
 #include "core/generation/setup_grid_rows.h"
 #include "main_window_fixture.h"
 #include "ui/cutscore/comparison_panel.h"
+#include "ui/graphs/axes_dialog.h"
 #include "ui/graphs/graph_design.h"
+#include "ui/graphs/graph_tools_panel.h"
 #include "ui/platform/chart.h"
 #include "ui/platform/color_picker.h"
 #include "ui/platform/radio_group.h"
@@ -208,7 +210,7 @@ void TestGraphToolsPanel::bubblesAreAddedOncePerDataSet()
     QVERIFY(scatter.series(Chart1Series::Bubbles).isActive());
     QVERIFY(!scatter.series(Chart1Series::Data).isActive());
     QVERIFY(!cutScore.series(Chart2Series::Data).isActive());
-    QVERIFY(w().run().bubbles.plotted);
+    QVERIFY(w().graphTools().bubblesPlotted());
 
     // The next run returns to the standard plot, and the first switch adds the new bubbles.
     compute(true);
@@ -309,7 +311,8 @@ void TestGraphToolsPanel::tickLabelsStayApartWhenZoomedOut()
     const QVector<double> ticks = chart->axisTicks(Qt::Horizontal);
     QVERIFY(ticks.size() > xLabels.size());
     for (qsizetype i = 1; i < ticks.size(); ++i)
-        QVERIFY(qAbs(ticks[i] - ticks[i - 1] - w().run().increments.xIncrement) < 1e-9);
+        QVERIFY(qAbs(ticks[i] - ticks[i - 1] -
+                     fixture.windows->axesDialog().increments().xIncrement) < 1e-9);
 }
 
 QTEST_MAIN(TestGraphToolsPanel)

@@ -114,9 +114,9 @@ void TestTitlesDialog::typingWaitsForConfirm()
     });
     for (Chart *chart : {w().Chart1(), w().Chart2()})
         QCOMPARE(elementText(chart, row), text);
-    const QString field = row == Row::Title   ? w().run().titles.graphTitle
-                          : row == Row::XAxis ? w().run().titles.xAxisTitle
-                                              : w().run().titles.yAxisTitle;
+    const QString field = row == Row::Title   ? fixture.windows->titlesDialog().titles().graphTitle
+                          : row == Row::XAxis ? fixture.windows->titlesDialog().titles().xAxisTitle
+                                              : fixture.windows->titlesDialog().titles().yAxisTitle;
     QCOMPARE(field, text);
     if (row == Row::Title)
         QCOMPARE(w().Chart1()->titleLines().value(1), "second line");
@@ -130,11 +130,13 @@ void TestTitlesDialog::runWritesTheEdits()
         QCOMPARE(user::mostCommonColor(user::painted(fixture.windows->titlesDialog().edit(row))),
                  kPending);
     }
-    QCOMPARE(fixture.windows->titlesDialog().edit(Row::Title)->text(), w().run().titles.graphTitle);
+    QCOMPARE(fixture.windows->titlesDialog().edit(Row::Title)->text(),
+             fixture.windows->titlesDialog().titles().graphTitle);
     open();
     // The program writing the same text again is no change: the rows stay confirmed.
-    w().run().titles.graphTitle = fixture.windows->titlesDialog().edit(Row::Title)->text();
-    fixture.windows->titlesDialog().edit(Row::Title)->setText(w().run().titles.graphTitle);
+    fixture.windows->titlesDialog()
+        .edit(Row::Title)
+        ->setText(fixture.windows->titlesDialog().titles().graphTitle);
     QVERIFY(fixture.windows->titlesDialog().confirmButton(Row::Title)->isHidden());
 }
 
@@ -149,7 +151,8 @@ void TestTitlesDialog::activationConfirmsWithoutApplying()
                                false));
     });
     QVERIFY(elementFontOf(w().Chart1(), Row::XAxis).italic());
-    QCOMPARE(elementText(w().Chart2(), Row::XAxis), w().run().titles.xAxisTitle);
+    QCOMPARE(elementText(w().Chart2(), Row::XAxis),
+             fixture.windows->titlesDialog().titles().xAxisTitle);
     bool bold = false, italic = true, shownWhite = false, hidden = false;
     open([&] {
         bold = user::paintedColor(x.bold, QPoint(3, 11)) == kToggleDown;
@@ -231,7 +234,7 @@ void TestTitlesDialog::sizeAndColourWhilePending()
 void TestTitlesDialog::resetToDefaults()
 {
     compute();
-    const QString runTitle = w().run().titles.graphTitle;
+    const QString runTitle = fixture.windows->titlesDialog().titles().graphTitle;
     open([this] {
         const FontRow &title = fixture.windows->titlesDialog().styleControls(Row::Title);
         QVERIFY(user::chooseInComboBox(title.font, "Liberation Serif"));
@@ -243,7 +246,7 @@ void TestTitlesDialog::resetToDefaults()
     QCOMPARE(fixture.windows->titlesDialog().edit(Row::Title)->text(), "Main Title");
     QCOMPARE(fixture.windows->titlesDialog().edit(Row::XAxis)->text(), "X-AxisTitle");
     QCOMPARE(fixture.windows->titlesDialog().edit(Row::YAxis)->text(), "Y-Axis Title");
-    QCOMPARE(w().run().titles.graphTitle, runTitle);
+    QCOMPARE(fixture.windows->titlesDialog().titles().graphTitle, runTitle);
     for (Chart *chart : {w().Chart1(), w().Chart2()}) {
         QCOMPARE(chart->titleText(), runTitle);
         QCOMPARE(chart->titleColor(), bgrColor(0x00800000));

@@ -5,6 +5,7 @@
 #include "core/output/checked_file_writer.h"
 #include "core/output/csv_writer.h"
 #include "core/output/remembered_folder_writer.h"
+#include "core/output/save_folders.h"
 #include "core/output/workbook_writer.h"
 #include "support/python_reader.h"
 
@@ -317,12 +318,10 @@ void TestDataFiles::checkedWritesArriveWhole()
 void TestDataFiles::rememberedFolder()
 {
     QTemporaryDir fixed;
-    ProgramPaths paths;
-    paths.fixedFolder = fixed.path();
-    paths.saveFolder = u"/old/"_qs;
-    rememberFolderOf(u"/data/one/run1.xlsx"_qs, paths);
-    rememberFolderOf(u"/data/two/run2.csv"_qs, paths);
-    QCOMPARE(paths.saveFolder, u"/data/two/"_qs);
+    SaveFolders folders(fixed.path(), u"/old/"_qs);
+    folders.rememberFolderOf(u"/data/one/run1.xlsx"_qs);
+    folders.rememberFolderOf(u"/data/two/run2.csv"_qs);
+    QCOMPARE(folders.saveFolder(), u"/data/two/"_qs);
     QFile in(fixed.filePath(u"lastdir.txt"_qs));
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(in.readAll(), QByteArray("/data/two/\r\n"));
@@ -331,17 +330,15 @@ void TestDataFiles::rememberedFolder()
 void TestDataFiles::missingFixedFolder()
 {
     QTemporaryDir dir;
-    ProgramPaths paths;
-    paths.fixedFolder = dir.filePath(u"Marlox Output Files"_qs);
-    paths.saveFolder = u"/old/"_qs;
+    SaveFolders folders(dir.filePath(u"Marlox Output Files"_qs), u"/old/"_qs);
     try {
-        rememberFolderOf(u"/data/run1.xlsx"_qs, paths);
+        folders.rememberFolderOf(u"/data/run1.xlsx"_qs);
         QFAIL("no error for a missing folder");
     } catch (const PlatformError &error) {
         QVERIFY2(error.message().contains(u"lastdir.txt"_qs), qPrintable(error.message()));
     }
-    QCOMPARE(paths.saveFolder, u"/old/"_qs);
-    QVERIFY(!QFileInfo::exists(paths.fixedFolder));
+    QCOMPARE(folders.saveFolder(), u"/old/"_qs);
+    QVERIFY(!QFileInfo::exists(folders.fixedFolder()));
 }
 
 QTEST_GUILESS_MAIN(TestDataFiles)

@@ -98,8 +98,8 @@ int writeUnderLimit(const QString &kind, const QString &path, rlim_t limit)
             failedStep = QStringLiteral("the run");
         } else {
             const QString folder = QFileInfo(path).absolutePath();
-            w.run().paths.fixedFolder = folder + QStringLiteral("/fixed");
-            w.run().paths.saveFolder = QStringLiteral("/old/");
+            w.useSaveFolders(
+                marlox::SaveFolders(folder + QStringLiteral("/fixed"), QStringLiteral("/old/")));
             fixture.dialogs.expect(DialogKind::Save);
             fixture.dialogs.expect(DialogKind::Error);
             fixture.dialogs.pathsToSave = {path};
@@ -114,7 +114,7 @@ int writeUnderLimit(const QString &kind, const QString &path, rlim_t limit)
         const QJsonObject report{
             {QStringLiteral("failedStep"), failedStep},
             {QStringLiteral("errors"), errors},
-            {QStringLiteral("outpath"), w.run().paths.saveFolder},
+            {QStringLiteral("outpath"), w.saveFolders().saveFolder()},
             {QStringLiteral("notices"), shownNotices().size()},
             {QStringLiteral("allDialogsCame"),
              fixture.dialogs.allExpectationsMet() && fixture.dialogs.unexpected.isEmpty()}};

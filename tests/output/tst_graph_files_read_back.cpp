@@ -189,8 +189,7 @@ void TestGraphFilesReadBack::init()
     fixture.open();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    w().run().paths.fixedFolder = dir->path();
-    w().run().paths.saveFolder = dir->path();
+    w().useSaveFolders(marlox::SaveFolders(dir->path(), dir->path()));
     // The defaults: 1,000 cases plotted.
     fixture.compute();
     QVERIFY(w().run().statistics.samplesInRun > 0);

@@ -173,8 +173,7 @@ void TestGraphOutput::init()
     fixture.dialogs.openedWithFileType = 0;
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    w().run().paths.fixedFolder = dir->path();
-    w().run().paths.saveFolder = dir->path();
+    w().useSaveFolders(marlox::SaveFolders(dir->path(), dir->path()));
 }
 
 void TestGraphOutput::everyFormatParses_data()
@@ -264,7 +263,7 @@ void TestGraphOutput::everyFormatParses()
     // The folder of the saved file is remembered and offered next.
     const QString folder = dir->path() + QLatin1Char('/');
     QCOMPARE(readAll(dir->filePath(QStringLiteral("lastdir.txt"))).trimmed(), folder.toUtf8());
-    QCOMPARE(w().run().paths.saveFolder, folder);
+    QCOMPARE(w().saveFolders().saveFolder(), folder);
 }
 
 void TestGraphOutput::defaultNamesFollowTheLocale_data()
@@ -280,12 +279,12 @@ void TestGraphOutput::defaultNamesFollowTheLocale()
     QFETCH(QLocale, locale);
     QFETCH(QString, r);
     fixture.open(locale);
+    w().useSaveFolders(marlox::SaveFolders(dir->path(), dir->path()));
+    // A sample whose r rounds to 0.5: a run meets the required r only within its tolerance.
+    fixture.nextSeed = 1;
     fixture.computeSmallRun();
     // The cut-score graph can be saved once a cut is set.
     fixture.switchCutOn("xcutbox");
-    w().run().paths.saveFolder = dir->path();
-    // The sample's r exactly 0.5: a run meets the required r only within its tolerance.
-    w().run().statistics.correlation = 0.5;
     cancelSave(kScatterplot);
     cancelSave(kCutScoreGraph);
     const auto &shown = fixture.dialogs.shown;
@@ -336,10 +335,10 @@ void TestGraphOutput::cancelledSaveWritesNothing()
 {
     compute();
     fixture.switchCutOn("xcutbox");
-    const QString before = w().run().paths.saveFolder;
+    const QString before = w().saveFolders().saveFolder();
     cancelSave(kCutScoreGraph);
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
-    QCOMPARE(w().run().paths.saveFolder, before);
+    QCOMPARE(w().saveFolders().saveFolder(), before);
 }
 
 void TestGraphOutput::fileTypeIsKeptForTheNextSave()
@@ -356,15 +355,16 @@ void TestGraphOutput::fileTypeIsKeptForTheNextSave()
 void TestGraphOutput::unwritableRememberedFolderKeepsTheGraphFile()
 {
     compute();
-    w().run().paths.fixedFolder = dir->filePath(QStringLiteral("missing"));
-    const QString before = w().run().paths.saveFolder;
+    w().useSaveFolders(marlox::SaveFolders(dir->filePath(QStringLiteral("missing")),
+                                           w().saveFolders().saveFolder()));
+    const QString before = w().saveFolders().saveFolder();
     fixture.dialogs.expect(DialogKind::Save);
     fixture.dialogs.expect(DialogKind::Error);
     fixture.dialogs.pathsToSave << dir->filePath(QStringLiteral("kept"));
     fixture.dialogs.fileTypesToChoose << static_cast<int>(GraphFileType::Png);
     QVERIFY(fixture.chooseFromSaveMenu(kScatterplot));
     QVERIFY(QFile::exists(dir->filePath(QStringLiteral("kept.png"))));
-    QCOMPARE(w().run().paths.saveFolder, before);
+    QCOMPARE(w().saveFolders().saveFolder(), before);
 }
 
 void TestGraphOutput::printPreviewDrawsOnePage()

@@ -160,8 +160,7 @@ void TestOutputCommands::openWindow(const QLocale &locale)
     fixture.open(locale);
     dir = std::make_unique<QTemporaryDir>();
     QDir(dir->path()).mkdir(u"fixed"_qs);
-    fixture.window->run().paths.fixedFolder = dir->filePath(u"fixed"_qs);
-    fixture.window->run().paths.saveFolder = dir->path();
+    fixture.window->useSaveFolders(marlox::SaveFolders(dir->filePath(u"fixed"_qs), dir->path()));
     fixture.dialogs.printOutputFolder = dir->path();
     fixture.dialogs.printedFiles.clear();
 }
@@ -170,23 +169,28 @@ void TestOutputCommands::saveDialogOffersNameAndFilters_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("r");
+    QTest::addColumn<std::uint32_t>("seed");
     QTest::addColumn<QString>("name");
-    QTest::newRow("half") << QLocale(QLocale::English) << 0.5 << "MarLox dataset r = 0.500";
-    QTest::newRow("negative") << QLocale(QLocale::English) << -0.25 << "MarLox dataset r = -0.250";
-    QTest::newRow("decimal comma") << QLocale(QLocale::German) << 0.5 << "MarLox dataset r = 0,500";
+    // Each seed gives a sample whose r rounds to the required r: a run meets it only within its
+    // tolerance.
+    QTest::newRow("half") << QLocale(QLocale::English) << 0.5 << 1u << "MarLox dataset r = 0.500";
+    QTest::newRow("negative") << QLocale(QLocale::English) << -0.25 << 2u
+                              << "MarLox dataset r = -0.250";
+    QTest::newRow("decimal comma")
+        << QLocale(QLocale::German) << 0.5 << 1u << "MarLox dataset r = 0,500";
 }
 
 void TestOutputCommands::saveDialogOffersNameAndFilters()
 {
     QFETCH(QLocale, locale);
     QFETCH(double, r);
+    QFETCH(std::uint32_t, seed);
     QFETCH(QString, name);
     openWindow(locale);
-    fixture.computeSmallRun();
-    fixture.window->run().paths.saveFolder = u"/some/folder/"_qs;
-    // The sample's r exactly as the row names it: a run meets the required r only within its
-    // tolerance.
-    fixture.window->run().statistics.correlation = r;
+    fixture.window->useSaveFolders(
+        marlox::SaveFolders(dir->filePath(u"fixed"_qs), u"/some/folder/"_qs));
+    fixture.nextSeed = seed;
+    fixture.computeSmallRun(r);
     fixture.dialogs.expect(DialogKind::Save);
     fixture.dialogs.pathsToSave.clear(); // cancelled
     QVERIFY(fixture.chooseFromSaveMenu(u"The Correlated Data"_qs));
@@ -202,9 +206,9 @@ void TestOutputCommands::saveDialogOffersNameAndFilters()
 void TestOutputCommands::cancelWritesNothing()
 {
     fixture.computeSmallRun();
-    const QString before = fixture.window->run().paths.saveFolder;
+    const QString before = fixture.window->saveFolders().saveFolder();
     saveThroughTheMenu(QString());
-    QCOMPARE(fixture.window->run().paths.saveFolder, before);
+    QCOMPARE(fixture.window->saveFolders().saveFolder(), before);
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
     QVERIFY(QDir(dir->filePath(u"fixed"_qs)).entryList(QDir::Files).isEmpty());
 }
@@ -238,16 +242,18 @@ void TestOutputCommands::csvOfTheDataTable()
     QFETCH(QByteArray, expected);
     openWindow(locale);
     // A run of the fewest cases it takes, whose cases then get values chosen in place: no run
-    // can be told to make them. The table is a view over the sample, so it shows them.
+    // can be told to make them. The table is a view over the sample, so it shows them. Only
+    // "Compute" writes the sample in the program; the test steps around that on purpose.
     constexpr int cases = 11;
     compute(cases, integers);
+    auto &sample = const_cast<marlox::Sample &>(fixture.window->run().sample);
     const QList<double> xs = integers ? QList<double>{0, 2, -4} : QList<double>{0.5, 2, -4};
     const QList<double> ys =
         integers ? QList<double>{-1, 3, 0} : QList<double>{-1.25, 3.12345678912, 0};
     for (int i = 1; i <= cases; ++i) {
         const qsizetype chosen = std::min<qsizetype>(i, xs.size()) - 1;
-        fixture.window->run().sample.xValues[size_t(i)] = xs[chosen];
-        fixture.window->run().sample.yValues[size_t(i)] = ys[chosen];
+        sample.xValues[size_t(i)] = xs[chosen];
+        sample.yValues[size_t(i)] = ys[chosen];
     }
     // The cases after the third repeat its values under their own numbers.
     const QByteArray thirdRow =
@@ -259,7 +265,7 @@ void TestOutputCommands::csvOfTheDataTable()
     saveThroughTheMenu(file);
     QCOMPARE(fileBytes(file), "\xEF\xBB\xBF" + expected + "\"\",\"\",\"\"\r\n");
     const QString folder = QDir::toNativeSeparators(dir->path()) + QDir::separator();
-    QCOMPARE(fixture.window->run().paths.saveFolder, folder);
+    QCOMPARE(fixture.window->saveFolders().saveFolder(), folder);
     QCOMPARE(fileBytes(dir->filePath(u"fixed/lastdir.txt"_qs)), folder.toUtf8() + "\r\n");
 }
 
@@ -280,13 +286,14 @@ void TestOutputCommands::missingFixedFolderAfterTheDataFile()
 {
     fixture.computeSmallRun();
     MainWindow &w = *fixture.window;
-    w.run().paths.fixedFolder = dir->filePath(u"Marlox Output Files"_qs);
-    const QString before = w.run().paths.saveFolder;
+    w.useSaveFolders(marlox::SaveFolders(dir->filePath(u"Marlox Output Files"_qs),
+                                         w.saveFolders().saveFolder()));
+    const QString before = w.saveFolders().saveFolder();
     saveThroughTheMenu(dir->filePath(u"run.csv"_qs), true);
     QVERIFY(QFileInfo::exists(dir->filePath(u"run.csv"_qs)));
     QVERIFY(fixture.dialogs.shown.last().text.contains(u"lastdir.txt"_qs));
-    QCOMPARE(w.run().paths.saveFolder, before);
-    QVERIFY(!QFileInfo::exists(w.run().paths.fixedFolder));
+    QCOMPARE(w.saveFolders().saveFolder(), before);
+    QVERIFY(!QFileInfo::exists(w.saveFolders().fixedFolder()));
 }
 
 void TestOutputCommands::savedFileHoldsWhatTheTableShows_data()

@@ -158,8 +158,7 @@ void TestQtDialogService::graphSavesOfTwoRunsGetTwoNames()
     MainWindow &w = *fixture.window;
     real.setOwner(&w);
     QTemporaryDir dir;
-    w.run().paths.saveFolder = dir.path();
-    w.run().paths.fixedFolder = dir.path();
+    w.useSaveFolders(marlox::SaveFolders(dir.path(), dir.path()));
 
     QStringList expected;
     for (const char *r : {"0.3", "0.5"}) {

@@ -94,14 +94,14 @@ public:
         QVERIFY(window->run().statistics.samplesInRun > 0);
     }
 
-    // A quick run: required correlation 0.5 (typed as the locale writes it) and 200 cases,
-    // resampled as often as it takes.
-    void computeSmallRun()
+    // A quick run: required correlation 0.5 unless told (typed as the locale writes it) and 200
+    // cases, resampled as often as it takes.
+    void computeSmallRun(double requiredCorrelation = 0.5)
     {
         QVERIFY(user::clickTab(window->pager(), "Correlation Setup && Data"));
         QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
                                    marlox::SettingsRow::RequiredCorrelation,
-                                   QLocale().toString(0.5)));
+                                   QLocale().toString(requiredCorrelation)));
         QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
                                    marlox::SettingsRow::SampleSize, QStringLiteral("200")));
         QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,

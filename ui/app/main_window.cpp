@@ -63,7 +63,8 @@ MainWindow::MainWindow(DialogService &dialogs, marlox::SeedSource seeds, QWidget
 
 void MainWindow::composeParts(StyleDialogs &styleDialogs)
 {
-    m_setup = std::make_unique<SetupPage>(SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, m_run);
+    m_setup = std::make_unique<SetupPage>(SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid},
+                                          static_cast<SetupChoices &>(m_run));
     m_setup->designGrids();
     m_graphTools = std::make_unique<GraphToolsPanel>(
         GraphToolsPanel::Controls{.panel = ui->graphtools,
@@ -98,15 +99,16 @@ void MainWindow::composeParts(StyleDialogs &styleDialogs)
                          ui->cutToolbar2, m_comparison->autofillButton()});
     m_results = std::make_unique<RunResultsView>(
         RunResultsView::Widgets{ui->rgrid, ui->cordat, ui->Label1, ui->Label2},
-        SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, m_run, *ui->Chart1, *ui->Chart2,
-        styleDialogs);
+        SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, static_cast<ShownResults &>(m_run), m_run,
+        *ui->Chart1, *ui->Chart2, styleDialogs);
     m_compute = std::make_unique<ComputeCommand>(
         ComputeCommand::Widgets{ui->Compute, ui->prog},
-        SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, m_run, *m_results, *ui->Chart1, *ui->Chart2,
-        m_dialogs, *m_tabs, *m_entries, *m_activity,
+        SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, *m_setup, static_cast<DrawnSample &>(m_run),
+        m_run, *m_results, *ui->Chart1, *ui->Chart2, m_dialogs, *m_tabs, *m_entries, *m_activity,
         ComputeCommand::Neighbours{[this] { m_cutScores->dropCutsNotKept(); },
                                    [this] { m_cutScores->redrawKeptCuts(); },
-                                   [this] { m_graphTools->showStandardPlot(); }},
+                                   [this] { m_graphTools->showStandardPlot(); },
+                                   [this] { m_graphTools->forgetPlottedBubbles(); }},
         m_seeds);
     createMenus();
     createConnections();
@@ -118,7 +120,7 @@ void MainWindow::composeParts(StyleDialogs &styleDialogs)
             ui->cordat,
             ui->Chart1,
             ui->Chart2},
-        *this, m_run, m_dialogs, *m_activity);
+        *this, m_run, m_saveFolders, m_dialogs, *m_activity);
     setStartState();
 }
 
@@ -211,8 +213,8 @@ void MainWindow::createCutScorePages()
          {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4},
          ui->Label26,
          {ui->Label27, ui->Label28, ui->Label29, ui->Label30}}};
-    m_cutScores = std::make_unique<CutScorePages>(widgets, m_run, *ui->Chart2, *m_styleDialogs,
-                                                  *m_tabs, *m_entries, m_dialogs);
+    m_cutScores = std::make_unique<CutScorePages>(widgets, m_run.cuts, m_run, *ui->Chart2,
+                                                  *m_styleDialogs, *m_tabs, *m_entries, m_dialogs);
 }
 
 void MainWindow::createMenus()

@@ -5,9 +5,11 @@
 
 #include "core/app/run_state.h"
 #include "core/kernel/seed_source.h"
+#include "core/output/save_folders.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class MainWindow;
@@ -45,9 +47,12 @@ public:
                         QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The state of the run that the pages and the other windows share.
-    RunState &run() { return m_run; }
+    // The state of the run that the pages and the other windows share; each of the window's parts
+    // writes its own part of it.
     const RunState &run() const { return m_run; }
+    // The folders the save dialogs offer; start-up finds them, and tests point them elsewhere.
+    const marlox::SaveFolders &saveFolders() const { return m_saveFolders; }
+    void useSaveFolders(marlox::SaveFolders folders) { m_saveFolders = std::move(folders); }
 
     // Controls that other windows and tests reach.
     StringGrid *sgrid() const;
@@ -120,6 +125,7 @@ private:
     std::unique_ptr<Ui::MainWindow> ui;
     DialogService &m_dialogs;
     RunState m_run;
+    marlox::SaveFolders m_saveFolders;
     std::unique_ptr<PageTabs> m_tabs;
     std::unique_ptr<SaveAndPrintEntries> m_entries;
     std::unique_ptr<RunActivity> m_activity;

@@ -1,5 +1,4 @@
 // Start-up of the main window: folders, caption, pages and the default settings.
-#include "core/app/remembered_folder.h"
 #include "ui/app/main_window.h"
 #include "ui/graphs/graph_tools_panel.h"
 #include "ui/shared/page_tabs.h"
@@ -13,9 +12,7 @@
 void MainWindow::setStartState()
 {
     m_run.paths.startFolder = QDir::currentPath();
-    m_run.paths.saveFolder = marlox::fixedOutputFolder();
-    m_run.paths.fixedFolder = m_run.paths.saveFolder;
-    m_run.paths.saveFolder = marlox::readRememberedFolder(m_run.paths.fixedFolder);
+    m_saveFolders = marlox::SaveFolders::atStart();
 
     ui->pager->setCurrentIndex(0);
     m_tabs->setShown(PageTabs::Page::Scatterplot, false);
@@ -27,6 +24,4 @@ void MainWindow::setStartState()
     m_graphTools->applySymbolOutlineWidthAndSize();
 
     m_entries->disableAll();
-    m_run.cuts.xCutSet = false;
-    m_run.cuts.yCutSet = false;
 }

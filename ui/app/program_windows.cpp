@@ -15,16 +15,15 @@
 ProgramWindows::ProgramWindows(DialogService &dialogs, marlox::SeedSource seeds)
 {
     m_main = std::make_unique<MainWindow>(dialogs, std::move(seeds));
-    // The style dialogs restyle both graphs and share the run's titles and increments; the main
-    // window's parts are built on them.
-    RunState &run = m_main->run();
+    // The style dialogs restyle both graphs and keep the titles and increments they edit; the
+    // main window's parts are built on them.
+    const RunState &run = m_main->run();
     const GraphPair graphs{*m_main->Chart1(), *m_main->Chart2()};
     const QString &programTitle = run.paths.windowCaption;
     m_lines = std::make_unique<LinesDialog>(graphs, programTitle, dialogs, m_main.get());
-    m_titles =
-        std::make_unique<TitlesDialog>(graphs, run.titles, programTitle, dialogs, m_main.get());
-    m_axes = std::make_unique<AxesDialog>(graphs, run.increments, run.statistics, programTitle,
-                                          dialogs, m_main.get());
+    m_titles = std::make_unique<TitlesDialog>(graphs, programTitle, dialogs, m_main.get());
+    m_axes =
+        std::make_unique<AxesDialog>(graphs, run.statistics, programTitle, dialogs, m_main.get());
     m_styleDialogs = std::make_unique<StyleDialogs>(*m_titles, *m_axes, *m_lines);
     m_main->composeParts(*m_styleDialogs);
     m_about = std::make_unique<AboutWindow>(dialogs, m_main.get());

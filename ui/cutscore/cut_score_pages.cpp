@@ -52,10 +52,10 @@ void drawLine(Series &series, QPointF from, QPointF to)
 }
 } // namespace
 
-CutScorePages::CutScorePages(const Widgets &widgets, RunState &run, Chart &cutScoreGraph,
-                             StyleDialogs &styleDialogs, PageTabs &tabs,
+CutScorePages::CutScorePages(const Widgets &widgets, CutState &cuts, const RunState &run,
+                             Chart &cutScoreGraph, StyleDialogs &styleDialogs, PageTabs &tabs,
                              SaveAndPrintEntries &entries, DialogService &dialogs, QObject *parent)
-    : QObject(parent), m_widgets(widgets), m_run(run), m_graph(cutScoreGraph),
+    : QObject(parent), m_widgets(widgets), m_cuts(cuts), m_run(run), m_graph(cutScoreGraph),
       m_styleDialogs(styleDialogs), m_tabs(tabs), m_entries(entries), m_dialogs(dialogs),
       m_table(widgets.table)
 {
@@ -114,12 +114,12 @@ FloatSpinEdit *CutScorePages::valueBox(Axis axis, Page page) const
 
 double &CutScorePages::cut(Axis axis)
 {
-    return axis == Axis::X ? m_run.cuts.xcut : m_run.cuts.ycut;
+    return axis == Axis::X ? m_cuts.xcut : m_cuts.ycut;
 }
 
 bool &CutScorePages::cutSet(Axis axis)
 {
-    return axis == Axis::X ? m_run.cuts.xCutSet : m_run.cuts.yCutSet;
+    return axis == Axis::X ? m_cuts.xCutSet : m_cuts.yCutSet;
 }
 
 Series &CutScorePages::cutLine(Axis axis)
@@ -251,7 +251,7 @@ void CutScorePages::copySticky(Page from)
 CutInputs CutScorePages::cutInputs() const
 {
     return {m_run.sample.xValues, m_run.sample.yValues, m_run.settings.sampleSize,
-            m_run.statistics,     m_run.cuts.xcut,      m_run.cuts.ycut};
+            m_run.statistics,     m_cuts.xcut,          m_cuts.ycut};
 }
 
 void CutScorePages::applyCutRegression(const CutRegression &result, LinesDialog::Line box)
@@ -282,7 +282,7 @@ void CutScorePages::applyCutRegression(const CutRegression &result, LinesDialog:
 
 void CutScorePages::regressAboveCut(Axis axis, const SumsOfSubsets &sums)
 {
-    CutState &cuts = m_run.cuts;
+    CutState &cuts = m_cuts;
     if (axis == Axis::X) {
         const CutRegression result = xCutRegression(cutInputs(), sums);
         cuts.casesAboveX = result.count;
@@ -304,7 +304,7 @@ void CutScorePages::regressAboveCut(Axis axis, const SumsOfSubsets &sums)
 
 void CutScorePages::regressAboveBothCuts(const SumsOfSubsets &sums)
 {
-    CutState &cuts = m_run.cuts;
+    CutState &cuts = m_cuts;
     const AboveCutsSoFar soFar{cuts.casesAboveX, cuts.casesAboveY, cuts.observedShareAboveX,
                                cuts.expectedShareAboveX};
     const CutRegression result = xYCutRegression(cutInputs(), soFar, sums);
@@ -329,7 +329,7 @@ void CutScorePages::dropCutsNotKept()
             cutSwitch(axis, Page::Consequences)->setChecked(false);
         }
     }
-    if (!m_run.cuts.xCutSet && !m_run.cuts.yCutSet)
+    if (!m_cuts.xCutSet && !m_cuts.yCutSet)
         sticky->setChecked(false);
 }
 
@@ -355,7 +355,7 @@ void CutScorePages::redrawKeptCuts()
             m_entries.enableAll();
         }
     }
-    if (m_run.cuts.xCutSet && m_run.cuts.yCutSet && sticky) {
+    if (m_cuts.xCutSet && m_cuts.yCutSet && sticky) {
         regressAboveBothCuts(sums());
         m_tabs.setShown(PageTabs::Page::Scatterplot, true);
         setConsequencesTabShown(true);
@@ -367,8 +367,8 @@ void CutScorePages::redrawKeptCuts()
 void CutScorePages::resetToDefaults()
 {
     m_table.emptyAll();
-    m_run.cuts.xCutSet = false;
-    m_run.cuts.yCutSet = false;
+    m_cuts.xCutSet = false;
+    m_cuts.yCutSet = false;
     const CutToolbar &graph = m_widgets.graphPage;
     const CutToolbar &page = m_widgets.consequencesPage;
     for (QCheckBox *box :

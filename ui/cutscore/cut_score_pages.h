@@ -1,5 +1,6 @@
 // The cut scores on the pages "Cut-Score Graphics" and "Cut-Score Consequences": the cuts on X and
-// Y, held in RunState::cuts (the value boxes only show them), their lines and the regression lines
+// Y, held in the run's CutState, which only this class writes (the value boxes only show the
+// cuts), their lines and the regression lines
 // of the cases above them on the cut-score graph, and the consequences table they fill.
 //
 // Each page has a toolbar with a switch and a value box per axis and a "Sticky" switch; both
@@ -46,7 +47,8 @@ public:
         ConsequencesTable::Widgets table;
     };
 
-    CutScorePages(const Widgets &widgets, RunState &run, Chart &cutScoreGraph,
+    // Writes only the cuts; reads the sample and its statistics from the run.
+    CutScorePages(const Widgets &widgets, CutState &cuts, const RunState &run, Chart &cutScoreGraph,
                   StyleDialogs &styleDialogs, PageTabs &tabs, SaveAndPrintEntries &entries,
                   DialogService &dialogs, QObject *parent = nullptr);
     ~CutScorePages() override;
@@ -93,7 +95,8 @@ private:
     Series &cutLine(Axis axis);
 
     Widgets m_widgets;
-    RunState &m_run;
+    CutState &m_cuts;
+    const RunState &m_run;
     Chart &m_graph;
     StyleDialogs &m_styleDialogs;
     PageTabs &m_tabs;

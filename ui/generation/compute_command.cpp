@@ -8,6 +8,7 @@
 #include "core/generation/setup_grid_rows.h"
 #include "core/kernel/random_deviates.h"
 #include "ui/generation/run_results_view.h"
+#include "ui/generation/setup_page.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/shared/page_tabs.h"
 #include "ui/shared/run_activity.h"
@@ -35,14 +36,15 @@ struct RunCancelled
 
 } // namespace
 
-ComputeCommand::ComputeCommand(const Widgets &widgets, const SetupGrids &setupGrids, RunState &run,
+ComputeCommand::ComputeCommand(const Widgets &widgets, const SetupGrids &setupGrids,
+                               SetupPage &setup, DrawnSample &drawn, const RunState &run,
                                RunResultsView &results, Chart &scatterplot, Chart &cutScoreGraph,
                                DialogService &dialogs, PageTabs &tabs, SaveAndPrintEntries &entries,
                                RunActivity &activity, Neighbours neighbours, SeedSource seeds)
-    : m_widgets(widgets), m_setupGrids(setupGrids), m_run(run), m_results(results),
-      m_scatterplot(scatterplot), m_cutScoreGraph(cutScoreGraph), m_dialogs(dialogs), m_tabs(tabs),
-      m_entries(entries), m_activity(activity), m_neighbours(std::move(neighbours)),
-      m_seeds(std::move(seeds))
+    : m_widgets(widgets), m_setupGrids(setupGrids), m_setup(setup), m_drawn(drawn), m_run(run),
+      m_results(results), m_scatterplot(scatterplot), m_cutScoreGraph(cutScoreGraph),
+      m_dialogs(dialogs), m_tabs(tabs), m_entries(entries), m_activity(activity),
+      m_neighbours(std::move(neighbours)), m_seeds(std::move(seeds))
 {
     connect(m_widgets.computeButton, &QPushButton::clicked, this,
             guarded(m_dialogs, [this] { compute(); }));
@@ -64,7 +66,7 @@ void ComputeCommand::run()
     RunLock lock(m_activity);
 
     resetForRun();
-    readRunSettings();
+    m_setup.readRunSettings();
     if (!settingsAccepted())
         return;
     prepareRun();
@@ -93,10 +95,10 @@ void ComputeCommand::run()
         runDialogs().errorDialog(nonFiniteStatisticMessage(nonFiniteStatistic(freshStats)));
         return;
     }
-    m_spareSample = std::move(m_run.sample);
-    m_run.sample = std::move(fresh);
-    m_run.statistics = freshStats;
-    m_run.countedPairs = std::move(freshPairs);
+    m_spareSample = std::move(m_drawn.sample);
+    m_drawn.sample = std::move(fresh);
+    m_drawn.statistics = freshStats;
+    m_drawn.countedPairs = std::move(freshPairs);
     showRunResults();
 }
 
@@ -115,31 +117,10 @@ void ComputeCommand::resetForRun()
 void ComputeCommand::clearResults()
 {
     m_results.clear();
-    m_run.bubbles.plotted = false;
+    m_neighbours.forgetPlottedBubbles();
     m_neighbours.showStandardPlot();
     m_tabs.setShown(PageTabs::Page::Consequences, false);
     m_tabs.setShown(PageTabs::Page::CutScoreGraph, false);
-}
-
-void ComputeCommand::readRunSettings()
-{
-    StringGrid &s = m_setupGrids.settings;
-    StringGrid &x = m_setupGrids.x;
-    StringGrid &y = m_setupGrids.y;
-    constexpr int col = SetupColumn::Specified;
-    m_run.settings.r = s.floats(col, SettingsRow::RequiredCorrelation);
-    s.setFloats(col, SettingsRow::RequiredCorrelation, m_run.settings.r);
-    m_run.settings.sampleSize = s.ints(col, SettingsRow::SampleSize);
-    m_run.settings.points = s.ints(col, SettingsRow::PlotPoints);
-    m_run.settings.iterations = s.ints(col, SettingsRow::Iterations);
-    m_run.settings.xMean = x.floats(col, AxisRow::Mean);
-    m_run.settings.xSd = x.floats(col, AxisRow::Sd);
-    m_run.settings.xMin = x.floats(col, AxisRow::Minimum);
-    m_run.settings.xMax = x.floats(col, AxisRow::Maximum);
-    m_run.settings.yMean = y.floats(col, AxisRow::Mean);
-    m_run.settings.ySd = y.floats(col, AxisRow::Sd);
-    m_run.settings.yMin = y.floats(col, AxisRow::Minimum);
-    m_run.settings.yMax = y.floats(col, AxisRow::Maximum);
 }
 
 bool ComputeCommand::settingsAccepted()
@@ -195,7 +176,7 @@ void ComputeCommand::prepareRun()
     m_results.emptyDataTable(2);
     progressTick();
     randomState = m_seeds();
-    m_run.seed = randomState;
+    m_drawn.seed = randomState;
     progressTick();
 }
 
@@ -224,12 +205,12 @@ void ComputeCommand::showRunResults()
     m_results.show(tick);
     if (m_run.settings.xIntegers() && m_run.settings.yIntegers()) {
         // Counted while the sample was drawn, unless its bounds span too many pairs.
-        m_run.bubbles = m_run.countedPairs
-                            ? bubbleTableOfPairs(*m_run.countedPairs)
-                            : buildBubbleTable(m_run.sample.xValues, m_run.sample.yValues,
-                                               m_run.settings.sampleSize, tick);
+        m_drawn.bubbles = m_drawn.countedPairs
+                              ? bubbleTableOfPairs(*m_drawn.countedPairs)
+                              : buildBubbleTable(m_drawn.sample.xValues, m_drawn.sample.yValues,
+                                                 m_run.settings.sampleSize, tick);
     }
-    m_run.countedPairs.reset();
+    m_drawn.countedPairs.reset();
     endRun();
 }
 

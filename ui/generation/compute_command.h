@@ -1,7 +1,7 @@
 // The "Compute" command, the program's central command: it clears the previous results, drops
-// the cuts that "Sticky" does not keep, reads the settings from the setup grids and checks
-// it, draws the correlated sample and resamples it, then has the run's results shown and ends
-// the run. It holds a RunLock while it runs; a close of the window meanwhile stops it at its next
+// the cuts that "Sticky" does not keep, has the setup page read the settings and checks them,
+// draws the correlated sample and resamples it, then has the run's results shown and ends the
+// run. It holds a RunLock while it runs; a close of the window meanwhile stops it at its next
 // progress tick.
 //
 // Controls: Compute, prog.
@@ -23,6 +23,8 @@ class QPushButton;
 class RunActivity;
 class RunResultsView;
 class SaveAndPrintEntries;
+class SetupPage;
+struct DrawnSample;
 struct RunState;
 
 class ComputeCommand : public QObject
@@ -44,12 +46,17 @@ public:
         std::function<void()> redrawKeptCuts;
         // Returns both graphs to the standard plot, without the graph type's handler.
         std::function<void()> showStandardPlot;
+        // The graphs lost their bubbles: the bubble plot adds them again when chosen.
+        std::function<void()> forgetPlottedBubbles;
     };
 
-    ComputeCommand(const Widgets &widgets, const SetupGrids &setupGrids, RunState &run,
-                   RunResultsView &results, Chart &scatterplot, Chart &cutScoreGraph,
-                   DialogService &dialogs, PageTabs &tabs, SaveAndPrintEntries &entries,
-                   RunActivity &activity, Neighbours neighbours, marlox::SeedSource seeds);
+    // Writes only the drawn sample; the setup page reads the settings, the results view shows
+    // the rest.
+    ComputeCommand(const Widgets &widgets, const SetupGrids &setupGrids, SetupPage &setup,
+                   DrawnSample &drawn, const RunState &run, RunResultsView &results,
+                   Chart &scatterplot, Chart &cutScoreGraph, DialogService &dialogs, PageTabs &tabs,
+                   SaveAndPrintEntries &entries, RunActivity &activity, Neighbours neighbours,
+                   marlox::SeedSource seeds);
 
     // The button's command: one run, unless one is running already.
     void compute();
@@ -58,7 +65,6 @@ private:
     void run();
     void resetForRun();
     void clearResults();
-    void readRunSettings();
     bool settingsAccepted();
     void focusGridAfterRun(marlox::SetupGrid grid);
     void prepareRun();
@@ -71,7 +77,9 @@ private:
 
     Widgets m_widgets;
     SetupGrids m_setupGrids;
-    RunState &m_run;
+    SetupPage &m_setup;
+    DrawnSample &m_drawn;
+    const RunState &m_run;
     RunResultsView &m_results;
     Chart &m_scatterplot;
     Chart &m_cutScoreGraph;

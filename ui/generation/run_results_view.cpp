@@ -30,10 +30,11 @@ const QColor kBlue = bgrColor(0xFF0000);
 const QColor kRed = bgrColor(0x0000FF);
 } // namespace
 
-RunResultsView::RunResultsView(const Widgets &widgets, const SetupGrids &setupGrids, RunState &run,
-                               Chart &scatterplot, Chart &cutScoreGraph, StyleDialogs &styleDialogs)
-    : m_widgets(widgets), m_setupGrids(setupGrids), m_run(run), m_scatterplot(scatterplot),
-      m_cutScoreGraph(cutScoreGraph), m_styleDialogs(&styleDialogs)
+RunResultsView::RunResultsView(const Widgets &widgets, const SetupGrids &setupGrids,
+                               ShownResults &shown, const RunState &run, Chart &scatterplot,
+                               Chart &cutScoreGraph, StyleDialogs &styleDialogs)
+    : m_widgets(widgets), m_setupGrids(setupGrids), m_shown(shown), m_run(run),
+      m_scatterplot(scatterplot), m_cutScoreGraph(cutScoreGraph), m_styleDialogs(&styleDialogs)
 {
     designResultGrids();
 }
@@ -103,7 +104,7 @@ void RunResultsView::clearAllSeries()
 void RunResultsView::emptyDataTable(int rowCount)
 {
     // Emptying the cells also lets go of the view over the previous sample.
-    m_run.dataTableView.reset();
+    m_shown.dataTableView.reset();
     StringGrid *table = m_widgets.dataTable;
     table->clearCells();
     table->setRowCount(rowCount);
@@ -125,9 +126,8 @@ void RunResultsView::resetToDefaults()
 
 void RunResultsView::show(const std::function<void()> &progressTick)
 {
-    writeRunTitles();
     writeRunIncrements();
-    showTitlesOnGraphs();
+    showTitlesOnGraphs(runTitles());
     progressTick();
     writeAxisRanges();
     plotThinnedScatter(progressTick);
@@ -140,45 +140,38 @@ void RunResultsView::show(const std::function<void()> &progressTick)
     drawEllipse();
 }
 
-void RunResultsView::writeRunTitles()
+marlox::GraphTitles RunResultsView::runTitles() const
 {
-    m_run.titles.graphTitle = graphTitleText(m_run.settings.r, m_run.statistics.correlation,
-                                             m_run.statistics.samplesInRun);
-    m_run.titles.xAxisTitle = axisTitleText(
-        m_run.axisTitles.xWithStatistics, m_run.statistics.meanX, m_run.statistics.sdX,
-        m_run.statistics.minX, m_run.statistics.maxX, m_run.settings.xIntegers());
-    m_run.titles.yAxisTitle = axisTitleText(
-        m_run.axisTitles.yWithStatistics, m_run.statistics.meanY, m_run.statistics.sdY,
-        m_run.statistics.minY, m_run.statistics.maxY, m_run.settings.yIntegers());
+    const SampleStatistics &s = m_run.statistics;
+    return {graphTitleText(m_run.settings.r, s.correlation, s.samplesInRun),
+            axisTitleText(m_run.axisTitles.xWithStatistics, s.meanX, s.sdX, s.minX, s.maxX,
+                          m_run.settings.xIntegers()),
+            axisTitleText(m_run.axisTitles.yWithStatistics, s.meanY, s.sdY, s.minY, s.maxY,
+                          m_run.settings.yIntegers())};
 }
 
 void RunResultsView::writeRunIncrements()
 {
-    m_run.increments.incrementCount = kRunIncrementCount;
-    if (!m_styleDialogs->holdsAxis(Qt::Horizontal)) {
-        m_run.increments.xIncrement =
-            axisIncrement(m_run.statistics.minX, m_run.statistics.maxX, m_run.settings.xIntegers(),
-                          m_run.increments.incrementCount);
-        m_styleDialogs->setAxisIncrementEdit(Qt::Horizontal, m_run.increments.xIncrement);
-    }
-    if (!m_styleDialogs->holdsAxis(Qt::Vertical)) {
-        m_run.increments.yIncrement =
-            axisIncrement(m_run.statistics.minY, m_run.statistics.maxY, m_run.settings.yIntegers(),
-                          m_run.increments.incrementCount);
-        m_styleDialogs->setAxisIncrementEdit(Qt::Vertical, m_run.increments.yIncrement);
-    }
+    const SampleStatistics &s = m_run.statistics;
+    if (!m_styleDialogs->holdsAxis(Qt::Horizontal))
+        m_styleDialogs->takeRunIncrement(
+            Qt::Horizontal, axisIncrement(s.minX, s.maxX, m_run.settings.xIntegers(),
+                                          m_styleDialogs->increments().incrementCount));
+    if (!m_styleDialogs->holdsAxis(Qt::Vertical))
+        m_styleDialogs->takeRunIncrement(
+            Qt::Vertical, axisIncrement(s.minY, s.maxY, m_run.settings.yIntegers(),
+                                        m_styleDialogs->increments().incrementCount));
 }
 
-void RunResultsView::showTitlesOnGraphs()
+void RunResultsView::showTitlesOnGraphs(const marlox::GraphTitles &titles)
 {
     for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
-        chart->setTitleText(m_run.titles.graphTitle);
+        chart->setTitleText(titles.graphTitle);
     for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
-        chart->setAxisTitle(Qt::Vertical, m_run.titles.yAxisTitle);
+        chart->setAxisTitle(Qt::Vertical, titles.yAxisTitle);
     for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
-        chart->setAxisTitle(Qt::Horizontal, m_run.titles.xAxisTitle);
-    m_styleDialogs->showRunTitles(m_run.titles.graphTitle, m_run.titles.xAxisTitle,
-                                  m_run.titles.yAxisTitle);
+        chart->setAxisTitle(Qt::Horizontal, titles.xAxisTitle);
+    m_styleDialogs->showRunTitles(titles);
 }
 
 void RunResultsView::writeAxisRanges()
@@ -193,10 +186,9 @@ void RunResultsView::writeAxisRanges()
         for (Chart *chart : {&m_scatterplot, &m_cutScoreGraph})
             chart->setAxisIncrement(axis, run.inc);
     };
-    applyAxis(Qt::Horizontal, m_run.statistics.minX, m_run.statistics.maxX,
-              m_run.increments.xIncrement);
-    applyAxis(Qt::Vertical, m_run.statistics.minY, m_run.statistics.maxY,
-              m_run.increments.yIncrement);
+    const marlox::AxisIncrements &increments = m_styleDialogs->increments();
+    applyAxis(Qt::Horizontal, m_run.statistics.minX, m_run.statistics.maxX, increments.xIncrement);
+    applyAxis(Qt::Vertical, m_run.statistics.minY, m_run.statistics.maxY, increments.yIncrement);
 }
 
 void RunResultsView::plotThinnedScatter(const std::function<void()> &progressTick)
@@ -248,12 +240,12 @@ void RunResultsView::writeActualColumns()
 
 void RunResultsView::writeRegression()
 {
-    m_run.regression =
+    m_shown.regression =
         regressionOfYOnX(m_run.statistics.meanX, m_run.statistics.sdX, m_run.statistics.meanY,
                          m_run.statistics.sdY, m_run.statistics.correlation);
     if (m_run.regression) {
-        m_run.b0 = m_run.regression->b0;
-        m_run.b1 = m_run.regression->b1;
+        m_shown.b0 = m_shown.regression->b0;
+        m_shown.b1 = m_shown.regression->b1;
     }
     for (int row = 0; row <= 1; ++row) {
         m_widgets.regressionGrid->setCell(1, row, regressionCellText(m_run.regression, row));
@@ -284,7 +276,7 @@ void RunResultsView::showDataTable(const std::function<void()> &progressTick)
     table->setRowCount(view.rowCount());
     table->setCellProvider(
         1, [view, table](int col, int row) { return view.text(col, row, table->locale()); });
-    m_run.dataTableView = view;
+    m_shown.dataTableView = view;
     for (int col = 0; col <= 2; ++col) {
         table->setColumnAlignment(col, Qt::AlignCenter);
         table->setAlignment(col, 0, Qt::AlignCenter);

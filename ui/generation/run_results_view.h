@@ -15,6 +15,10 @@ class QLabel;
 class StringGrid;
 class StyleDialogs;
 struct RunState;
+struct ShownResults;
+namespace marlox {
+struct GraphTitles;
+}
 
 class RunResultsView
 {
@@ -27,8 +31,10 @@ public:
         QLabel *regressionCaption;  // Label2
     };
 
-    RunResultsView(const Widgets &widgets, const SetupGrids &setupGrids, RunState &run,
-                   Chart &scatterplot, Chart &cutScoreGraph, StyleDialogs &styleDialogs);
+    // Writes only the shown results; reads the rest of the run.
+    RunResultsView(const Widgets &widgets, const SetupGrids &setupGrids, ShownResults &shown,
+                   const RunState &run, Chart &scatterplot, Chart &cutScoreGraph,
+                   StyleDialogs &styleDialogs);
 
     // Hides the results and empties the Actual cells and the data table, which keeps as many
     // rows as the sample size last read.
@@ -44,9 +50,9 @@ public:
 
 private:
     void designResultGrids();
-    void writeRunTitles();
+    marlox::GraphTitles runTitles() const;
     void writeRunIncrements();
-    void showTitlesOnGraphs();
+    void showTitlesOnGraphs(const marlox::GraphTitles &titles);
     void writeAxisRanges();
     void plotThinnedScatter(const std::function<void()> &progressTick);
     void writeActualColumns();
@@ -57,7 +63,8 @@ private:
 
     Widgets m_widgets;
     SetupGrids m_setupGrids;
-    RunState &m_run;
+    ShownResults &m_shown;
+    const RunState &m_run;
     Chart &m_scatterplot;
     Chart &m_cutScoreGraph;
     StyleDialogs *m_styleDialogs;

@@ -14,7 +14,8 @@ const QColor kRed = bgrColor(0x0000FF);
 const QColor kBlack = bgrColor(0x000000);
 } // namespace
 
-SetupPage::SetupPage(SetupGrids grids, RunState &run) : m_grids(grids), m_run(run) {}
+SetupPage::SetupPage(SetupGrids grids, SetupChoices &choices) : m_grids(grids), m_choices(choices)
+{}
 
 void SetupPage::designGrids()
 {
@@ -69,15 +70,37 @@ void SetupPage::showStartValues()
     constexpr int col = SetupColumn::Specified;
     s.setFontBold(SetupColumn::Caption, SettingsRow::RequiredCorrelation, true);
     s.setFontBold(col, SettingsRow::RequiredCorrelation, true);
-    m_run.settings.r = s.floats(col, SettingsRow::RequiredCorrelation);
-    m_run.settings.sampleSize = s.ints(col, SettingsRow::SampleSize);
-    m_run.settings.points = s.ints(col, SettingsRow::PlotPoints);
-    m_run.settings.iterations = s.ints(col, SettingsRow::Iterations);
+    m_choices.settings.r = s.floats(col, SettingsRow::RequiredCorrelation);
+    m_choices.settings.sampleSize = s.ints(col, SettingsRow::SampleSize);
+    m_choices.settings.points = s.ints(col, SettingsRow::PlotPoints);
+    m_choices.settings.iterations = s.ints(col, SettingsRow::Iterations);
     for (StringGrid *grid : {&m_grids.x, &m_grids.y}) {
         for (int row = AxisRow::Mean; row <= AxisRow::Maximum; ++row)
             grid->setFontColor(col, row, grid->floats(col, row) < 0 ? kRed : kBlack);
         grid->selectCell(SetupColumn::Caption, AxisRow::Mean);
     }
+}
+
+void SetupPage::readRunSettings()
+{
+    StringGrid &s = m_grids.settings;
+    StringGrid &x = m_grids.x;
+    StringGrid &y = m_grids.y;
+    constexpr int col = SetupColumn::Specified;
+    marlox::RunSettings &settings = m_choices.settings;
+    settings.r = s.floats(col, SettingsRow::RequiredCorrelation);
+    s.setFloats(col, SettingsRow::RequiredCorrelation, settings.r);
+    settings.sampleSize = s.ints(col, SettingsRow::SampleSize);
+    settings.points = s.ints(col, SettingsRow::PlotPoints);
+    settings.iterations = s.ints(col, SettingsRow::Iterations);
+    settings.xMean = x.floats(col, AxisRow::Mean);
+    settings.xSd = x.floats(col, AxisRow::Sd);
+    settings.xMin = x.floats(col, AxisRow::Minimum);
+    settings.xMax = x.floats(col, AxisRow::Maximum);
+    settings.yMean = y.floats(col, AxisRow::Mean);
+    settings.ySd = y.floats(col, AxisRow::Sd);
+    settings.yMin = y.floats(col, AxisRow::Minimum);
+    settings.yMax = y.floats(col, AxisRow::Maximum);
 }
 
 void SetupPage::writeDefaultValues()
@@ -97,10 +120,10 @@ void SetupPage::writeDefaultValues()
         grid->addCheckBox(col, AxisRow::DiagnosticTitle, false);
         grid->addCheckBox(col, AxisRow::IntegersOnly, false);
     }
-    m_run.axisTitles.xWithStatistics = false;
-    m_run.axisTitles.yWithStatistics = false;
-    m_run.settings.xNumberKind = marlox::NumberKind::Reals;
-    m_run.settings.yNumberKind = marlox::NumberKind::Reals;
+    m_choices.axisTitles.xWithStatistics = false;
+    m_choices.axisTitles.yWithStatistics = false;
+    m_choices.settings.xNumberKind = marlox::NumberKind::Reals;
+    m_choices.settings.yNumberKind = marlox::NumberKind::Reals;
 }
 
 void SetupPage::styleGrids()
@@ -131,8 +154,9 @@ void SetupPage::readAxisBoxes(Qt::Orientation axis)
 {
     const bool x = axis == Qt::Horizontal;
     const StringGrid &grid = x ? m_grids.x : m_grids.y;
-    bool &withStatistics = x ? m_run.axisTitles.xWithStatistics : m_run.axisTitles.yWithStatistics;
-    marlox::NumberKind &kind = x ? m_run.settings.xNumberKind : m_run.settings.yNumberKind;
+    bool &withStatistics =
+        x ? m_choices.axisTitles.xWithStatistics : m_choices.axisTitles.yWithStatistics;
+    marlox::NumberKind &kind = x ? m_choices.settings.xNumberKind : m_choices.settings.yNumberKind;
     withStatistics = grid.checkBoxState(SetupColumn::Specified, AxisRow::DiagnosticTitle);
     kind = grid.checkBoxState(SetupColumn::Specified, AxisRow::IntegersOnly)
                ? marlox::NumberKind::Integers

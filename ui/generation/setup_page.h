@@ -1,7 +1,7 @@
 // The three setup grids of "Correlation Setup & Data" as the user meets them: their design and
 // start-up values, the check boxes "Diagnostic Axis Title" and "Integer Values Only" that set the
-// run's axis titles and axis types, and their reset. The "Compute" command reads and writes the
-// same grids through SetupGrids.
+// run's axis titles and axis types, and their reset. It alone writes the run's settings: "Compute"
+// has it read them from the grids.
 //
 // Controls: sgrid, xgrid, ygrid.
 #pragma once
@@ -10,17 +10,20 @@
 
 #include <Qt>
 
-struct RunState;
+struct SetupChoices;
 
 class SetupPage
 {
 public:
-    SetupPage(SetupGrids grids, RunState &run);
+    SetupPage(SetupGrids grids, SetupChoices &choices);
 
     // Columns, captions, read-only cells and styling of the three grids.
     void designGrids();
     // The settings a started program shows, which the run state takes over.
     void showStartValues();
+    // What "Compute" runs with: the Specified column of the three grids; the typed correlation
+    // is written back as the grid shows numbers.
+    void readRunSettings();
     // Re-reads both check boxes of one axis' grid into the run state.
     void readAxisBoxes(Qt::Orientation axis);
     // The required correlation starts empty once the window is first shown.
@@ -37,5 +40,5 @@ private:
     void writeDefaultValues();
 
     SetupGrids m_grids;
-    RunState &m_run;
+    SetupChoices &m_choices;
 };

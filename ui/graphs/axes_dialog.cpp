@@ -44,11 +44,10 @@ void markInvalid(FloatSpinEdit *box)
 
 } // namespace
 
-AxesDialog::AxesDialog(const GraphPair &graphs, AxisIncrements &increments,
-                       const marlox::SampleStatistics &statistics, const QString &programTitle,
-                       DialogService &dialogs, QWidget *parent)
+AxesDialog::AxesDialog(const GraphPair &graphs, const marlox::SampleStatistics &statistics,
+                       const QString &programTitle, DialogService &dialogs, QWidget *parent)
     : WorkingDialog(QSize(532, 280), parent), ui(std::make_unique<Ui::AxesDialog>()),
-      m_graphs(graphs), m_increments(increments), m_dialogs(dialogs), m_statistics(statistics)
+      m_graphs(graphs), m_dialogs(dialogs), m_statistics(statistics)
 {
     setObjectName(QStringLiteral("AxesDialog"));
     ui->setupUi(panel());
@@ -205,6 +204,12 @@ void AxesDialog::applyRangeToGraphs(Qt::Orientation axis)
 {
     for (Chart *chart : {&m_graphs.scatterplot, &m_graphs.cutScoreGraph})
         chart->setAxisRange(axis, minimumBox(axis)->value(), maximumBox(axis)->value());
+}
+
+void AxesDialog::takeRunIncrement(Qt::Orientation axis, double increment)
+{
+    (axis == Qt::Horizontal ? m_increments.xIncrement : m_increments.yIncrement) = increment;
+    incrementSpin(axis)->setValueFromCode(increment);
 }
 
 void AxesDialog::fitIncrementToRange(Qt::Orientation axis)

@@ -11,6 +11,7 @@
 // button Resetminmax ("Reset to defaults"). The panel's heading is AdvSmoothLabel1.
 #pragma once
 
+#include "core/generation/axis_scaling.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/graphs/styled_element.h"
 #include "ui/platform/working_dialog.h"
@@ -24,7 +25,6 @@ class AxesDialog;
 class DialogService;
 class FloatSpinEdit;
 class QPushButton;
-struct AxisIncrements;
 namespace marlox {
 struct SampleStatistics;
 }
@@ -38,14 +38,19 @@ public:
 
     // The statistics give the range "Reset to defaults" returns to; its caption begins with
     // programTitle.
-    AxesDialog(const GraphPair &graphs, AxisIncrements &increments,
-               const marlox::SampleStatistics &statistics, const QString &programTitle,
-               DialogService &dialogs, QWidget *parent = nullptr);
+    AxesDialog(const GraphPair &graphs, const marlox::SampleStatistics &statistics,
+               const QString &programTitle, DialogService &dialogs, QWidget *parent = nullptr);
     ~AxesDialog() override;
 
     // Whether the user holds the axis (xchange, ychange); letting go clears both.
     bool holdsAxis(Qt::Orientation axis) const;
     void releaseAxes();
+
+    // The increments as a run or this dialog last worked them out.
+    const marlox::AxisIncrements &increments() const { return m_increments; }
+    // A run's increment for an axis the dialog does not hold: it becomes the axis' increment
+    // and goes into its increment box.
+    void takeRunIncrement(Qt::Orientation axis, double increment);
 
     // Controls, for the run, the reset and tests.
     const FontRow &styleControls(Row row) const;
@@ -88,7 +93,7 @@ private:
 
     std::unique_ptr<Ui::AxesDialog> ui;
     GraphPair m_graphs;
-    AxisIncrements &m_increments;
+    marlox::AxisIncrements m_increments;
     DialogService &m_dialogs;
     const marlox::SampleStatistics &m_statistics;
     bool m_holdsX = false; // xchange

@@ -30,7 +30,8 @@ const QColor kBackWallColor = Qt::white;
 } // namespace
 
 GraphToolsPanel::GraphToolsPanel(const Controls &controls, Chart &chart1, Chart &chart2,
-                                 RunState &run, DialogService &dialogs, StyleDialogs &styleDialogs)
+                                 const RunState &run, DialogService &dialogs,
+                                 StyleDialogs &styleDialogs)
     : m_controls(controls), m_chart1(chart1), m_chart2(chart2), m_run(run), m_dialogs(dialogs),
       m_styleDialogs(styleDialogs)
 {
@@ -220,9 +221,9 @@ void GraphToolsPanel::plotTypeChosen()
 
 void GraphToolsPanel::addBubblesOnce()
 {
-    marlox::BubbleTable &bubbles = m_run.bubbles;
-    if (bubbles.plotted)
+    if (m_bubblesPlotted)
         return;
+    const marlox::BubbleTable &bubbles = m_run.bubbles;
     applySymbolStyle();
     Series &cutScoreBubbles = m_chart2.series(Chart2Series::Bubbles);
     Series &scatterBubbles = m_chart1.series(Chart1Series::Bubbles);
@@ -234,7 +235,12 @@ void GraphToolsPanel::addBubblesOnce()
                                      bubbles.bubbleRadius[i][j]);
         }
     }
-    bubbles.plotted = true;
+    m_bubblesPlotted = true;
+}
+
+void GraphToolsPanel::forgetPlottedBubbles()
+{
+    m_bubblesPlotted = false;
 }
 
 void GraphToolsPanel::openStyleDialog(QDialog &dialog)

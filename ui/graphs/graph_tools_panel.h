@@ -51,7 +51,7 @@ public:
 
     // Designs and connects the controls; the graphs need not be designed yet. The run state
     // gives the axis types and the bubble table; the three dialog buttons open the style dialogs.
-    GraphToolsPanel(const Controls &controls, Chart &chart1, Chart &chart2, RunState &run,
+    GraphToolsPanel(const Controls &controls, Chart &chart1, Chart &chart2, const RunState &run,
                     DialogService &dialogs, StyleDialogs &styleDialogs);
 
     // Puts the symbols' outline width and size on both graphs; start-up does it once the graphs
@@ -65,6 +65,10 @@ public:
 
     // "Standard" chosen without its handler, bubbles off and data points on, on both graphs.
     void showStandardPlot();
+    // Whether the bubble plot has added the bubbles of the current sample to both graphs; a run
+    // clears the graphs and has the panel forget them.
+    bool bubblesPlotted() const { return m_bubblesPlotted; }
+    void forgetPlottedBubbles();
 
     // The main window's reset: the plot type, the symbol style, width, size and colours back to
     // their defaults; the outline width and size go to the graphs, the colours only show.
@@ -103,8 +107,9 @@ private:
     Controls m_controls;
     Chart &m_chart1;
     Chart &m_chart2;
-    RunState &m_run;
+    const RunState &m_run;
     DialogService &m_dialogs;
     SymbolStyle m_symbols;
+    bool m_bubblesPlotted = false; // bubble_sig
     StyleDialogs &m_styleDialogs;
 };

@@ -11,13 +11,9 @@ StyleDialogs::StyleDialogs(TitlesDialog &titles, AxesDialog &axes, LinesDialog &
     : m_titles(titles), m_axes(axes), m_lines(lines)
 {}
 
-void StyleDialogs::showRunTitles(const QString &graphTitle, const QString &xAxisTitle,
-                                 const QString &yAxisTitle)
+void StyleDialogs::showRunTitles(const marlox::GraphTitles &titles)
 {
-    // The run's order: main title, then the left axis, then the bottom axis.
-    m_titles.edit(TitlesDialog::Row::Title)->setText(graphTitle);
-    m_titles.edit(TitlesDialog::Row::YAxis)->setText(yAxisTitle);
-    m_titles.edit(TitlesDialog::Row::XAxis)->setText(xAxisTitle);
+    m_titles.showRunTitles(titles);
 }
 
 bool StyleDialogs::holdsAxis(Qt::Orientation axis) const
@@ -31,9 +27,14 @@ marlox::AxisEdits StyleDialogs::axisEdits(Qt::Orientation axis) const
             m_axes.incrementSpin(axis)->value()};
 }
 
-void StyleDialogs::setAxisIncrementEdit(Qt::Orientation axis, double increment)
+void StyleDialogs::takeRunIncrement(Qt::Orientation axis, double increment)
 {
-    m_axes.incrementSpin(axis)->setValueFromCode(increment);
+    m_axes.takeRunIncrement(axis, increment);
+}
+
+const marlox::AxisIncrements &StyleDialogs::increments() const
+{
+    return m_axes.increments();
 }
 
 void StyleDialogs::setAxisRangeEdits(Qt::Orientation axis, double min, double max, bool showValid)

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "core/generation/axis_scaling.h"
+#include "core/generation/run_titles.h"
 #include "ui/graphs/lines_dialog.h"
 
 #include <Qt>
 
-class QString;
 class TitlesDialog;
 class AxesDialog;
 
@@ -22,15 +22,15 @@ public:
     AxesDialog &axesDialog() const { return m_axes; }
     LinesDialog &linesDialog() const { return m_lines; }
 
-    // Titles dialog: the run's title texts.
-    void showRunTitles(const QString &graphTitle, const QString &xAxisTitle,
-                       const QString &yAxisTitle);
+    // Titles dialog: the run's titles become its titles and fill its edits.
+    void showRunTitles(const marlox::GraphTitles &titles);
 
-    // Axes dialog: whether the user holds an axis (xchange, ychange), what its edits show, and
-    // what a run puts into them.
+    // Axes dialog: whether the user holds an axis (xchange, ychange), what its edits show, what
+    // a run puts into them, and the increments it keeps.
     bool holdsAxis(Qt::Orientation axis) const;
     marlox::AxisEdits axisEdits(Qt::Orientation axis) const;
-    void setAxisIncrementEdit(Qt::Orientation axis, double increment);
+    void takeRunIncrement(Qt::Orientation axis, double increment);
+    const marlox::AxisIncrements &increments() const;
     void setAxisRangeEdits(Qt::Orientation axis, double min, double max, bool showValid);
 
     // Lines dialog: ticks a line's visibility box when it is clear; its handler shows that line

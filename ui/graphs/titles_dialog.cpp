@@ -51,10 +51,10 @@ constexpr int kResetSize = 11;
 
 } // namespace
 
-TitlesDialog::TitlesDialog(const GraphPair &graphs, GraphTitles &titles,
-                           const QString &programTitle, DialogService &dialogs, QWidget *parent)
+TitlesDialog::TitlesDialog(const GraphPair &graphs, const QString &programTitle,
+                           DialogService &dialogs, QWidget *parent)
     : WorkingDialog(QSize(679, 270), parent), ui(std::make_unique<Ui::TitlesDialog>()),
-      m_graphs(graphs), m_titles(titles), m_dialogs(dialogs)
+      m_graphs(graphs), m_dialogs(dialogs)
 {
     setWindowTitle(programTitle + QStringLiteral(": Edit Graph Titles and Axis Labels"));
     setObjectName(QStringLiteral("TitlesDialog"));
@@ -168,6 +168,14 @@ void TitlesDialog::confirmText(Row row)
         break;
     }
     markConfirmed(row);
+}
+
+void TitlesDialog::showRunTitles(const marlox::GraphTitles &titles)
+{
+    m_titles = titles;
+    edit(Row::Title)->setText(titles.graphTitle);
+    edit(Row::YAxis)->setText(titles.yAxisTitle);
+    edit(Row::XAxis)->setText(titles.xAxisTitle);
 }
 
 void TitlesDialog::resetToDefaults()

@@ -10,6 +10,7 @@
 // xcolor, xbold, xitalic and yfont, ysize, ycolor, ybold, yitalic. The panel's heading is pname.
 #pragma once
 
+#include "core/generation/run_titles.h"
 #include "ui/graphs/graph_design.h"
 #include "ui/graphs/styled_element.h"
 #include "ui/platform/working_dialog.h"
@@ -23,7 +24,6 @@ class TitlesDialog;
 class DialogService;
 class PreviewEdit;
 class QToolButton;
-struct GraphTitles;
 
 class TitlesDialog : public WorkingDialog
 {
@@ -33,9 +33,15 @@ public:
     enum class Row { Title, XAxis, YAxis };
 
     // Its caption begins with programTitle.
-    TitlesDialog(const GraphPair &graphs, GraphTitles &titles, const QString &programTitle,
-                 DialogService &dialogs, QWidget *parent = nullptr);
+    TitlesDialog(const GraphPair &graphs, const QString &programTitle, DialogService &dialogs,
+                 QWidget *parent = nullptr);
     ~TitlesDialog() override;
+
+    // The titles as last confirmed here or written by a run.
+    const marlox::GraphTitles &titles() const { return m_titles; }
+    // A run's titles: they become the titles and go into the edits, main title first, then the
+    // Y axis, then the X axis.
+    void showRunTitles(const marlox::GraphTitles &titles);
 
     // A row's controls, for the run, the reset and tests.
     PreviewEdit *edit(Row row) const;
@@ -71,7 +77,7 @@ private:
 
     std::unique_ptr<Ui::TitlesDialog> ui;
     GraphPair m_graphs;
-    GraphTitles &m_titles;
+    marlox::GraphTitles m_titles;
     DialogService &m_dialogs;
     QList<Controls> m_rows;
 };

@@ -3,7 +3,7 @@
 #include "core/app/run_state.h"
 #include "core/common/fixed_point_text.h"
 #include "core/output/csv_writer.h"
-#include "core/output/remembered_folder_writer.h"
+#include "core/output/save_folders.h"
 #include "core/output/workbook_writer.h"
 #include "ui/platform/dialog_service.h"
 #include "ui/platform/guarded_action.h"
@@ -49,9 +49,11 @@ marlox::DataRows tableValues(const StringGrid &table,
 
 } // namespace
 
-DataSaveCommand::DataSaveCommand(QAction &saveDataEntry, const StringGrid &dataTable, RunState &run,
+DataSaveCommand::DataSaveCommand(QAction &saveDataEntry, const StringGrid &dataTable,
+                                 const RunState &run, marlox::SaveFolders &folders,
                                  DialogService &dialogs, RunActivity &activity)
-    : m_dataTable(dataTable), m_run(run), m_dialogs(dialogs), m_activity(activity)
+    : m_dataTable(dataTable), m_run(run), m_folders(folders), m_dialogs(dialogs),
+      m_activity(activity)
 {
     connect(&saveDataEntry, &QAction::triggered, this, guarded(m_dialogs, [this] { saveData(); }));
 }
@@ -64,7 +66,7 @@ void DataSaveCommand::saveData()
     SaveDialogOptions options{QStringLiteral("Save the Correlated Data"), 2,
                               QStringLiteral("xlsx")};
     const QString chosen =
-        m_dialogs.saveFileName(m_run.paths.saveFolder,
+        m_dialogs.saveFileName(m_folders.saveFolder(),
                                QStringLiteral("MarLox dataset r = ") +
                                    marlox::fixedPointText(m_run.statistics.correlation, 5, 3),
                                filters, options);
@@ -72,7 +74,7 @@ void DataSaveCommand::saveData()
         return;
     // The extension test looks at the last three characters only, case-sensitively.
     writeDataFile(chosen, chosen.right(3) == QStringLiteral("csv"));
-    marlox::rememberFolderOf(chosen, m_run.paths);
+    m_folders.rememberFolderOf(chosen);
 }
 
 void DataSaveCommand::writeDataFile(const QString &fileName, bool commaDelimited)

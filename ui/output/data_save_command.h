@@ -11,14 +11,17 @@ class QString;
 class RunActivity;
 class StringGrid;
 struct RunState;
+namespace marlox {
+class SaveFolders;
+}
 
 class DataSaveCommand : public QObject
 {
     Q_OBJECT
 
 public:
-    DataSaveCommand(QAction &saveDataEntry, const StringGrid &dataTable, RunState &run,
-                    DialogService &dialogs, RunActivity &activity);
+    DataSaveCommand(QAction &saveDataEntry, const StringGrid &dataTable, const RunState &run,
+                    marlox::SaveFolders &folders, DialogService &dialogs, RunActivity &activity);
 
     void saveData();
 
@@ -26,7 +29,8 @@ private:
     void writeDataFile(const QString &fileName, bool commaDelimited);
 
     const StringGrid &m_dataTable;
-    RunState &m_run;
+    const RunState &m_run;
+    marlox::SaveFolders &m_folders;
     DialogService &m_dialogs;
     RunActivity &m_activity;
 };

@@ -2,7 +2,7 @@
 
 #include "core/app/run_state.h"
 #include "core/common/fixed_point_text.h"
-#include "core/output/remembered_folder_writer.h"
+#include "core/output/save_folders.h"
 #include "ui/output/graph_file_writer.h"
 #include "ui/output/graph_print_preview.h"
 #include "ui/output/output_notices.h"
@@ -21,10 +21,11 @@ const QSize copiedGraphSize(670, 520);
 } // namespace
 
 GraphOutputCommands::GraphOutputCommands(const Graph &scatterplot, const Graph &cutScoreGraph,
-                                         QWidget &window, RunState &run, DialogService &dialogs,
+                                         QWidget &window, const RunState &run,
+                                         marlox::SaveFolders &folders, DialogService &dialogs,
                                          OutputNotices &notices)
     : m_scatterplot(*scatterplot.chart), m_cutScoreGraph(*cutScoreGraph.chart), m_window(window),
-      m_run(run), m_dialogs(dialogs), m_notices(notices)
+      m_run(run), m_folders(folders), m_dialogs(dialogs), m_notices(notices)
 {
     connect(scatterplot.saveEntry, &QAction::triggered, this,
             guarded(m_dialogs, [this] { saveScatterplot(); }));
@@ -60,7 +61,7 @@ void GraphOutputCommands::saveGraph(Chart &chart, const QString &caption,
 {
     SaveDialogOptions options{caption, m_chosenFileType, QString()};
     QString fileName =
-        m_dialogs.saveFileName(m_run.paths.saveFolder, defaultName, graphFileFilters(), options);
+        m_dialogs.saveFileName(m_folders.saveFolder(), defaultName, graphFileFilters(), options);
     m_chosenFileType = options.filterIndex;
     if (fileName.isEmpty())
         return;
@@ -71,7 +72,7 @@ void GraphOutputCommands::saveGraph(Chart &chart, const QString &caption,
     if (fileName.right(3) != extension)
         fileName += QLatin1Char('.') + extension;
     GraphFileWriter(chart).write(fileName, type);
-    marlox::rememberFolderOf(fileName, m_run.paths);
+    m_folders.rememberFolderOf(fileName);
 }
 
 void GraphOutputCommands::printScatterplot()

@@ -12,6 +12,9 @@ class QAction;
 class QString;
 class QWidget;
 struct RunState;
+namespace marlox {
+class SaveFolders;
+}
 
 class GraphOutputCommands : public QObject
 {
@@ -28,7 +31,8 @@ public:
 
     // window is hidden while a print preview stands in for it.
     GraphOutputCommands(const Graph &scatterplot, const Graph &cutScoreGraph, QWidget &window,
-                        RunState &run, DialogService &dialogs, OutputNotices &notices);
+                        const RunState &run, marlox::SaveFolders &folders, DialogService &dialogs,
+                        OutputNotices &notices);
 
     void saveScatterplot();
     void saveCutScoreGraph();
@@ -45,7 +49,8 @@ private:
     Chart &m_scatterplot;
     Chart &m_cutScoreGraph;
     QWidget &m_window;
-    RunState &m_run;
+    const RunState &m_run;
+    marlox::SaveFolders &m_folders;
     DialogService &m_dialogs;
     OutputNotices &m_notices;
     // The file type chosen in the last graph save dialog, of either graph: the next one offers it.

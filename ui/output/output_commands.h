@@ -19,6 +19,9 @@ class QWidget;
 class RunActivity;
 class StringGrid;
 struct RunState;
+namespace marlox {
+class SaveFolders;
+}
 
 class OutputCommands
 {
@@ -33,9 +36,10 @@ public:
     };
 
     // window is the main window, hidden while a graph's print preview stands in for it; a data
-    // save holds activity's run lock.
-    OutputCommands(const Controls &controls, QWidget &window, RunState &run, DialogService &dialogs,
-                   RunActivity &activity);
+    // save holds activity's run lock. Every save offers the folder of folders and has it
+    // remember the saved file's folder.
+    OutputCommands(const Controls &controls, QWidget &window, const RunState &run,
+                   marlox::SaveFolders &folders, DialogService &dialogs, RunActivity &activity);
 
 private:
     // First, so that it outlives the commands that show notices.
