@@ -3,6 +3,7 @@
 // read back with two decimals, every message in its order, and what "Autofill" writes back.
 #include "cell_lookup.h"
 #include "core/cutscore/cut_scores_from_percentages.h"
+#include "core/cutscore/two_test_comparison.h"
 #include "generation/locale_cases.h"
 
 #include <QTest>
@@ -210,7 +211,8 @@ void TestCutScoreCalculator::autofill()
     const testing::DefaultLocale userLocale(locale);
     const auto in = [&](const QString &text) { return testing::inLocale(text, locale); };
 
-    // From "Compute" to the comparison grid: 59.99815 shows as 59.998150 in bgrid [1,6].
+    // From "Compute" to the comparison grid: 59.99815 shows as 59.998150 in bgrid's test cut of
+    // test 1.
     const PercentInputs percentages{std::array<CellReading, 2>{typedCell(15.866), typedCell(2.5)},
                                     std::array<CellReading, 2>{typedCell(50.0), typedCell(50.0)}};
     const CalculatorOutcome computed = computeCutScores(true, true, kParams, percentages);
@@ -220,16 +222,18 @@ void TestCutScoreCalculator::autofill()
             cell.text;
     const CalculatorAutofill both = calculatorAutofillCells(true, true, cgrid);
     QVERIFY(!both.unreadable);
-    QCOMPARE(both.bgridCells, (QList<GridCellText>{{1, 6, in(u"59.998150"_s)},
-                                                   {1, 7, in(u"129.399460"_s)},
-                                                   {2, 6, in(u"0.000000"_s)},
-                                                   {2, 7, in(u"0.000000"_s)}}));
+    QCOMPARE(
+        both.bgridCells,
+        (QList<GridCellText>{{BgridColumn::Test1, BgridRow::TestCut, in(u"59.998150"_s)},
+                             {BgridColumn::Test1, BgridRow::CriterionCut, in(u"129.399460"_s)},
+                             {BgridColumn::Test2, BgridRow::TestCut, in(u"0.000000"_s)},
+                             {BgridColumn::Test2, BgridRow::CriterionCut, in(u"0.000000"_s)}}));
 
     // Only the tests in use are written; the other column's cgrid cells are not read.
     cgrid[0] = {u"n/a"_s, QString()};
     const CalculatorAutofill second = calculatorAutofillCells(false, true, cgrid);
     QCOMPARE(second.bgridCells.size(), 2);
-    QCOMPARE(second.bgridCells.first().col, 2);
+    QCOMPARE(second.bgridCells.first().col, BgridColumn::Test2);
 
     const CalculatorAutofill unreadable = calculatorAutofillCells(true, false, cgrid);
     QCOMPARE(unreadable.unreadable, std::optional<CellPos>(CellPos{1, 1}));

@@ -77,11 +77,13 @@ public:
     {
         QVERIFY(user::clickTab(window->pager(), "Correlation Setup && Data"));
         for (StringGrid *grid : {window->xgrid(), window->ygrid()}) {
-            if (grid->checkBoxState(1, 6) != integers)
-                QVERIFY(user::clickGridCheckBox(grid, 1, 6));
-            QVERIFY(user::typeIntoCell(grid, 1, 1, QStringLiteral("5")));
-            QVERIFY(user::typeIntoCell(grid, 1, 3, QStringLiteral("0")));
-            QVERIFY(user::typeIntoCell(grid, 1, 4, QStringLiteral("10")));
+            using marlox::AxisRow;
+            constexpr int col = marlox::SetupColumn::Specified;
+            if (grid->checkBoxState(col, AxisRow::IntegersOnly) != integers)
+                QVERIFY(user::clickGridCheckBox(grid, col, AxisRow::IntegersOnly));
+            QVERIFY(user::typeIntoCell(grid, col, AxisRow::Mean, QStringLiteral("5")));
+            QVERIFY(user::typeIntoCell(grid, col, AxisRow::Minimum, QStringLiteral("0")));
+            QVERIFY(user::typeIntoCell(grid, col, AxisRow::Maximum, QStringLiteral("10")));
         }
         QVERIFY(user::typeIntoCell(window->sgrid(), marlox::SetupColumn::Specified,
                                    marlox::SettingsRow::RequiredCorrelation,
