@@ -11,13 +11,13 @@
 // arrays of the sample before the last, as every later run of that size does. At N = 10^6 it then
 // runs 30 more (or K), which fall into two kinds: a run shorter than the pump's interval never
 // lets the window process events, a longer one (a second sample) lets it do so once or more; the
-// whole/bare ratios of the two kinds are printed apart. Prints the times, the whole/bare ratios,
-// the peak memory growth per case during the first run and the longest time the window went
-// without processing events, as the longest interval between the ticks of a 1 ms timer
-// (tick_gap.h), which counts the time spent inside processEvents too; the last line of each case
-// is "figures:" with those values (a list of values is separated by commas). The real-axes case
-// at N = 10^6 then saves its data as .csv and .xlsx, and as .xls, which refuses 10^6 cases, with
-// the time of each save and its longest gap.
+// whole/bare ratios of the two kinds, and the time each spent handling events, are printed apart.
+// Prints the times, the whole/bare ratios, the peak memory growth per case during the first run and
+// the longest time the window went without processing events, as the longest interval between the
+// ticks of a 1 ms timer (tick_gap.h), which counts the time spent inside processEvents too; the
+// last line of each case is "figures:" with those values (a list of values is separated by commas).
+// The real-axes case at N = 10^6 then saves its data as .csv and .xlsx, and as .xls, which refuses
+// 10^6 cases, with the time of each save and its longest gap.
 //
 // "plot N K" runs K Computes of N cases with every case a plot point, and "cut N K" K changes of
 // the X cut at N cases; both measure the longest gap by the same timer.
@@ -50,6 +50,7 @@
 #include <cstring>
 #include <ctime>
 #include <qcustomplot.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,6 +105,39 @@ void setUp(MainWindow &window, bool integers, int n)
                             QStringLiteral("100000"));
 }
 
+// The application, timing how long the window spends handling events: every event delivered
+// while no other is being handled, whether posted and processed in an event pass or sent at once
+// (a repaint, a control turned off).
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0)
+            return QApplication::notify(receiver, event);
+        ++m_depth;
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QApplication::notify(receiver, event);
+        m_eventNs += clock.nsecsElapsed();
+        --m_depth;
+        return handled;
+    }
+    // Milliseconds spent handling events since the last call.
+    double takeEventMilliseconds()
+    {
+        return static_cast<double>(std::exchange(m_eventNs, 0)) / 1e6;
+    }
+
+private:
+    int m_depth = 0;
+    qint64 m_eventNs = 0;
+};
+
+TimedApplication *timedApplication = nullptr;
+
 // Seconds of processor time this thread has used: unlike the clock on the wall, it leaves out
 // the time other processes on a busy machine take.
 double threadSeconds()
@@ -120,6 +154,7 @@ struct RunTimes
     double wholeCpu = 0.0; // the same in processor time
     double bareCpu = 0.0;
     int samples = 0;
+    double eventMs = 0.0;      // spent handling events during the Compute
     int eventPasses = 0;       // times the window processed events during the Compute
     double longestGap = 0.0;   // ms, by the ticks of a 1 ms timer, the window's repaint after the
                                // run included
@@ -148,9 +183,11 @@ RunTimes computeOnce(MainWindow &window)
     const long before = bench::peakResidentKilobytes();
     QElapsedTimer timer;
     gap.start();
+    timedApplication->takeEventMilliseconds();
     const double cpuBefore = threadSeconds();
     timer.start();
     window.computeButton()->click();
+    times.eventMs = timedApplication->takeEventMilliseconds();
     times.whole = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     times.wholeCpu = threadSeconds() - cpuBefore;
     QObject::disconnect(passes);
@@ -206,25 +243,26 @@ void measureSaves(MainWindow &window, SilentDialogs &dialogs)
 }
 
 // Runs the same Compute `runs` times and prints the whole/bare ratios (on the clock and in
-// processor time) apart for the runs without and with an event pass, with the number of samples
-// each kind drew; "figures:" lists every run's ratios.
+// processor time) and the time spent handling events apart for the runs without and with an
+// event pass, with the number of samples each kind drew; "figures:" lists every run's values.
 void measureFurtherRuns(MainWindow &window, int runs)
 {
     struct Kind
     {
         const char *name;
         const char *key;
-        std::vector<double> ratios, cpuRatios;
+        std::vector<double> ratios, cpuRatios, eventMs;
         std::vector<int> samples;
     };
-    std::array<Kind, 2> kinds{Kind{"without an event pass", "quiet", {}, {}, {}},
-                              Kind{"with an event pass", "passing", {}, {}, {}}};
+    std::array<Kind, 2> kinds{Kind{"without an event pass", "quiet", {}, {}, {}, {}},
+                              Kind{"with an event pass", "passing", {}, {}, {}, {}}};
     for (int run = 0; run < runs; ++run) {
         const RunTimes times = computeOnce(window);
         Kind &kind = kinds[times.eventPasses > 0 ? 1 : 0];
         kind.ratios.push_back(times.ratio());
         kind.cpuRatios.push_back(times.cpuRatio());
         kind.samples.push_back(times.samples);
+        kind.eventMs.push_back(times.eventMs);
     }
     const auto list = [](const std::vector<double> &values) {
         QStringList texts;
@@ -234,8 +272,9 @@ void measureFurtherRuns(MainWindow &window, int runs)
     };
     std::printf("figures:");
     for (const Kind &kind : kinds)
-        std::printf(" %s_ratios %s %s_cpu_ratios %s", kind.key, qPrintable(list(kind.ratios)),
-                    kind.key, qPrintable(list(kind.cpuRatios)));
+        std::printf(" %s_ratios %s %s_cpu_ratios %s %s_event_ms %s", kind.key,
+                    qPrintable(list(kind.ratios)), kind.key, qPrintable(list(kind.cpuRatios)),
+                    kind.key, qPrintable(list(kind.eventMs)));
     std::printf("\n");
     for (Kind kind : kinds) {
         if (kind.ratios.empty()) {
@@ -245,11 +284,14 @@ void measureFurtherRuns(MainWindow &window, int runs)
         std::sort(kind.ratios.begin(), kind.ratios.end());
         std::sort(kind.cpuRatios.begin(), kind.cpuRatios.end());
         std::sort(kind.samples.begin(), kind.samples.end());
+        std::sort(kind.eventMs.begin(), kind.eventMs.end());
         std::printf("%d further runs, %zu %s (samples %d to %d): whole/bare min %.2f median %.2f "
-                    "max %.2f, in processor time median %.2f\n",
+                    "max %.2f, in processor time median %.2f; handling events min %.1f median "
+                    "%.1f max %.1f ms\n",
                     runs, kind.ratios.size(), kind.name, kind.samples.front(), kind.samples.back(),
                     kind.ratios.front(), kind.ratios[kind.ratios.size() / 2], kind.ratios.back(),
-                    kind.cpuRatios[kind.cpuRatios.size() / 2]);
+                    kind.cpuRatios[kind.cpuRatios.size() / 2], kind.eventMs.front(),
+                    kind.eventMs[kind.eventMs.size() / 2], kind.eventMs.back());
     }
     std::fflush(stdout);
 }
@@ -424,7 +466,8 @@ int measureCutChanges(int n, int rounds)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    TimedApplication application(argc, argv);
+    timedApplication = &application;
     if (argc >= 3 && std::strcmp(argv[1], "cut") == 0)
         return measureCutChanges(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 20);
     if (argc >= 3 && std::strcmp(argv[1], "plot") == 0)
