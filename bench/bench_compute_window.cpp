@@ -8,16 +8,19 @@
 // with "real|whole N K" it runs K more Computes of that case (bench/profile_compute profiles them).
 // Each case runs Compute three times: the first run sizes the data table's view for N, the second
 // finds it sized, as a user's next run of the same size does, and the third also draws into the
-// arrays of the sample before the last, as every later run of that size does. Prints the times, the
-// whole/bare ratios, the peak memory growth per case during the first run and the longest time the
-// window went without processing events; the last line of each case is "figures:" with those
-// values. The real-axes case at N = 10^6 then saves its data as .csv and .xlsx, and as .xls, which
-// refuses 10^6 cases, with the time of each save and its longest gap.
+// arrays of the sample before the last, as every later run of that size does. At N = 10^6 it then
+// runs 30 more (or K), which fall into two kinds: a run shorter than the pump's interval never
+// lets the window process events, a longer one (a second sample) lets it do so once or more; the
+// whole/bare ratios of the two kinds, and the time each spent handling events, are printed apart.
+// Prints the times, the whole/bare ratios, the peak memory growth per case during the first run and
+// the longest time the window went without processing events, as the longest interval between the
+// ticks of a 1 ms timer (tick_gap.h), which counts the time spent inside processEvents too; the
+// last line of each case is "figures:" with those values (a list of values is separated by commas).
+// The real-axes case at N = 10^6 then saves its data as .csv and .xlsx, and as .xls, which refuses
+// 10^6 cases, with the time of each save and its longest gap.
 //
 // "plot N K" runs K Computes of N cases with every case a plot point, and "cut N K" K changes of
-// the X cut at N cases; both measure the window's longest time without processing events as the
-// longest interval between the ticks of a 1 ms timer (tick_gap.h), which counts the time spent
-// inside processEvents too, unlike the pump's own figure above.
+// the X cut at N cases; both measure the longest gap by the same timer.
 #include "bare_generation.h"
 #include "core/generation/setup_grid_rows.h"
 #include "core/kernel/random_deviates.h"
@@ -29,6 +32,7 @@
 #include "ui/platform/float_spin_edit.h"
 #include "ui/platform/string_grid.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -46,6 +50,7 @@
 #include <cstring>
 #include <ctime>
 #include <qcustomplot.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,6 +105,39 @@ void setUp(MainWindow &window, bool integers, int n)
                             QStringLiteral("100000"));
 }
 
+// The application, timing how long the window spends handling events: every event delivered
+// while no other is being handled, whether posted and processed in an event pass or sent at once
+// (a repaint, a control turned off).
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0)
+            return QApplication::notify(receiver, event);
+        ++m_depth;
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QApplication::notify(receiver, event);
+        m_eventNs += clock.nsecsElapsed();
+        --m_depth;
+        return handled;
+    }
+    // Milliseconds spent handling events since the last call.
+    double takeEventMilliseconds()
+    {
+        return static_cast<double>(std::exchange(m_eventNs, 0)) / 1e6;
+    }
+
+private:
+    int m_depth = 0;
+    qint64 m_eventNs = 0;
+};
+
+TimedApplication *timedApplication = nullptr;
+
 // Seconds of processor time this thread has used: unlike the clock on the wall, it leaves out
 // the time other processes on a busy machine take.
 double threadSeconds()
@@ -116,7 +154,10 @@ struct RunTimes
     double wholeCpu = 0.0; // the same in processor time
     double bareCpu = 0.0;
     int samples = 0;
-    qint64 longestGap = 0;
+    double eventMs = 0.0;      // spent handling events during the Compute
+    int eventPasses = 0;       // times the window processed events during the Compute
+    double longestGap = 0.0;   // ms, by the ticks of a 1 ms timer, the window's repaint after the
+                               // run included
     double bytesPerCase = 0.0; // growth of the process's peak memory during the run
     bool sameSample = false;
     double ratio() const { return whole / bare; }
@@ -134,17 +175,28 @@ RunTimes computeOnce(MainWindow &window)
     for (int pass = 0; pass < 5; ++pass)
         QCoreApplication::processEvents();
     RunTimes times;
+    // The event dispatcher wakes once for each time the window processes events.
+    const QMetaObject::Connection passes =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                         [&times] { ++times.eventPasses; });
+    bench::TickGap gap;
     const long before = bench::peakResidentKilobytes();
     QElapsedTimer timer;
+    gap.start();
+    timedApplication->takeEventMilliseconds();
     const double cpuBefore = threadSeconds();
     timer.start();
     window.computeButton()->click();
+    times.eventMs = timedApplication->takeEventMilliseconds();
     times.whole = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     times.wholeCpu = threadSeconds() - cpuBefore;
+    QObject::disconnect(passes);
     times.bytesPerCase = static_cast<double>(bench::peakResidentKilobytes() - before) * 1024.0 /
                          window.run().settings.sampleSize;
+    // Until the window has shown the results.
+    bench::runEventLoopFor(50);
+    times.longestGap = gap.stop();
     times.samples = window.run().statistics.samplesInRun;
-    times.longestGap = window.lastRunLongestEventGap();
 
     marlox::randomState = window.run().seed;
     const double bareCpuBefore = threadSeconds();
@@ -168,21 +220,78 @@ void measureSaves(MainWindow &window, SilentDialogs &dialogs)
     window.useSaveFolders(marlox::SaveFolders(folder.path(), window.saveFolders().saveFolder()));
     for (const char *extension : {"csv", "xlsx", "xls"}) {
         dialogs.pathToSave = folder.filePath(QStringLiteral("data.") + QLatin1String(extension));
+        bench::TickGap gap;
         QElapsedTimer timer;
+        gap.start();
         timer.start();
         window.menuEntry("s_cordat")->trigger();
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        bench::runEventLoopFor(50);
+        const double longestGap = gap.stop();
         if (!QFileInfo::exists(dialogs.pathToSave)) {
             std::printf("save as .%s of %d cases refused after %.3f s\n", extension,
                         window.run().settings.sampleSize, seconds);
             continue;
         }
         // The last gap holds the file's commit, which waits for the disk.
-        std::printf("save as .%s of %d cases: %.3f s, %.1f MB; longest gap between event passes "
-                    "%lld ms (goal <= 50)\n",
+        std::printf("save as .%s of %d cases: %.3f s, %.1f MB; longest event gap %.1f ms (goal "
+                    "<= 50)\n",
                     extension, window.run().settings.sampleSize, seconds,
-                    static_cast<double>(QFileInfo(dialogs.pathToSave).size()) / 1e6,
-                    static_cast<long long>(window.lastRunLongestEventGap()));
+                    static_cast<double>(QFileInfo(dialogs.pathToSave).size()) / 1e6, longestGap);
+    }
+    std::fflush(stdout);
+}
+
+// Runs the same Compute `runs` times and prints the whole/bare ratios (on the clock and in
+// processor time) and the time spent handling events apart for the runs without and with an
+// event pass, with the number of samples each kind drew; "figures:" lists every run's values.
+void measureFurtherRuns(MainWindow &window, int runs)
+{
+    struct Kind
+    {
+        const char *name;
+        const char *key;
+        std::vector<double> ratios, cpuRatios, eventMs;
+        std::vector<int> samples;
+    };
+    std::array<Kind, 2> kinds{Kind{"without an event pass", "quiet", {}, {}, {}, {}},
+                              Kind{"with an event pass", "passing", {}, {}, {}, {}}};
+    for (int run = 0; run < runs; ++run) {
+        const RunTimes times = computeOnce(window);
+        Kind &kind = kinds[times.eventPasses > 0 ? 1 : 0];
+        kind.ratios.push_back(times.ratio());
+        kind.cpuRatios.push_back(times.cpuRatio());
+        kind.samples.push_back(times.samples);
+        kind.eventMs.push_back(times.eventMs);
+    }
+    const auto list = [](const std::vector<double> &values) {
+        QStringList texts;
+        for (double value : values)
+            texts.append(QString::number(value, 'f', 4));
+        return texts.isEmpty() ? QStringLiteral("none") : texts.join(QLatin1Char(','));
+    };
+    std::printf("figures:");
+    for (const Kind &kind : kinds)
+        std::printf(" %s_ratios %s %s_cpu_ratios %s %s_event_ms %s", kind.key,
+                    qPrintable(list(kind.ratios)), kind.key, qPrintable(list(kind.cpuRatios)),
+                    kind.key, qPrintable(list(kind.eventMs)));
+    std::printf("\n");
+    for (Kind kind : kinds) {
+        if (kind.ratios.empty()) {
+            std::printf("%d further runs: none %s\n", runs, kind.name);
+            continue;
+        }
+        std::sort(kind.ratios.begin(), kind.ratios.end());
+        std::sort(kind.cpuRatios.begin(), kind.cpuRatios.end());
+        std::sort(kind.samples.begin(), kind.samples.end());
+        std::sort(kind.eventMs.begin(), kind.eventMs.end());
+        std::printf("%d further runs, %zu %s (samples %d to %d): whole/bare min %.2f median %.2f "
+                    "max %.2f, in processor time median %.2f; handling events min %.1f median "
+                    "%.1f max %.1f ms\n",
+                    runs, kind.ratios.size(), kind.name, kind.samples.front(), kind.samples.back(),
+                    kind.ratios.front(), kind.ratios[kind.ratios.size() / 2], kind.ratios.back(),
+                    kind.cpuRatios[kind.cpuRatios.size() / 2], kind.eventMs.front(),
+                    kind.eventMs[kind.eventMs.size() / 2], kind.eventMs.back());
     }
     std::fflush(stdout);
 }
@@ -210,36 +319,29 @@ int measure(bool integers, int n, int repeats)
                                           {"same N again", again},
                                           {"same N a third time", steady}})
             std::printf("%s axes, N = %d, %s: whole %.4f s, bare %.4f s for %d sample(s)%s; "
-                        "ratio %.2f (processor time %.4f / %.4f s: %.2f); longest event gap "
-                        "%lld ms\n",
+                        "ratio %.2f (processor time %.4f / %.4f s: %.2f); event passes %d, "
+                        "longest event gap %.1f ms\n",
                         axes, n, name, times.whole, times.bare, times.samples,
                         times.sameSample ? "" : " (NOT the same sample)", times.ratio(),
-                        times.wholeCpu, times.bareCpu, times.cpuRatio(),
-                        static_cast<long long>(times.longestGap));
+                        times.wholeCpu, times.bareCpu, times.cpuRatio(), times.eventPasses,
+                        times.longestGap);
         std::printf("  peak memory growth during the first run: %.1f bytes per case; resident "
                     "after the third run, the bare side's arrays left out: %.1f bytes per case\n",
                     bytesPerCase, steadyBytesPerCase);
         std::printf("figures: %s %d ratio_first %.4f ratio_again %.4f ratio_steady %.4f "
                     "cpu_ratio_first %.4f cpu_ratio_again %.4f cpu_ratio_steady %.4f gap_first "
-                    "%lld gap_again %lld bytes_per_case %.2f steady_bytes_per_case %.2f\n",
+                    "%.2f gap_again %.2f bytes_per_case %.2f steady_bytes_per_case %.2f\n",
                     integers ? "whole" : "real", n, first.ratio(), again.ratio(), steady.ratio(),
-                    first.cpuRatio(), again.cpuRatio(), steady.cpuRatio(),
-                    static_cast<long long>(first.longestGap),
-                    static_cast<long long>(again.longestGap), bytesPerCase, steadyBytesPerCase);
+                    first.cpuRatio(), again.cpuRatio(), steady.cpuRatio(), first.longestGap,
+                    again.longestGap, bytesPerCase, steadyBytesPerCase);
         std::fflush(stdout);
-        // Further runs of the same N, for a profile of where a Compute spends its time beyond
-        // the generation, and the median of their ratios.
-        if (repeats > 0) {
-            std::vector<double> ratios;
-            for (int run = 0; run < repeats; ++run)
-                ratios.push_back(computeOnce(window).ratio());
-            std::sort(ratios.begin(), ratios.end());
-            std::printf("%d further runs of the same N: whole/bare min %.2f median %.2f max %.2f\n",
-                        repeats, ratios.front(), ratios[ratios.size() / 2], ratios.back());
-            std::fflush(stdout);
-        } else if (!integers && n == 1000000) {
+        // Further runs of the same N: where a Compute spends its time beyond the generation (for
+        // a profile), and its ratios apart for runs that let the window process events and runs
+        // that ended before the pump's interval.
+        if (repeats > 0 || n <= 1000000)
+            measureFurtherRuns(window, repeats > 0 ? repeats : 30);
+        if (repeats == 0 && !integers && n == 1000000)
             measureSaves(window, dialogs);
-        }
     }
     return 0;
 }
@@ -364,7 +466,8 @@ int measureCutChanges(int n, int rounds)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    TimedApplication application(argc, argv);
+    timedApplication = &application;
     if (argc >= 3 && std::strcmp(argv[1], "cut") == 0)
         return measureCutChanges(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 20);
     if (argc >= 3 && std::strcmp(argv[1], "plot") == 0)

@@ -77,6 +77,118 @@ struct ObservedRanges
     ranges.maxY = _mm_cvtsd_f64(_mm_unpackhi_pd(highest, highest));
 }
 
+// True when every case of a run is a whole number so small that every partial sum of the five
+// sums is a whole number below 2^52: each addition is then exact, and the sums come out the same
+// to the last bit in whatever order the cases are added.
+bool sumsExactInAnyOrder(const RunSettings &spec, int n)
+{
+    if (!spec.xIntegers() || !spec.yIntegers())
+        return false;
+    // Kept values lie inside the bounds.
+    const double largest = std::max(
+        {std::fabs(spec.xMin), std::fabs(spec.xMax), std::fabs(spec.yMin), std::fabs(spec.yMax)});
+    const double largestTerm = std::max(largest, largest * largest);
+    return largestTerm * std::max(n, 1) < 0x1p52;
+}
+
+// The first of `count` values equal to zero: 0 or -0, whichever came first.
+double firstZero(const double *values, std::size_t count)
+{
+    for (std::size_t j = 0; j < count; ++j)
+        if (values[j] == 0.0)
+            return values[j];
+    return 0.0;
+}
+
+// Moves a running extreme to a block's, as the case-by-case comparison would have: the first case
+// that reaches the extreme value is kept. Equal values have equal bits except 0 and -0, so only a
+// zero needs the block's first zero.
+void keepLowest(double &lowest, double blockLowest, const double *values, std::size_t count)
+{
+    if (blockLowest < lowest)
+        lowest = blockLowest == 0.0 ? firstZero(values, count) : blockLowest;
+}
+
+void keepHighest(double &highest, double blockHighest, const double *values, std::size_t count)
+{
+    if (blockHighest > highest)
+        highest = blockHighest == 0.0 ? firstZero(values, count) : blockHighest;
+}
+
+// Two cases side by side in the lanes of a register: their sums, and their extremes by value
+// (see keepLowest).
+struct CasePairSums
+{
+    __m128d sumX = _mm_setzero_pd(), sumY = _mm_setzero_pd();
+    __m128d sumXSquared = _mm_setzero_pd(), sumYSquared = _mm_setzero_pd();
+    __m128d sumXY = _mm_setzero_pd();
+    __m128d lowX = _mm_set1_pd(kInfinity), lowY = _mm_set1_pd(kInfinity);
+    __m128d highX = _mm_set1_pd(-kInfinity), highY = _mm_set1_pd(-kInfinity);
+
+    void add(__m128d x, __m128d y)
+    {
+        sumX = _mm_add_pd(sumX, x);
+        sumY = _mm_add_pd(sumY, y);
+        sumXSquared = _mm_add_pd(sumXSquared, _mm_mul_pd(x, x));
+        sumYSquared = _mm_add_pd(sumYSquared, _mm_mul_pd(y, y));
+        sumXY = _mm_add_pd(sumXY, _mm_mul_pd(x, y));
+        lowX = _mm_min_pd(lowX, x);
+        lowY = _mm_min_pd(lowY, y);
+        highX = _mm_max_pd(highX, x);
+        highY = _mm_max_pd(highY, y);
+    }
+};
+
+double laneSum(__m128d v)
+{
+    return _mm_cvtsd_f64(v) + _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
+}
+
+double laneLowest(__m128d v)
+{
+    return _mm_cvtsd_f64(_mm_min_sd(v, _mm_unpackhi_pd(v, v)));
+}
+
+double laneHighest(__m128d v)
+{
+    return _mm_cvtsd_f64(_mm_max_sd(v, _mm_unpackhi_pd(v, v)));
+}
+
+// addCases for runs whose sums are exact in any order (sumsExactInAnyOrder): two cases at a time,
+// each lane with sums of its own, so that no sum waits for the case before. The sample, the
+// sums and the ranges are bit for bit those of addCases.
+[[gnu::noinline]] void addWholeCases(const double *keptX, const double *keptY, std::size_t count,
+                                     double *xs, double *ys, RunningSums &sums,
+                                     ObservedRanges &ranges)
+{
+    CasePairSums lanes;
+    std::size_t j = 0;
+    for (; j + 2 <= count; j += 2) {
+        const __m128d x = _mm_loadu_pd(keptX + j);
+        const __m128d y = _mm_loadu_pd(keptY + j);
+        _mm_storeu_pd(xs + j, x);
+        _mm_storeu_pd(ys + j, y);
+        lanes.add(x, y);
+    }
+    if (j < count) {
+        // The last case in both lanes; the second lane's copy is taken out of the sums below.
+        xs[j] = keptX[j];
+        ys[j] = keptY[j];
+        lanes.add(_mm_set1_pd(keptX[j]), _mm_set1_pd(keptY[j]));
+    }
+    const double lastX = j < count ? keptX[j] : 0.0;
+    const double lastY = j < count ? keptY[j] : 0.0;
+    sums.sumX += laneSum(lanes.sumX) - lastX;
+    sums.sumY += laneSum(lanes.sumY) - lastY;
+    sums.sumXSquared += laneSum(lanes.sumXSquared) - lastX * lastX;
+    sums.sumYSquared += laneSum(lanes.sumYSquared) - lastY * lastY;
+    sums.sumXY += laneSum(lanes.sumXY) - lastX * lastY;
+    keepLowest(ranges.minX, laneLowest(lanes.lowX), keptX, count);
+    keepLowest(ranges.minY, laneLowest(lanes.lowY), keptY, count);
+    keepHighest(ranges.maxX, laneHighest(lanes.highX), keptX, count);
+    keepHighest(ranges.maxY, laneHighest(lanes.highY), keptY, count);
+}
+
 } // namespace
 
 bool withinTolerance(double r, double correlation)
@@ -167,6 +279,7 @@ GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &samp
     if (pairs != nullptr && scaling.xIntegers && scaling.yIntegers)
         grid = PairGrid(std::ceil(spec.xMin), std::floor(spec.xMax), std::ceil(spec.yMin),
                         std::floor(spec.yMax), pairGridCellLimit(n));
+    const bool exactSums = sumsExactInAnyOrder(spec, n);
     s.samplesSinceQuestion = 0;
     s.samplesInRun = 0;
     ObservedRanges ranges;
@@ -189,7 +302,8 @@ GenerationOutcome generateCorrelatedSample(const RunSettings &spec, Sample &samp
                 continue;
             }
             failed = static_cast<long>(tried) - 1 - kept.lastKept;
-            addCases(block.xs, block.ys, kept.count, xs + i, ys + i, sums, ranges);
+            (exactSums ? addWholeCases : addCases)(block.xs, block.ys, kept.count, xs + i, ys + i,
+                                                   sums, ranges);
             if (grid.usable())
                 grid.add(block.xs, block.ys, kept.count);
             i += kept.count;

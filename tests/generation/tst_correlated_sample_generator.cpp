@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <span>
+#include <utility>
 
 using namespace marlox;
 
@@ -38,6 +39,8 @@ private slots:
     void progressCasesCountEveryCase();
     void blocksEqualCaseByCaseDrawing_data();
     void blocksEqualCaseByCaseDrawing();
+    void wholeNumbersEqualCaseByCaseFromManyStates_data();
+    void wholeNumbersEqualCaseByCaseFromManyStates();
     void blockCasesEqualSingleCases_data();
     void blockCasesEqualSingleCases();
     void pairsCountedWhileDrawing_data();
@@ -178,6 +181,32 @@ RunSettings neverWithinTolerance(int n)
 bool sameBits(double a, double b)
 {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Whole numbers on both axes: mean 50, SD 10, bounds 0 and 100.
+RunSettings wholeNumbers()
+{
+    RunSettings wholes;
+    wholes.r = 0.5;
+    wholes.sampleSize = 1000;
+    wholes.iterations = 3;
+    wholes.xNumberKind = wholes.yNumberKind = NumberKind::Integers;
+    wholes.xMean = wholes.yMean = 50;
+    wholes.xSd = wholes.ySd = 10;
+    wholes.xMin = wholes.yMin = 0;
+    wholes.xMax = wholes.yMax = 100;
+    return wholes;
+}
+
+// Whole numbers on both axes whose extremes are 0, drawn as 0 and as -0: X at most 0, Y at
+// least 0.
+RunSettings wholeNumbersAroundZero()
+{
+    RunSettings zeros = wholeNumbers();
+    zeros.sampleSize = 700;
+    zeros.xMean = -0.3, zeros.xSd = 0.7, zeros.xMin = -2, zeros.xMax = 0;
+    zeros.yMean = 0.3, zeros.ySd = 0.7, zeros.yMin = 0, zeros.yMax = 2;
+    return zeros;
 }
 
 void addPathRows(const char *what, const RunSettings &spec)
@@ -416,13 +445,20 @@ void TestCorrelatedSampleGenerator::blocksEqualCaseByCaseDrawing_data()
     reals.sampleSize = 1000;
     reals.iterations = 3;
     addPathRows("reals, wide bounds", reals);
-    RunSettings wholes = reals;
-    wholes.xNumberKind = wholes.yNumberKind = NumberKind::Integers;
-    wholes.xMean = wholes.yMean = 50;
-    wholes.xSd = wholes.ySd = 10;
-    wholes.xMin = wholes.yMin = 0;
-    wholes.xMax = wholes.yMax = 100;
+    RunSettings wholes = wholeNumbers();
     addPathRows("whole numbers, wide bounds", wholes);
+    addPathRows("whole numbers, 0 and -0 at the extremes", wholeNumbersAroundZero());
+    // Every sum of whole numbers is exact up to 2^53, whatever the order of the additions; past
+    // that the order of the cases decides the last bits.
+    RunSettings largeWholes = wholes;
+    largeWholes.xMean = 2e6, largeWholes.xSd = 2e4, largeWholes.xMin = 1.9e6;
+    largeWholes.xMax = 2.1e6;
+    addPathRows("whole numbers, squares summing to just below 2^52", largeWholes);
+    RunSettings hugeWholes = wholes;
+    hugeWholes.xMean = 3e9, hugeWholes.xSd = 1e8, hugeWholes.xMin = 2.5e9, hugeWholes.xMax = 3.5e9;
+    hugeWholes.yMean = -3e9, hugeWholes.ySd = 1e8, hugeWholes.yMin = -3.5e9;
+    hugeWholes.yMax = -2.5e9;
+    addPathRows("whole numbers, sums past 2^53", hugeWholes);
     // About one draw in twenty-five is kept: long runs of redraws inside and across blocks.
     RunSettings tight = reals;
     tight.sampleSize = 700;
@@ -450,44 +486,80 @@ void TestCorrelatedSampleGenerator::blocksEqualCaseByCaseDrawing_data()
     addPathRows("r = -1, negative Y sd", perfect);
 }
 
+namespace {
+
+// The run from `state` against drawing case by case: the sample, the counters, the generator's
+// state afterwards and every statistic, bit for bit.
+void expectCaseByCase(const RunSettings &spec, std::uint32_t state)
+{
+    const CaseByCase expected(spec, state);
+    const std::uint32_t expectedState = randomState;
+    const Run run(spec, state);
+    QCOMPARE(run.outcome, GenerationOutcome::Accepted);
+    QCOMPARE(randomState, expectedState);
+    QCOMPARE(run.stats.samplesInRun, expected.stats.samplesInRun);
+    QCOMPARE(run.stats.samplesSinceQuestion, expected.stats.samplesSinceQuestion);
+    for (int i = 1; i <= spec.sampleSize; ++i) {
+        QVERIFY2(sameBits(run.sample.xValues[i], expected.sample.xValues[i]),
+                 qPrintable(QString::number(i)));
+        QVERIFY2(sameBits(run.sample.yValues[i], expected.sample.yValues[i]),
+                 qPrintable(QString::number(i)));
+    }
+    const std::pair<const char *, double SampleStatistics::*> fields[] = {
+        {"sumX", &SampleStatistics::sumX},
+        {"sumXSquared", &SampleStatistics::sumXSquared},
+        {"sumY", &SampleStatistics::sumY},
+        {"sumYSquared", &SampleStatistics::sumYSquared},
+        {"sumXY", &SampleStatistics::sumXY},
+        {"caseCount", &SampleStatistics::caseCount},
+        {"meanX", &SampleStatistics::meanX},
+        {"meanY", &SampleStatistics::meanY},
+        {"sdX", &SampleStatistics::sdX},
+        {"sdY", &SampleStatistics::sdY},
+        {"correlationNumerator", &SampleStatistics::correlationNumerator},
+        {"denominatorSquared", &SampleStatistics::denominatorSquared},
+        {"correlation", &SampleStatistics::correlation},
+        {"minX", &SampleStatistics::minX},
+        {"maxX", &SampleStatistics::maxX},
+        {"minY", &SampleStatistics::minY},
+        {"maxY", &SampleStatistics::maxY}};
+    for (const auto &[name, field] : fields)
+        QVERIFY2(sameBits(run.stats.*field, expected.stats.*field), name);
+}
+
+} // namespace
+
 void TestCorrelatedSampleGenerator::blocksEqualCaseByCaseDrawing()
 {
     QFETCH(int, path);
     QFETCH(RunSettings, spec);
     QVERIFY(setActiveSimdPath(SimdPath(path)));
     for (std::uint32_t state : {1u, 649090867u, 3000000019u}) {
-        const CaseByCase expected(spec, state);
-        const std::uint32_t expectedState = randomState;
-        const Run run(spec, state);
-        QCOMPARE(run.outcome, GenerationOutcome::Accepted);
-        QCOMPARE(randomState, expectedState);
-        QCOMPARE(run.stats.samplesInRun, expected.stats.samplesInRun);
-        QCOMPARE(run.stats.samplesSinceQuestion, expected.stats.samplesSinceQuestion);
-        for (int i = 1; i <= spec.sampleSize; ++i) {
-            QVERIFY2(sameBits(run.sample.xValues[i], expected.sample.xValues[i]),
-                     qPrintable(QString::number(i)));
-            QVERIFY2(sameBits(run.sample.yValues[i], expected.sample.yValues[i]),
-                     qPrintable(QString::number(i)));
-        }
-        const double SampleStatistics::*fields[] = {&SampleStatistics::sumX,
-                                                    &SampleStatistics::sumXSquared,
-                                                    &SampleStatistics::sumY,
-                                                    &SampleStatistics::sumYSquared,
-                                                    &SampleStatistics::sumXY,
-                                                    &SampleStatistics::caseCount,
-                                                    &SampleStatistics::meanX,
-                                                    &SampleStatistics::meanY,
-                                                    &SampleStatistics::sdX,
-                                                    &SampleStatistics::sdY,
-                                                    &SampleStatistics::correlationNumerator,
-                                                    &SampleStatistics::denominatorSquared,
-                                                    &SampleStatistics::correlation,
-                                                    &SampleStatistics::minX,
-                                                    &SampleStatistics::maxX,
-                                                    &SampleStatistics::minY,
-                                                    &SampleStatistics::maxY};
-        for (const auto field : fields)
-            QVERIFY(sameBits(run.stats.*field, expected.stats.*field));
+        expectCaseByCase(spec, state);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestCorrelatedSampleGenerator::wholeNumbersEqualCaseByCaseFromManyStates_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::addColumn<RunSettings>("spec");
+    RunSettings wholes = wholeNumbers();
+    wholes.sampleSize = 300;
+    addPathRows("wide bounds", wholes);
+    addPathRows("0 and -0 at the extremes", wholeNumbersAroundZero());
+}
+
+void TestCorrelatedSampleGenerator::wholeNumbersEqualCaseByCaseFromManyStates()
+{
+    QFETCH(int, path);
+    QFETCH(RunSettings, spec);
+    QVERIFY(setActiveSimdPath(SimdPath(path)));
+    for (std::uint32_t state = 1; state <= 200; ++state) {
+        expectCaseByCase(spec, state * 2654435761u);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("from state %1").arg(state * 2654435761u)));
     }
 }
 
