@@ -58,6 +58,8 @@ public:
     StringGrid *agrid() const;
     // The comparison of two hypothetical tests on the consequences page.
     ComparisonPanel *comparison() const { return m_comparison; }
+    // The cut controls and what they compute.
+    CutScorePages &cutScorePages() const { return *m_cutScores; }
     Chart *Chart1() const;
     Chart *Chart2() const;
     QPushButton *computeButton() const;
