@@ -82,7 +82,8 @@ public:
     // The window that "About" shows; none until the program's windows are built.
     void setAboutWindow(QDialog *about) { m_about = about; }
 
-    // True while "Compute" or a data save runs; commands that touch the sample wait for its end.
+    // True while "Compute" or a data save runs, or a cut pass sums a large sample beside the
+    // window; commands that touch the sample wait for its end.
     bool isRunning() const;
     // The longest time the last run or data save went without letting the window process
     // events, in ms.

@@ -67,6 +67,14 @@ CutScorePages::CutScorePages(const Widgets &widgets, RunState &run, Chart &cutSc
 
 CutScorePages::~CutScorePages() = default;
 
+void CutScorePages::holdDuringPasses(RunActivity &activity)
+{
+    QList<QWidget *> cutControls;
+    for (const CutToolbar *bar : {&m_widgets.graphPage, &m_widgets.consequencesPage})
+        cutControls << bar->xSwitch << bar->xValue << bar->ySwitch << bar->yValue << bar->sticky;
+    m_pass.holdDuringPasses(activity, cutControls);
+}
+
 void CutScorePages::designCutControls()
 {
     for (Page page : {Page::Graph, Page::Consequences}) {

@@ -9,8 +9,9 @@
 // crimson while their value lies outside the observed range of the current sample, whichever of
 // the two changed last.
 //
-// A change of a cut sums the subsets in one pass (CutPass). A cut changed while a pass runs is
-// summed by the next one and only the sums of the latest cuts are shown.
+// A change of a cut sums the subsets in one pass (CutPass): for a large sample on a worker, while
+// the cut controls stay usable. A cut changed during a pass is summed by the next one and only
+// the sums of the latest cuts are shown.
 //
 // Controls: cutToolbar (xcutbox, xcut, ycutbox, ycut, sticky), cutToolbar2 (the same with 2).
 // Every value box takes values down to -99999999 and up to 99999999, but xcut2 up to 999999999.
@@ -28,6 +29,7 @@ class DialogService;
 class FloatSpinEdit;
 class PageTabs;
 class QCheckBox;
+class RunActivity;
 class SaveAndPrintEntries;
 class Series;
 
@@ -64,6 +66,8 @@ public:
     // Every cut switched off and the consequences table emptied.
     void resetToDefaults();
 
+    // While a pass runs on the worker the activity's controls are held, all but the cut controls.
+    void holdDuringPasses(RunActivity &activity);
     CutPass &pass() { return m_pass; }
 
 private:
