@@ -24,8 +24,9 @@ class CutPass : public QObject
 
 public:
     // A pass takes about 2 ms per million cases on a desktop processor, so one below this stays
-    // well inside the window's event interval of 15 ms.
-    static constexpr int kWorkerFromCases = 1'000'000;
+    // well inside the window's event interval of 15 ms; summed at once it also keeps the window
+    // from repainting twice (held controls, then results), which costs more than such a pass.
+    static constexpr int kWorkerFromCases = 2'000'000;
 
     using Done = std::function<void(const marlox::SumsOfSubsets &)>;
 
