@@ -428,7 +428,9 @@ int measurePlot(int n, int rounds)
 
 // Cut changes at N cases (the default number of plot points): both cuts on, on the cut-score
 // graph's page, the X cut moved up and down by its arrows; the timer's longest gap covers each
-// change and what the window does after it.
+// change and what the window does after it, until its consequences are shown (a large sample's
+// pass runs beside the window, which counts as running meanwhile). A change whose count above
+// the X cut stays as it was was not shown, and ends the measurement with an error.
 int measureCutChanges(int n, int rounds)
 {
     SilentDialogs dialogs;
@@ -447,10 +449,17 @@ int measureCutChanges(int n, int rounds)
         bench::TickGap gap;
         std::vector<double> gaps;
         for (int round = 0; round < rounds; ++round) {
+            const double casesBefore = window.run().cuts.casesAboveX;
             gap.start();
             xcut->stepBy(round % 2 == 0 ? 1 : -1);
             bench::runEventLoopFor(100);
+            while (window.isRunning())
+                bench::runEventLoopFor(10);
             gaps.push_back(gap.stop());
+            if (window.run().cuts.casesAboveX == casesBefore) {
+                std::fprintf(stderr, "the cut change of round %d was not shown\n", round);
+                return 1;
+            }
         }
         std::sort(gaps.begin(), gaps.end());
         std::printf("%d cut changes at N = %d: longest gap min %.1f median %.1f max %.1f ms\n",

@@ -97,6 +97,7 @@ void MainWindow::composeParts(StyleDialogs &styleDialogs)
         *this, *ui->prog,
         QList<QWidget *>{ui->Compute, ui->PageMenu, ui->sgrid, ui->xgrid, ui->ygrid, ui->cutToolbar,
                          ui->cutToolbar2, m_comparison->autofillButton()});
+    m_cutScores->holdDuringPasses(*m_activity);
     m_results = std::make_unique<RunResultsView>(
         RunResultsView::Widgets{ui->rgrid, ui->cordat, ui->Label1, ui->Label2},
         SetupGrids{*ui->sgrid, *ui->xgrid, *ui->ygrid}, static_cast<ShownResults &>(m_run), m_run,

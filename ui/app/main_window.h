@@ -63,6 +63,8 @@ public:
     StringGrid *agrid() const;
     // The comparison of two hypothetical tests on the consequences page.
     ComparisonPanel *comparison() const { return m_comparison; }
+    // The cut controls and what they compute.
+    CutScorePages &cutScorePages() const { return *m_cutScores; }
     Chart *Chart1() const;
     Chart *Chart2() const;
     QPushButton *computeButton() const;
@@ -85,7 +87,8 @@ public:
     // The window that "About" shows; none until the program's windows are built.
     void setAboutWindow(QDialog *about) { m_about = about; }
 
-    // True while "Compute" or a data save runs; commands that touch the sample wait for its end.
+    // True while "Compute" or a data save runs, or a cut pass sums a large sample beside the
+    // window; commands that touch the sample wait for its end.
     bool isRunning() const;
     // The longest time the last run or data save went without letting the window process
     // events, in ms.

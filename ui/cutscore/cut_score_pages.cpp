@@ -9,8 +9,10 @@
 #include "ui/shared/save_and_print_entries.h"
 
 #include <QCheckBox>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 using namespace marlox;
 
@@ -64,6 +66,14 @@ CutScorePages::CutScorePages(const Widgets &widgets, CutState &cuts, const RunSt
 }
 
 CutScorePages::~CutScorePages() = default;
+
+void CutScorePages::holdDuringPasses(RunActivity &activity)
+{
+    QList<QWidget *> cutControls;
+    for (const CutToolbar *bar : {&m_widgets.graphPage, &m_widgets.consequencesPage})
+        cutControls << bar->xSwitch << bar->xValue << bar->ySwitch << bar->yValue << bar->sticky;
+    m_pass.holdDuringPasses(activity, cutControls);
+}
 
 void CutScorePages::designCutControls()
 {
@@ -122,6 +132,11 @@ bool &CutScorePages::cutSet(Axis axis)
     return axis == Axis::X ? m_cuts.xCutSet : m_cuts.yCutSet;
 }
 
+bool &CutScorePages::regressionDue(Axis axis)
+{
+    return axis == Axis::X ? m_xRegressionDue : m_yRegressionDue;
+}
+
 Series &CutScorePages::cutLine(Axis axis)
 {
     return m_graph.series(axis == Axis::X ? Chart2Series::XCut : Chart2Series::YCut);
@@ -150,13 +165,12 @@ void CutScorePages::switchCut(Axis axis)
         colorByObservedRange(axis);
         drawCutLine(axis, cut(axis));
         cutLine(axis).setActive(true);
-        // One pass over the sample sums every subset both regressions read.
-        const SumsOfSubsets sums = sumsOfSubsets(cutInputs());
-        regressAboveCut(axis, sums);
-        if (cutSwitch(x ? Axis::Y : Axis::X, Page::Graph)->isChecked())
-            regressAboveBothCuts(sums);
+        regressAfterCutChange(axis);
         setConsequencesTabShown(true);
-        cutSwitch(axis, Page::Consequences)->setChecked(true);
+        {
+            const QScopedValueRollback following(m_mirroringSwitch, true);
+            cutSwitch(axis, Page::Consequences)->setChecked(true);
+        }
         cutSet(axis) = true;
         m_entries.setCutScoreEntriesEnabled(true);
     } else {
@@ -164,7 +178,12 @@ void CutScorePages::switchCut(Axis axis)
         pageBox->setVisible(false);
         setConsequencesTabShown(false);
         switchCutOff(axis);
-        cutSwitch(axis, Page::Consequences)->setChecked(false);
+        {
+            const QScopedValueRollback following(m_mirroringSwitch, true);
+            cutSwitch(axis, Page::Consequences)->setChecked(false);
+        }
+        // Switched off on either page, a cut takes the cells A to D away.
+        m_table.hideCells();
         m_table.emptyColumn(x ? CutSubset::AboveX : CutSubset::AboveY);
         m_table.emptyColumn(CutSubset::AboveXY);
         cutSet(axis) = false;
@@ -173,13 +192,15 @@ void CutScorePages::switchCut(Axis axis)
 
 void CutScorePages::switchCutOnConsequencesPage(Axis axis)
 {
-    if (cutSwitch(axis, Page::Consequences)->isChecked()) {
-        cutSwitch(axis, Page::Graph)->setChecked(true);
-    } else {
-        cutSwitch(axis, Page::Graph)->setChecked(false);
-        m_table.hideCells();
-    }
-    switchCut(axis);
+    if (m_mirroringSwitch)
+        return; // following the graph page's switch, which does the work
+    // The graph page's switch follows and does the work, once.
+    QCheckBox *graphSwitch = cutSwitch(axis, Page::Graph);
+    const bool on = cutSwitch(axis, Page::Consequences)->isChecked();
+    if (graphSwitch->isChecked() != on)
+        graphSwitch->setChecked(on);
+    else
+        switchCut(axis);
 }
 
 void CutScorePages::switchCutOff(Axis axis)
@@ -219,11 +240,7 @@ void CutScorePages::cutTyped(Axis axis, Page page, double value)
         drawCutLine(axis, value);
         setConsequencesTabShown(true);
         cutSet(axis) = true;
-        // One pass over the sample sums every subset both regressions read.
-        const SumsOfSubsets sums = sumsOfSubsets(cutInputs());
-        regressAboveCut(axis, sums);
-        if (cutSwitch(x ? Axis::Y : Axis::X, Page::Graph)->isChecked())
-            regressAboveBothCuts(sums);
+        regressAfterCutChange(axis);
     }
     // Else no case lies above it: shown, but nothing is redrawn or recomputed.
 }
@@ -280,11 +297,49 @@ void CutScorePages::applyCutRegression(const CutRegression &result, LinesDialog:
     m_table.showColumns(result);
 }
 
-void CutScorePages::regressAboveCut(Axis axis, const SumsOfSubsets &sums)
+void CutScorePages::regressAfterCutChange(Axis axis)
+{
+    regressionDue(axis) = true;
+    m_requested = cutInputs();
+    // Else the running pass's sums are checked against the latest cuts when they arrive.
+    if (!m_pass.isRunning())
+        sumRequestedCuts();
+}
+
+void CutScorePages::sumRequestedCuts()
+{
+    m_summing = m_requested;
+    m_pass.start(m_summing, [this](const SumsOfSubsets &sums) {
+        runGuarded(m_dialogs, [this, &sums] { sumsArrived(sums); });
+    });
+}
+
+void CutScorePages::sumsArrived(const SumsOfSubsets &sums)
+{
+    // A cut changed during the pass: only the latest cuts' sums are shown.
+    if (m_requested.xcut != m_summing.xcut || m_requested.ycut != m_summing.ycut) {
+        sumRequestedCuts();
+        return;
+    }
+    // A cut switched off meanwhile keeps its lines and columns empty.
+    bool regressed = false;
+    for (Axis axis : {Axis::X, Axis::Y}) {
+        if (std::exchange(regressionDue(axis), false) &&
+            cutSwitch(axis, Page::Graph)->isChecked()) {
+            regressAboveCut(axis, m_summing, sums);
+            regressed = true;
+        }
+    }
+    if (regressed && cutSwitch(Axis::X, Page::Graph)->isChecked() &&
+        cutSwitch(Axis::Y, Page::Graph)->isChecked())
+        regressAboveBothCuts(m_summing, sums);
+}
+
+void CutScorePages::regressAboveCut(Axis axis, const CutInputs &inputs, const SumsOfSubsets &sums)
 {
     CutState &cuts = m_cuts;
     if (axis == Axis::X) {
-        const CutRegression result = xCutRegression(cutInputs(), sums);
+        const CutRegression result = xCutRegression(inputs, sums);
         cuts.casesAboveX = result.count;
         if (result.statistics)
             cuts.aboveX = result.statistics;
@@ -294,7 +349,7 @@ void CutScorePages::regressAboveCut(Axis axis, const SumsOfSubsets &sums)
             cuts.expectedShareAboveX = *result.expectedShareAboveX;
         applyCutRegression(result, LinesDialog::Line::AboveX);
     } else {
-        const CutRegression result = yCutRegression(cutInputs(), sums);
+        const CutRegression result = yCutRegression(inputs, sums);
         cuts.casesAboveY = result.count;
         if (result.statistics)
             cuts.aboveY = result.statistics;
@@ -302,12 +357,12 @@ void CutScorePages::regressAboveCut(Axis axis, const SumsOfSubsets &sums)
     }
 }
 
-void CutScorePages::regressAboveBothCuts(const SumsOfSubsets &sums)
+void CutScorePages::regressAboveBothCuts(const CutInputs &inputs, const SumsOfSubsets &sums)
 {
     CutState &cuts = m_cuts;
     const AboveCutsSoFar soFar{cuts.casesAboveX, cuts.casesAboveY, cuts.observedShareAboveX,
                                cuts.expectedShareAboveX};
-    const CutRegression result = xYCutRegression(cutInputs(), soFar, sums);
+    const CutRegression result = xYCutRegression(inputs, soFar, sums);
     cuts.casesAboveXY = result.count;
     if (result.statistics)
         cuts.aboveXY = result.statistics;
@@ -349,14 +404,14 @@ void CutScorePages::redrawKeptCuts()
         if (cutSet(axis) && sticky) {
             drawCutLine(axis, cut(axis));
             cutLine(axis).setActive(true);
-            regressAboveCut(axis, sums());
+            regressAboveCut(axis, cutInputs(), sums());
             setConsequencesTabShown(true);
             m_tabs.setShown(PageTabs::Page::CutScoreGraph, true);
             m_entries.enableAll();
         }
     }
     if (m_cuts.xCutSet && m_cuts.yCutSet && sticky) {
-        regressAboveBothCuts(sums());
+        regressAboveBothCuts(cutInputs(), sums());
         m_tabs.setShown(PageTabs::Page::Scatterplot, true);
         setConsequencesTabShown(true);
         m_tabs.setShown(PageTabs::Page::CutScoreGraph, true);

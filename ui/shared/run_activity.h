@@ -1,7 +1,8 @@
 // The long commands of the main window ("Compute" and the data save) and what they share while
 // one runs: whether one runs, its event pump and how often it lets events through, the controls
 // that are off meanwhile, a close the user asked for meanwhile and the control that takes the
-// focus afterwards. A command holds a RunLock for as long as it runs.
+// focus afterwards. A command holds a RunLock for as long as it runs, and so does the cut pass
+// that sums a large sample on a worker thread.
 #pragma once
 
 #include "ui/shared/run_lock.h"

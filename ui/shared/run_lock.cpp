@@ -3,6 +3,7 @@
 #include "ui/platform/progress_indicator.h"
 #include "ui/shared/run_activity.h"
 
+#include <algorithm>
 #include <utility>
 
 RunLock::RunLock(RunActivity &activity) : m_activity(activity), m_pump(activity.m_eventInterval)
@@ -16,12 +17,24 @@ RunLock::RunLock(RunActivity &activity) : m_activity(activity), m_pump(activity.
     m_activity.m_lock = this;
 }
 
+RunLock::RunLock(RunActivity &activity, QList<QWidget *> keptOn) : RunLock(activity)
+{
+    m_besideWindow = true;
+    m_keptOn = std::move(keptOn);
+    holdControls();
+}
+
 void RunLock::holdControls()
 {
     if (std::exchange(m_holding, true))
         return;
     m_focusBefore = m_activity.m_window.focusWidget();
     for (QWidget *control : m_activity.m_lockedControls) {
+        const bool keep = std::ranges::any_of(m_keptOn, [control](QWidget *kept) {
+            return control == kept || control->isAncestorOf(kept);
+        });
+        if (keep)
+            continue;
         m_held.push_back({control, control->testAttribute(Qt::WA_ForceDisabled)});
         control->setEnabled(false);
     }
@@ -42,7 +55,8 @@ RunLock::~RunLock()
         m_focusBefore->setFocus();
     }
     m_activity.m_focusAfterRun = nullptr;
-    m_activity.m_lastLongestEventGap = m_pump.longestGap();
+    if (!m_besideWindow)
+        m_activity.m_lastLongestEventGap = m_pump.longestGap();
     m_activity.m_lock = nullptr;
     // A close asked for meanwhile completes once the command has let go of the window.
     if (std::exchange(m_activity.m_closeHeld, false))

@@ -7,10 +7,14 @@
 // (or else the focus goes back to where it was before the controls went off) and a close asked
 // for meanwhile completes. It holds the command's event pump, which turns the controls off and
 // the progress indicator before every pass.
+//
+// Work that runs beside the window's thread holds one too, made with the controls it keeps on:
+// the window goes on processing events meanwhile, so the controls go off at once.
 #pragma once
 
 #include "ui/platform/event_pump.h"
 
+#include <QList>
 #include <QPointer>
 #include <vector>
 
@@ -21,6 +25,10 @@ class RunLock
 {
 public:
     explicit RunLock(RunActivity &activity);
+    // For work on another thread: every control goes off at once but those that are or hold one
+    // of keptOn, which the work's owner follows itself; the last command's longest event gap
+    // stays as it was, as the window is not kept from processing events.
+    RunLock(RunActivity &activity, QList<QWidget *> keptOn);
     ~RunLock();
     RunLock(const RunLock &) = delete;
     RunLock &operator=(const RunLock &) = delete;
@@ -39,6 +47,8 @@ private:
     RunActivity &m_activity;
     EventPump m_pump;
     bool m_holding = false;
+    bool m_besideWindow = false;
+    QList<QWidget *> m_keptOn;
     std::vector<Held> m_held;
     // Where the focus was before the controls went off, and where that moved it.
     QPointer<QWidget> m_focusBefore;
