@@ -78,16 +78,7 @@ private:
         QVERIFY(user::clickButton(&w(), "Compute"));
         QVERIFY(w().run().statistics.samplesInRun > 0);
     }
-    // Shows the page that holds the control, as a user goes there to reach it.
-    bool showPageOf(QWidget *control)
-    {
-        QTabWidget *pager = w().pager();
-        for (int index = 0; index < pager->count(); ++index) {
-            if (pager->widget(index)->isAncestorOf(control))
-                return user::clickTab(pager, pager->tabText(index));
-        }
-        return false;
-    }
+    bool showPageOf(QWidget *control) { return user::showPageOf(w().pager(), control); }
     bool clickBox(const char *name) { return showPageOf(box(name)) && user::click(box(name)); }
     // Types a cut value as a user would: each keystroke that reads as a number changes the cut.
     // Return and Tab then move on, which leaves the field's text unselected.

@@ -100,15 +100,7 @@ private:
     FloatSpinEdit *spin(const char *name) { return w().control<FloatSpinEdit>(name); }
     // Samples of this many cases and more are summed on the worker.
     void sumOnTheWorkerFrom(int cases) { w().cutScorePages().pass().setWorkerFromCases(cases); }
-    bool showPageOf(QWidget *control)
-    {
-        QTabWidget *pager = w().pager();
-        for (int index = 0; index < pager->count(); ++index) {
-            if (pager->widget(index)->isAncestorOf(control))
-                return user::clickTab(pager, pager->tabText(index));
-        }
-        return false;
-    }
+    bool showPageOf(QWidget *control) { return user::showPageOf(w().pager(), control); }
     bool clickBox(const char *name) { return showPageOf(box(name)) && user::click(box(name)); }
     bool typeCut(const char *name, const QString &text)
     {

@@ -642,15 +642,9 @@ void TestCorrelatedSampleGenerator::pairsCountedWhileDrawing_data()
     QTest::addColumn<RunSettings>("spec");
     QTest::addColumn<bool>("counted");
     QTest::addColumn<int>("samples"); // 0: any number
-    RunSettings wholes;
-    wholes.r = 0.5;
+    RunSettings wholes = wholeNumbers();
     wholes.sampleSize = 3000;
     wholes.iterations = 4;
-    wholes.xNumberKind = wholes.yNumberKind = NumberKind::Integers;
-    wholes.xMean = wholes.yMean = 50;
-    wholes.xSd = wholes.ySd = 10;
-    wholes.xMin = wholes.yMin = 0;
-    wholes.xMax = wholes.yMax = 100;
     QTest::newRow("whole numbers") << wholes << true << 0;
     // Bounds between whole numbers, values of -0 among the cases, a sample that misses the
     // tolerance and is drawn again: the counts are those of the accepted sample.

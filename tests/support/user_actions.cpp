@@ -170,6 +170,15 @@ bool clickTab(QTabWidget *tabs, const QString &caption, Where where)
     return fail(QStringLiteral("no tab \"%1\"").arg(caption), where);
 }
 
+bool showPageOf(QTabWidget *tabs, QWidget *control, Where where)
+{
+    for (int index = 0; index < tabs->count(); ++index) {
+        if (tabs->widget(index)->isAncestorOf(control))
+            return clickTab(tabs, tabs->tabText(index), where);
+    }
+    return fail(describe(control) + QStringLiteral(" is on no page of the tabs"), where);
+}
+
 namespace {
 
 // Opens the tool button's drop-down menu with a click and runs act inside the menu's own event

@@ -43,6 +43,8 @@ QAbstractButton *buttonByCaption(QWidget *root, const QString &caption,
 bool clickButton(QWidget *root, const QString &caption, Where where = Where::current());
 // The tab with that caption (the ampersand of "&&" shown as one).
 bool clickTab(QTabWidget *tabs, const QString &caption, Where where = Where::current());
+// Clicks the tab of the page that holds control, as a user goes there to reach it.
+bool showPageOf(QTabWidget *tabs, QWidget *control, Where where = Where::current());
 // Opens the tool button's drop-down menu with a click and clicks the entry with that caption.
 bool chooseMenuEntry(QToolButton *button, const QString &caption, Where where = Where::current());
 bool chooseMenuEntry(QToolButton *button, QAction *entry, Where where = Where::current());
