@@ -7,9 +7,12 @@
 // N = 10^6 and 10^7 (the sample of the default settings, r = 0.5). The rounds interleave the
 // three kinds of work and each time is processor time of this thread, so that other processes on
 // a busy machine do not count; the figures are the medians of the rounds' ratios, with their min
-// and max. Goal: a cut change takes at most 1.5 plain passes.
+// and max. Goal: a cut change takes at most 1.5 plain passes. The cut change runs on the widest
+// vector path the processor has; where that is AVX-512, the AVX2 path is measured too, at 10^6,
+// for the processors without it.
 #include "bare_generation.h"
 #include "core/cutscore/cut_consequences.h"
+#include "core/kernel/simd_path.h"
 #include "tests/cutscore/one_subset_sums.h"
 
 #include <algorithm>
@@ -81,7 +84,8 @@ bool sameSums(const marlox::SubsetSums &a, const marlox::SubsetSums &b)
            a.sumYSquared == b.sumYSquared && a.sumXY == b.sumXY && a.xAllEqual == b.xAllEqual;
 }
 
-void measure(int n, int rounds)
+// `suffix` tells the figures of a path other than the widest from the main ones.
+void measure(int n, int rounds, const char *suffix = "")
 {
     marlox::RunSettings spec;
     spec.sampleSize = n;
@@ -118,7 +122,8 @@ void measure(int n, int rounds)
     }
     const Spread p = spreadOf(plain), c = spreadOf(change), b = spreadOf(before);
     const Spread cr = spreadOf(changeRatio), br = spreadOf(beforeRatio);
-    std::printf("N = %d, %d interleaved rounds, processor time (min / median / max):\n", n, rounds);
+    std::printf("N = %d, %d interleaved rounds, %s path, processor time (min / median / max):\n", n,
+                rounds, marlox::simdPathName(marlox::activeSimdPath()));
     std::printf("  plain pass, four accumulators:        %.5f / %.5f / %.5f s\n", p.min, p.median,
                 p.max);
     std::printf("  cut change (one pass, two regressions): %.5f / %.5f / %.5f s\n", c.min, c.median,
@@ -129,8 +134,9 @@ void measure(int n, int rounds)
                 "%.2f / %.2f / %.2f; sums %s\n",
                 cr.min, cr.median, cr.max, br.min, br.median, br.max,
                 same ? "the same bit for bit" : "DIFFERENT");
-    std::printf("figures: cut_change_per_pass_%d %.4f before_per_pass_%d %.4f same_sums_%d %d\n", n,
-                cr.median, n, br.median, n, same ? 1 : 0);
+    std::printf(
+        "figures: cut_change_per_pass%s_%d %.4f before_per_pass%s_%d %.4f same_sums%s_%d %d\n",
+        suffix, n, cr.median, suffix, n, br.median, suffix, n, same ? 1 : 0);
     std::fflush(stdout);
 }
 
@@ -141,5 +147,8 @@ int main(int argc, char *argv[])
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 21;
     measure(1000000, rounds);
     measure(10000000, std::max(5, rounds / 3));
+    if (marlox::activeSimdPath() == marlox::SimdPath::Avx512 &&
+        marlox::setActiveSimdPath(marlox::SimdPath::Avx2))
+        measure(1000000, rounds, "_avx2");
     return 0;
 }

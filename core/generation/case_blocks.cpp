@@ -12,6 +12,7 @@ KeptCases keepCases(const CaseScaling &scaling, const double *deviates, std::siz
     case SimdPath::Baseline:
         break;
     case SimdPath::Avx2:
+    case SimdPath::Avx512:
         return keepCasesAvx2(scaling, deviates, cases, xs, ys);
     }
     return keepCasesBaseline(scaling, deviates, cases, xs, ys);

@@ -14,6 +14,7 @@ void fillNormalDeviates(std::uint32_t &state, double *out, std::size_t count)
         done = fillNormalDeviatesBaseline(state, out, count);
         break;
     case SimdPath::Avx2:
+    case SimdPath::Avx512:
         done = fillNormalDeviatesAvx2(state, out, count);
         break;
     }

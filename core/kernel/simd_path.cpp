@@ -15,6 +15,10 @@ bool supported(SimdPath path)
     case SimdPath::Avx2:
         // The check includes the operating system's support for the wide registers.
         return __builtin_cpu_supports("avx2");
+    case SimdPath::Avx512:
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") &&
+               __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512dq");
     }
     return false;
 }
@@ -30,7 +34,7 @@ SimdPath &currentPath()
 std::vector<SimdPath> supportedSimdPaths()
 {
     std::vector<SimdPath> paths;
-    for (SimdPath path : {SimdPath::Baseline, SimdPath::Avx2})
+    for (SimdPath path : {SimdPath::Baseline, SimdPath::Avx2, SimdPath::Avx512})
         if (supported(path))
             paths.push_back(path);
     return paths;
@@ -56,6 +60,8 @@ const char *simdPathName(SimdPath path)
         return "baseline";
     case SimdPath::Avx2:
         return "avx2";
+    case SimdPath::Avx512:
+        return "avx512";
     }
     return "";
 }

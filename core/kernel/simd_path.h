@@ -1,6 +1,7 @@
-// Which vector instructions the block loops of sample generation use. Every path computes the
-// same bits; the fastest one the processor supports is chosen once, at first use. The
-// environment variable MARLOX_SIMD ("baseline", "avx2") can force a path the processor supports.
+// Which vector instructions the block loops of sample generation and of the cut sums use. Every
+// path computes the same bits; the fastest one the processor supports is chosen once, at first
+// use. The environment variable MARLOX_SIMD ("baseline", "avx2", "avx512") can force a path the
+// processor supports.
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@ namespace marlox {
 enum class SimdPath {
     Baseline, // SSE2, which every x86-64 processor has
     Avx2,
+    Avx512, // AVX-512 F, VL, BW and DQ; where a loop has no such form, it runs its AVX2 one
 };
 
 // The paths this processor can run, baseline first.

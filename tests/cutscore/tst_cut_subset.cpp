@@ -86,7 +86,8 @@ void TestCutSubset::sumsAsCaseByCase_data()
 {
     QTest::addColumn<CutSubset>("subset");
     QTest::addColumn<int>("N");
-    for (int N : {1, 2, 7, 10000, 10001})
+    // Sizes around the vector loops' steps of two, four and eight cases and their first groups.
+    for (int N : {1, 2, 7, 8, 9, 24, 25, 31, 33, 10000, 10001})
         for (CutSubset subset : {CutSubset::AboveX, CutSubset::AboveY, CutSubset::AboveXY})
             QTest::addRow("subset %d, N = %d", int(subset), N) << subset << N;
 }
@@ -125,15 +126,21 @@ void TestCutSubset::sumsAsCaseByCase()
             lowest = std::min(lowest, x[i]);
             highest = std::max(highest, x[i]);
         }
-        const SubsetSums sums = sumsAbove(subset, x, y, N, xcut, ycut);
-        QCOMPARE(sums.n, expected.n);
-        QCOMPARE(bits(sums.sumX), bits(expected.sumX));
-        QCOMPARE(bits(sums.sumXSquared), bits(expected.sumXSquared));
-        QCOMPARE(bits(sums.sumY), bits(expected.sumY));
-        QCOMPARE(bits(sums.sumYSquared), bits(expected.sumYSquared));
-        QCOMPARE(bits(sums.sumXY), bits(expected.sumXY));
-        QCOMPARE(sums.xAllEqual, expected.n == 0.0 || lowest == highest);
+        for (SimdPath path : supportedSimdPaths()) {
+            QVERIFY(setActiveSimdPath(path));
+            const SubsetSums sums = sumsAbove(subset, x, y, N, xcut, ycut);
+            const QByteArray where = QByteArray(simdPathName(path)) + " path, cuts " +
+                                     QByteArray::number(xcut) + " " + QByteArray::number(ycut);
+            QVERIFY2(sums.n == expected.n, where.constData());
+            QVERIFY2(bits(sums.sumX) == bits(expected.sumX), where.constData());
+            QVERIFY2(bits(sums.sumXSquared) == bits(expected.sumXSquared), where.constData());
+            QVERIFY2(bits(sums.sumY) == bits(expected.sumY), where.constData());
+            QVERIFY2(bits(sums.sumYSquared) == bits(expected.sumYSquared), where.constData());
+            QVERIFY2(bits(sums.sumXY) == bits(expected.sumXY), where.constData());
+            QVERIFY2(sums.xAllEqual == (expected.n == 0.0 || lowest == highest), where.constData());
+        }
     }
+    setActiveSimdPath(supportedSimdPaths().back());
 }
 
 void TestCutSubset::onePassEqualsOnePassPerSubset_data()

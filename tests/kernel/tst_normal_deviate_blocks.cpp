@@ -180,30 +180,35 @@ void TestNormalDeviateBlocks::longRunsGiveTheSequentialDeviates()
 void TestNormalDeviateBlocks::pathChoice_data()
 {
     QTest::addColumn<QByteArray>("forced");
-    QTest::addColumn<bool>("avx2Supported");
+    QTest::addColumn<int>("widestSupported");
     QTest::addColumn<int>("chosen");
     const int baseline = int(SimdPath::Baseline);
     const int avx2 = int(SimdPath::Avx2);
-    QTest::newRow("nothing forced: the fastest") << QByteArray() << true << avx2;
-    QTest::newRow("baseline forced") << QByteArray("baseline") << true << baseline;
-    QTest::newRow("avx2 forced where supported") << QByteArray("avx2") << true << avx2;
-    QTest::newRow("avx2 forced where not supported") << QByteArray("avx2") << false << baseline;
-    QTest::newRow("an unknown name: the fastest") << QByteArray("avx9") << true << avx2;
+    const int avx512 = int(SimdPath::Avx512);
+    QTest::newRow("nothing forced: the fastest") << QByteArray() << avx512 << avx512;
+    QTest::newRow("nothing forced, no AVX-512: AVX2") << QByteArray() << avx2 << avx2;
+    QTest::newRow("baseline forced") << QByteArray("baseline") << avx512 << baseline;
+    QTest::newRow("avx2 forced where AVX-512 is there too") << QByteArray("avx2") << avx512 << avx2;
+    QTest::newRow("avx2 forced where not supported") << QByteArray("avx2") << baseline << baseline;
+    QTest::newRow("avx512 forced where only AVX2 is") << QByteArray("avx512") << avx2 << avx2;
+    QTest::newRow("an unknown name: the fastest") << QByteArray("avx9") << avx512 << avx512;
 }
 
 void TestNormalDeviateBlocks::pathChoice()
 {
     QFETCH(QByteArray, forced);
-    QFETCH(bool, avx2Supported);
+    QFETCH(int, widestSupported);
     QFETCH(int, chosen);
-    std::vector<SimdPath> supported{SimdPath::Baseline};
-    if (avx2Supported)
-        supported.push_back(SimdPath::Avx2);
+    std::vector<SimdPath> supported;
+    for (int path = int(SimdPath::Baseline); path <= widestSupported; ++path)
+        supported.push_back(SimdPath(path));
     QCOMPARE(int(chooseSimdPath(forced.isNull() ? nullptr : forced.constData(), supported)),
              chosen);
     // The machine's own choice is one it supports, and the baseline always is.
     QCOMPARE(supportedSimdPaths().front(), SimdPath::Baseline);
     QVERIFY(!setActiveSimdPath(SimdPath::Avx2) || __builtin_cpu_supports("avx2"));
+    QVERIFY(!setActiveSimdPath(SimdPath::Avx512) || __builtin_cpu_supports("avx512bw"));
+    setActiveSimdPath(supportedSimdPaths().back());
 }
 
 QTEST_GUILESS_MAIN(TestNormalDeviateBlocks)
