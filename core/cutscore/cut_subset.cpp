@@ -10,8 +10,8 @@ namespace marlox {
 
 namespace {
 
-// Whether some case of the subset has an X other than the subset's first: one look per pair of
-// cases, which ends at the first such case.
+// Whether some case of the subset has an X other than the subset's first: one look per case,
+// which ends at the first such case.
 bool xDiffers(const double *xValues, const double *yValues, std::size_t last, CutSubset subset,
               double xcut, double ycut)
 {
